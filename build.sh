@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Set-up and build entry point: installs what is missing, builds, then runs the tests or the game.
+#   ./build.sh test   install, build and run every test
+#   ./build.sh run    install, build and start the game
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+build_dir="${KELRO_BUILD_DIR:-$here/build}"
+
+packages=(
+    g++ cmake ninja-build pkg-config
+    qt6-base-dev qt6-svg-dev qt6-translations-l10n
+    libssl-dev fonts-ipafont-gothic
+    libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build "$build_dir" --parallel
+}
+
+run_tests() {
+    ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 300
+}
+
+start_game() {
+    if [ -x "$build_dir/shell/kelro" ]; then
+        exec "$build_dir/shell/kelro" "$here/samples/shokyu.kelro"
+    fi
+    # Until the window exists, show the command-line tool solving a sample board.
+    exec "$build_dir/tools/kelro-tool" board \
+        --cells "530070000600195000098000060800060003400803001700020006060000280000419005000080079" solve
+}
+
+case "${1:-}" in
+    test) install_missing; build; run_tests ;;
+    run) install_missing; build; start_game ;;
+    *) echo "usage: $0 test|run" >&2; exit 2 ;;
+esac
