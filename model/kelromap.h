@@ -1,0 +1,84 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <iosfwd>
+
+// Digit mask: bit d-1 stands for digit d.
+inline constexpr std::int32_t AllDigits = 511;
+inline constexpr int CellCount = 81;
+inline constexpr int NoCell = -1;
+
+// Result of PutNumber.
+enum PutResult : int {
+    PutPlaced = 0,
+    PutReplaced = 1,
+    PutNotCandidate = 2,
+    PutGivenCell = 3,
+    PutBadArgument = 4,
+};
+
+// Result of the forced fills and the solver.
+enum FillResult : int {
+    FillComplete = 1,
+    FillRemaining = 2,
+    FillDeadEnd = 3,
+};
+
+// One 9x9 board: digits, given flags and the values derived from them. Every operation that
+// changes a digit ends with a full Recalc, so the derived values always match the digits.
+class CKelroMap
+{
+public:
+    CKelroMap();
+    CKelroMap(const CKelroMap &other);
+    CKelroMap &operator=(const CKelroMap &other);
+    virtual ~CKelroMap() = default;
+
+    void CopyFrom(const CKelroMap &other);
+
+    // Queries; a negative cell gets the fixed answers of the rules.
+    int GetNumber(int cell) const;
+    std::int32_t GetCandidates(int cell) const;
+    int IsConst(int cell) const;
+    int IsDeadCell(int cell) const;
+    int IsDeadEnd() const { return DeadEnd; }
+    int IsComplete() const { return Complete; }
+    int GetEmptyCount() const { return EmptyCount; }
+    std::int32_t GetCompletedNumbers() const { return CompletedNumbers; }
+
+    // Changes.
+    void SetNumber(int cell, int digit);
+    void SetConst(int cell, int flag);
+    int PutNumber(int cell, int digit);
+    void ClearAnswers();
+    void ClearEmptyConsts();
+    void Recalc();
+
+    // Forced fills and automatic solving.
+    int FillBoxForced();
+    int FillRowForced();
+    int FillColumnForced();
+    int FillCellForced();
+    int FillAllForced();
+    int TrialStep();
+    int AutoSolve();
+
+    // Transforms.
+    void Rotate();
+    void FlipHorizontal();
+    void FlipVertical();
+    void SwapNumbers(int a, int b);
+    void SwapRows(int a, int b);
+    void SwapColumns(int a, int b);
+    void MakeComplete();
+
+private:
+    std::array<std::int32_t, CellCount> Number{};
+    std::array<std::int32_t, CellCount> Candidates{};
+    std::array<std::int32_t, CellCount> Const{};
+    std::int32_t DeadEnd = 0;
+    std::int32_t Complete = 0;
+    std::int32_t EmptyCount = CellCount;
+    std::int32_t CompletedNumbers = 0;
+};
