@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+
+// Fixed geometry of the 9x9 grid, computed at compile time so the rules never rebuild it.
+namespace BoardGeometry {
+
+inline constexpr int Size = 9;
+
+constexpr int rowOf(int cell)
+{
+    return cell / Size;
+}
+constexpr int columnOf(int cell)
+{
+    return cell % Size;
+}
+constexpr int boxStartOf(int cell)
+{
+    const int row = rowOf(cell);
+    const int column = columnOf(cell);
+    return Size * (row - row % 3) + (column - column % 3);
+}
+// Boxes numbered 0..8 in reading order; only used to index per-box tallies.
+constexpr int boxOf(int cell)
+{
+    return (rowOf(cell) / 3) * 3 + columnOf(cell) / 3;
+}
+
+using Unit = std::array<int, Size>;
+using UnitList = std::array<Unit, Size>;
+
+inline constexpr std::array<int, Size> BoxOffsets{0, 1, 2, 9, 10, 11, 18, 19, 20};
+// Boxes are scanned by box column: the left stack top to bottom, then the middle, then the right.
+inline constexpr std::array<int, Size> BoxScanStarts{0, 27, 54, 3, 30, 57, 6, 33, 60};
+
+constexpr UnitList makeRows()
+{
+    UnitList rows{};
+    for (int r = 0; r < Size; ++r) {
+        for (int i = 0; i < Size; ++i) {
+            rows[r][i] = r * Size + i;
+        }
+    }
+    return rows;
+}
+
+constexpr UnitList makeColumns()
+{
+    UnitList columns{};
+    for (int c = 0; c < Size; ++c) {
+        for (int i = 0; i < Size; ++i) {
+            columns[c][i] = i * Size + c;
+        }
+    }
+    return columns;
+}
+
+constexpr UnitList makeBoxesInScanOrder()
+{
+    UnitList boxes{};
+    for (int b = 0; b < Size; ++b) {
+        for (int i = 0; i < Size; ++i) {
+            boxes[b][i] = BoxScanStarts[b] + BoxOffsets[i];
+        }
+    }
+    return boxes;
+}
+
+// Every unit lists its cells in cell-index order.
+inline constexpr UnitList Rows = makeRows();
+inline constexpr UnitList Columns = makeColumns();
+inline constexpr UnitList Boxes = makeBoxesInScanOrder();
+
+} // namespace BoardGeometry
