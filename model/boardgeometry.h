@@ -72,4 +72,14 @@ inline constexpr UnitList Rows = makeRows();
 inline constexpr UnitList Columns = makeColumns();
 inline constexpr UnitList Boxes = makeBoxesInScanOrder();
 
+// Position of a cell's box in the scan order of Boxes.
+constexpr int boxScanIndexOf(int cell)
+{
+    return (columnOf(cell) / 3) * 3 + rowOf(cell) / 3;
+}
+constexpr const Unit &boxContaining(int cell)
+{
+    return Boxes[boxScanIndexOf(cell)];
+}
+
 } // namespace BoardGeometry

@@ -74,6 +74,16 @@ public:
     void MakeComplete();
 
 private:
+    using UnitList = std::array<std::array<int, 9>, 9>;
+
+    int SinglePassResult() const;
+    int FillUnitsForced(const UnitList &units);
+    int ForcedDigitAt(int cell) const;
+    int CountViableDigits(int cell, CKelroMap &scratch, int &lastViable) const;
+    void LoadStartGrid();
+    bool SearchComplete(int &calls);
+    void Scramble();
+
     std::array<std::int32_t, CellCount> Number{};
     std::array<std::int32_t, CellCount> Candidates{};
     std::array<std::int32_t, CellCount> Const{};
