@@ -1,0 +1,56 @@
+#include "tools/boardcommand.h"
+#include "tools/toolcommand.h"
+
+#include <array>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct CommandEntry
+{
+    std::string_view name;
+    ToolCommand run;
+};
+
+constexpr std::array Commands{
+    CommandEntry{"board", RunBoardCommand},
+};
+
+constexpr std::string_view Usage =
+    "usage: kelro-tool COMMAND [ARGS]\n"
+    "commands:\n"
+    "  board --cells CELLS [--const FLAGS] [--seed N] OP [ARGS] [OP [ARGS] ...]\n"
+    "        ops: put CELL DIGIT, set CELL DIGIT, set-const CELL FLAG, clear-answers,\n"
+    "             clear-empty-consts, fill-box, fill-row, fill-column, fill-cell, fill-all,\n"
+    "             trial, solve, rotate, flip-h, flip-v, swap-numbers A B, swap-rows A B,\n"
+    "             swap-columns A B, make-complete\n";
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        std::cerr << Usage;
+        return ExitUsage;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        std::cout << Usage;
+        return 0;
+    }
+    for (const CommandEntry &command : Commands) {
+        if (args[0] == command.name) {
+            try {
+                return command.run(std::span(args).subspan(1), std::cout);
+            } catch (const UsageError &error) {
+                std::cerr << "kelro-tool " << command.name << ": " << error.what() << '\n';
+                return ExitUsage;
+            }
+        }
+    }
+    std::cerr << "kelro-tool: unknown command \"" << args[0] << "\"\n" << Usage;
+    return ExitUsage;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <iosfwd>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// A subcommand of kelro-tool: takes the arguments after its name, writes its output, and returns
+// the exit status. Bad arguments are thrown as UsageError before anything is written.
+using ToolCommand = int (*)(std::span<const std::string> args, std::ostream &out);
+
+struct UsageError : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr int ExitUsage = 2;
+
+// A decimal integer, optionally negative; what names it in a message.
+int ParseInteger(std::string_view text, std::string_view what);
