@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/serialobject.h"
+
 #include <array>
 #include <cstdint>
 #include <iosfwd>
@@ -27,9 +29,11 @@ enum FillResult : int {
 
 // One 9x9 board: digits, given flags and the values derived from them. Every operation that
 // changes a digit ends with a full Recalc, so the derived values always match the digits.
-class CKelroMap
+class CKelroMap : public CSerialObject
 {
 public:
+    static const CClassRecord ClassRecord;
+
     CKelroMap();
     CKelroMap(const CKelroMap &other);
     CKelroMap &operator=(const CKelroMap &other);
@@ -72,6 +76,15 @@ public:
     void SwapRows(int a, int b);
     void SwapColumns(int a, int b);
     void MakeComplete();
+
+    // Reads the nine rows of a board from a text file positioned after its ">" line; 1 when
+    // they were read, 0 when the board was abandoned (the board then stays as it was).
+    int ReadText(std::istream &in);
+
+    // Collection file form: 81 pairs of digit and given flag, filtered by the save mode.
+    const CClassRecord &GetRuntimeClass() const override;
+    void Store(CArchive &ar) const override;
+    void Load(CArchive &ar) override;
 
 private:
     using UnitList = std::array<std::array<int, 9>, 9>;

@@ -1,0 +1,196 @@
+#include "collection/collectionfile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <fstream>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int TemporaryNameAttempts = 32;
+
+char lowerAscii(char ch)
+{
+    return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
+}
+
+FileResult resultOf(ArchiveStatus status)
+{
+    switch (status) {
+    case ArchiveStatus::Ok:
+        return FileResult::Ok;
+    case ArchiveStatus::BadVersion:
+        return FileResult::BadVersion;
+    case ArchiveStatus::ReadError:
+        return FileResult::ReadError;
+    case ArchiveStatus::Damaged:
+        break;
+    }
+    return FileResult::Damaged;
+}
+
+CollectionRead readFrom(CArchive &ar)
+{
+    CollectionRead read;
+    read.Arc = ar.ReadObject<CKelroArc>();
+    read.Result = resultOf(ar.GetStatus());
+    if (read.Result != FileResult::Ok) {
+        read.Arc.reset();
+    }
+    return read;
+}
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// A new file beside target, created exclusively so that nothing else is overwritten.
+int createTemporary(const std::filesystem::path &target, std::filesystem::path &temporary)
+{
+    std::random_device random;
+    for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
+        temporary = target;
+        temporary += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(random());
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+// Writing through a link replaces the file it points at, not the link.
+std::filesystem::path resolvedTarget(const std::filesystem::path &path)
+{
+    std::error_code error;
+    if (std::filesystem::is_symlink(path, error)) {
+        std::filesystem::path resolved = std::filesystem::canonical(path, error);
+        if (!error) {
+            return resolved;
+        }
+    }
+    return path;
+}
+
+bool replaceFile(const std::filesystem::path &path, std::string_view bytes)
+{
+    const std::filesystem::path target = resolvedTarget(path);
+    struct stat existing
+    {};
+    const bool replacing = ::stat(target.c_str(), &existing) == 0;
+    std::filesystem::path temporary;
+    const int fd = createTemporary(target, temporary);
+    if (fd < 0) {
+        return false;
+    }
+    bool written = writeAll(fd, bytes);
+    if (written && replacing) {
+        written = ::fchmod(fd, existing.st_mode & 07777) == 0;
+    }
+    written = written && ::fsync(fd) == 0;
+    written = ::close(fd) == 0 && written;
+    if (written && ::rename(temporary.c_str(), target.c_str()) == 0) {
+        return true;
+    }
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+} // namespace
+
+FileKind FileKindOf(std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) {
+        return FileKind::Unsupported;
+    }
+    std::string extension;
+    for (const char ch : name.substr(dot + 1)) {
+        extension.push_back(lowerAscii(ch));
+    }
+    if (extension == "kelro" || extension == "kel") {
+        return FileKind::Collection;
+    }
+    if (extension == "txt") {
+        return FileKind::Text;
+    }
+    return FileKind::Unsupported;
+}
+
+const CClassRegistry &CollectionClasses()
+{
+    static const CClassRegistry classes{&CKelroArc::ClassRecord, &CKelro::ClassRecord,
+                                        &CKelroInfo::ClassRecord, &CKelroMap::ClassRecord};
+    return classes;
+}
+
+CollectionRead ReadCollection(std::string_view bytes, BoardSaveMode mode)
+{
+    CArchive ar(bytes, CollectionClasses(), mode);
+    return readFrom(ar);
+}
+
+CollectionRead ReadCollection(std::istream &in, BoardSaveMode mode)
+{
+    CArchive ar(in, CollectionClasses(), mode);
+    return readFrom(ar);
+}
+
+CollectionRead ReadCollectionFile(const std::filesystem::path &path, BoardSaveMode mode)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return {nullptr, FileResult::CannotOpen};
+    }
+    return ReadCollection(in, mode);
+}
+
+std::string WriteCollection(const CKelroArc &arc, BoardSaveMode mode)
+{
+    CArchive ar(mode);
+    ar.WriteObject(arc);
+    return ar.TakeBytes();
+}
+
+bool WriteCollection(const CKelroArc &arc, std::ostream &out, BoardSaveMode mode)
+{
+    const std::string bytes = WriteCollection(arc, mode);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    return static_cast<bool>(out);
+}
+
+FileResult WriteCollectionFile(const CKelroArc &arc, const std::filesystem::path &path,
+                               BoardSaveMode mode)
+{
+    return replaceFile(path, WriteCollection(arc, mode)) ? FileResult::Ok : FileResult::CannotWrite;
+}
+
+CollectionRead ReadTextFile(const std::filesystem::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return {nullptr, FileResult::CannotOpen};
+    }
+    CollectionRead read{std::make_unique<CKelroArc>(), FileResult::Ok};
+    read.Arc->ReadText(in);
+    if (in.bad()) {
+        return {nullptr, FileResult::ReadError};
+    }
+    return read;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "collection/fileresult.h"
+#include "collection/kelroarc.h"
+#include "model/archive.h"
+#include "model/classregistry.h"
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+
+// Which reader a file name asks for, by its extension without regard to case.
+enum class FileKind : int
+{
+    Collection,  // "kelro", "kel"
+    Text,        // "txt"
+    Unsupported, // anything else, or none
+};
+FileKind FileKindOf(std::string_view path);
+
+// A collection read from a file, or the reason there is none (Arc is null unless Result is Ok).
+struct CollectionRead
+{
+    std::unique_ptr<CKelroArc> Arc;
+    FileResult Result = FileResult::Ok;
+};
+
+// The four classes a collection file may name.
+const CClassRegistry &CollectionClasses();
+
+// Collection files. The save mode filters the player's entries of every board as it is read
+// or written. Reading never trusts a length from the file and stops at the first error.
+CollectionRead ReadCollection(std::string_view bytes, BoardSaveMode mode);
+CollectionRead ReadCollection(std::istream &in, BoardSaveMode mode);
+CollectionRead ReadCollectionFile(const std::filesystem::path &path, BoardSaveMode mode);
+std::string WriteCollection(const CKelroArc &arc, BoardSaveMode mode);
+bool WriteCollection(const CKelroArc &arc, std::ostream &out, BoardSaveMode mode);
+// Writes a file beside path and renames it over path only once it is complete, so a failed
+// write leaves the old file as it was.
+FileResult WriteCollectionFile(const CKelroArc &arc, const std::filesystem::path &path,
+                               BoardSaveMode mode);
+
+// Text collection files: a new collection holding the file's boards (possibly none).
+CollectionRead ReadTextFile(const std::filesystem::path &path);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+// The outcome of reading or writing a collection or text file. Each failure has its own
+// message for the user.
+enum class FileResult : int
+{
+    Ok,
+    CannotOpen,  // the file cannot be opened for reading
+    Damaged,     // the collection file breaks its format
+    BadVersion,  // the collection's version is outside 100..199
+    ReadError,   // the file system failed while reading
+    CannotWrite, // the file cannot be created or written
+    Unsupported, // the extension is neither a collection nor a text file
+    NoBoards,    // a text file without any board
+};
+
+// The message shown for a result, in UTF-8; empty for Ok.
+std::string_view FileResultMessage(FileResult result);

@@ -1,0 +1,62 @@
+#include "collection/kelroarc.h"
+
+#include "model/textline.h"
+
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr char InfoMark = '*';
+constexpr char CommentMark = '$';
+constexpr char PasswordMark = '%';
+constexpr char BoardMark = '>';
+
+} // namespace
+
+void CKelroArc::ReadText(std::istream &in)
+{
+    auto info = std::make_unique<CKelroInfo>();
+    auto map = std::make_unique<CKelroMap>();
+    // Only the last password line counts, so the slow derivation runs once per file.
+    std::optional<std::string> password;
+    std::string line;
+    while (ReadTextLine(in, line)) {
+        if (line.empty()) {
+            continue;
+        }
+        const std::string_view rest = std::string_view(line).substr(1);
+        switch (line.front()) {
+        case InfoMark:
+            AppendInfoLine(rest);
+            break;
+        case CommentMark:
+            info->Comment = rest;
+            break;
+        case PasswordMark:
+            password = rest;
+            break;
+        case BoardMark:
+            // An abandoned board keeps the pending record, and with it the comment.
+            if (map->ReadText(in) != 0) {
+                Append(std::make_unique<CKelro>(std::move(info), std::move(map)));
+                info = std::make_unique<CKelroInfo>();
+                map = std::make_unique<CKelroMap>();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (password) {
+        SetPassword(*password);
+    }
+}
+
+void CKelroArc::AppendInfoLine(std::string_view line)
+{
+    if (!FileInfo.empty()) {
+        FileInfo += "\r\n";
+    }
+    FileInfo += line;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+// Conversions between the game's texts, byte strings in code page 932 (Shift-JIS), and the
+// Unicode of the world around it. Nothing here depends on a user-interface toolkit.
+
+// A character that code page 932 cannot hold becomes "?".
+std::string Utf8ToCp932(std::string_view utf8);
+std::string Utf16LeToCp932(std::string_view utf16le);
+
+// A byte that does not begin a valid character becomes U+FFFD.
+std::string Cp932ToUtf8(std::string_view cp932);
+
+// Walks the text character by character: visit gets the character's bytes and its UTF-8 form,
+// or a single byte and an empty UTF-8 form when that byte begins no valid character.
+using Cp932Visitor = std::function<void(std::string_view bytes, std::string_view utf8)>;
+void ForEachCp932Char(std::string_view cp932, const Cp932Visitor &visit);
