@@ -55,6 +55,11 @@ enum class LineKind
     Columns
 };
 
+void PrintTo(LineKind kind, std::ostream *os)
+{
+    *os << (kind == LineKind::Rows ? "Rows" : "Columns");
+}
+
 class UnitFillStaleMaskTest : public testing::TestWithParam<LineKind>
 {};
 
@@ -200,6 +205,24 @@ TEST(FillTest, FillAllStopsAtPlacementThatLeadsToDeadEnd)
     EXPECT_EQ(board.GetNumber(0), 9);
     EXPECT_EQ(board.GetNumber(1), 0);
     EXPECT_EQ(board.IsDeadCell(1), 1);
+}
+
+TEST(FillTest, FillAllScansColumnByColumn)
+{
+    // Cells 1 and 9 both have only the 9 and share box 0: whichever is filled first leaves the
+    // other dead. Column 0 comes first, so cell 9 gets it.
+    std::string text = emptyText();
+    text[0] = '8';
+    for (int i = 0; i < 7; ++i) {
+        text[cellAt(0, 2 + i)] = static_cast<char>('1' + i);
+        text[cellAt(2 + i, 0)] = static_cast<char>('1' + (i + 1) % 7);
+    }
+    CKelroMap board = boardFromText(text);
+    ASSERT_EQ(board.GetCandidates(1), 256);
+    ASSERT_EQ(board.GetCandidates(9), 256);
+    EXPECT_EQ(board.FillAllForced(), FillDeadEnd);
+    EXPECT_EQ(board.GetNumber(9), 9);
+    EXPECT_EQ(board.GetNumber(1), 0);
 }
 
 TEST(FillTest, FillAllSolvesSinglesPuzzle)
