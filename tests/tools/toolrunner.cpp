@@ -1,0 +1,79 @@
+#include "tests/tools/toolrunner.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A temporary file that removes itself.
+struct TempFile
+{
+    TempFile()
+    {
+        char pattern[] = "/tmp/kelro-tool-test-XXXXXX";
+        const int fd = mkstemp(pattern);
+        if (fd >= 0) {
+            close(fd);
+            path = pattern;
+        }
+    }
+    ~TempFile()
+    {
+        if (!path.empty()) {
+            std::remove(path.c_str());
+        }
+    }
+    std::string contents() const
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::string path;
+};
+
+} // namespace
+
+ToolRun runTool(const std::vector<std::string> &args)
+{
+    TempFile out;
+    TempFile err;
+    ToolRun run;
+    if (out.path.empty() || err.path.empty()) {
+        return run;
+    }
+    std::vector<std::string> words{KELRO_TOOL_PATH};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char *> argv;
+    for (std::string &word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.path.c_str(), O_WRONLY | O_TRUNC,
+                                     0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.path.c_str(), O_WRONLY | O_TRUNC,
+                                     0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        return run;
+    }
+    int status = 0;
+    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
+        run.status = WEXITSTATUS(status);
+    }
+    run.out = out.contents();
+    run.err = err.contents();
+    return run;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Runs the built kelro-tool with the given arguments and collects what it wrote.
+struct ToolRun
+{
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+ToolRun runTool(const std::vector<std::string> &args);
