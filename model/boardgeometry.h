@@ -72,6 +72,18 @@ inline constexpr UnitList Rows = makeRows();
 inline constexpr UnitList Columns = makeColumns();
 inline constexpr UnitList Boxes = makeBoxesInScanOrder();
 
+// The row, column and box of every cell as indexes into one list of 27 units:
+// rows 0..8, columns 9..17, boxes 18..26.
+constexpr std::array<std::array<int, 3>, 81> makeUnitsOfCells()
+{
+    std::array<std::array<int, 3>, 81> units{};
+    for (int cell = 0; cell < 81; ++cell) {
+        units[cell] = {rowOf(cell), Size + columnOf(cell), 2 * Size + boxOf(cell)};
+    }
+    return units;
+}
+inline constexpr std::array<std::array<int, 3>, 81> UnitsOfCell = makeUnitsOfCells();
+
 // Position of a cell's box in the scan order of Boxes.
 constexpr int boxScanIndexOf(int cell)
 {

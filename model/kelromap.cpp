@@ -12,14 +12,13 @@ bool isCell(int cell)
 {
     return cell >= 0 && cell < CellCount;
 }
-bool isDigit(int value)
-{
-    return value >= 1 && value <= 9;
-}
 std::int32_t bitOf(int digit)
 {
     return std::int32_t{1} << (digit - 1);
 }
+
+// The mask bit of each cell value; an empty cell has none.
+constexpr std::array<std::int32_t, 10> DigitBits{0, 1, 2, 4, 8, 16, 32, 64, 128, 256};
 
 } // namespace
 
@@ -140,56 +139,45 @@ void CKelroMap::ClearEmptyConsts()
 // Per unit, the digits present and the digits present more than once give every mask at once:
 // an empty cell keeps the digits absent from its three units, and a filled cell keeps its own bit
 // unless one of its units holds that digit twice (itself and a peer). This equals narrowing every
-// peer's mask by AND, without touching the 20 peers of every filled cell.
+// peer's mask by AND, without touching the 20 peers of every filled cell. Written without branches
+// on the digits, which follow no pattern the processor could predict.
 void CKelroMap::Recalc()
 {
-    std::array<std::int32_t, 9> rowSeen{}, rowTwice{};
-    std::array<std::int32_t, 9> columnSeen{}, columnTwice{};
-    std::array<std::int32_t, 9> boxSeen{}, boxTwice{};
+    std::array<std::int32_t, 27> seen{};
+    std::array<std::int32_t, 27> twice{};
     std::array<int, 10> tally{};
+    std::array<std::int32_t, CellCount> bits;
 
     for (int cell = 0; cell < CellCount; ++cell) {
-        const int digit = Number[cell];
-        assert(digit >= 0 && digit <= 9);
-        if (!isDigit(digit)) {
-            ++tally[0];
-            continue;
+        const auto digit = static_cast<std::uint32_t>(Number[cell]);
+        assert(digit <= 9);
+        const std::uint32_t value = digit <= 9 ? digit : 0;
+        ++tally[value];
+        const std::int32_t bit = DigitBits[value];
+        bits[cell] = bit;
+        for (int unit : UnitsOfCell[cell]) {
+            twice[unit] |= seen[unit] & bit;
+            seen[unit] |= bit;
         }
-        ++tally[digit];
-        const std::int32_t bit = bitOf(digit);
-        const int row = rowOf(cell);
-        const int column = columnOf(cell);
-        const int box = boxOf(cell);
-        rowTwice[row] |= rowSeen[row] & bit;
-        rowSeen[row] |= bit;
-        columnTwice[column] |= columnSeen[column] & bit;
-        columnSeen[column] |= bit;
-        boxTwice[box] |= boxSeen[box] & bit;
-        boxSeen[box] |= bit;
     }
 
-    DeadEnd = 0;
-    Complete = 0;
-    EmptyCount = 0;
-    CompletedNumbers = 0;
+    std::int32_t anyDead = 0;
     for (int cell = 0; cell < CellCount; ++cell) {
-        const int row = rowOf(cell);
-        const int column = columnOf(cell);
-        const int box = boxOf(cell);
-        const int digit = Number[cell];
-        std::int32_t mask;
-        if (isDigit(digit)) {
-            mask = bitOf(digit) & ~(rowTwice[row] | columnTwice[column] | boxTwice[box]);
-        } else {
-            mask = AllDigits & ~(rowSeen[row] | columnSeen[column] | boxSeen[box]);
-            ++EmptyCount;
-        }
+        const auto &units = UnitsOfCell[cell];
+        const std::int32_t bit = bits[cell];
+        const std::int32_t filledMask =
+            bit & ~(twice[units[0]] | twice[units[1]] | twice[units[2]]);
+        const std::int32_t emptyMask =
+            AllDigits & ~(seen[units[0]] | seen[units[1]] | seen[units[2]]);
+        const std::int32_t mask = bit != 0 ? filledMask : emptyMask;
         Candidates[cell] = mask;
-        if (mask == 0) {
-            DeadEnd = 1;
-        }
+        anyDead |= mask == 0;
     }
 
+    DeadEnd = anyDead;
+    EmptyCount = tally[0];
+    Complete = 0;
+    CompletedNumbers = 0;
     if (DeadEnd) {
         return;
     }

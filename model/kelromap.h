@@ -92,6 +92,7 @@ private:
     int SinglePassResult() const;
     int FillUnitsForced(const UnitList &units);
     int ForcedDigitAt(int cell) const;
+    void CopyStateFrom(const CKelroMap &other);
     int CountViableDigits(int cell, CKelroMap &scratch, int &lastViable) const;
     void LoadStartGrid();
     bool SearchComplete(int &calls);

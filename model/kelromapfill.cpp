@@ -23,16 +23,17 @@ bool unitHolds(const std::array<std::int32_t, CellCount> &number, const Unit &un
     return false;
 }
 
-// Whether no cell of the unit other than cell has the digit among its candidates.
-bool onlyPlaceInUnit(const std::array<std::int32_t, CellCount> &candidates, const Unit &unit,
-                     int cell, std::int32_t bit)
+// The digits that some cell of the unit other than cell may still take.
+std::int32_t othersCandidates(const std::array<std::int32_t, CellCount> &candidates,
+                              const Unit &unit, int cell)
 {
+    std::int32_t mask = 0;
     for (int other : unit) {
-        if (other != cell && (candidates[other] & bit)) {
-            return false;
+        if (other != cell) {
+            mask |= candidates[other];
         }
     }
-    return true;
+    return mask;
 }
 
 } // namespace
@@ -107,22 +108,22 @@ int CKelroMap::FillCellForced()
 }
 
 // The first candidate of the cell that is its only candidate, or the only place for that digit in
-// the cell's column, row or box (tested in that order); 0 when there is none.
+// the cell's column, row or box; 0 when there is none. A digit passes one of the unit tests
+// exactly when no other cell of that unit has it, so the lowest such digit is the first to pass.
 int CKelroMap::ForcedDigitAt(int cell) const
 {
     const std::int32_t mask = Candidates[cell];
-    for (int digit = 1; digit <= 9; ++digit) {
-        const std::int32_t bit = bitOf(digit);
-        if (!(mask & bit)) {
-            continue;
-        }
-        if (mask == bit || onlyPlaceInUnit(Candidates, Columns[columnOf(cell)], cell, bit) ||
-            onlyPlaceInUnit(Candidates, Rows[rowOf(cell)], cell, bit) ||
-            onlyPlaceInUnit(Candidates, boxContaining(cell), cell, bit)) {
-            return digit;
-        }
+    if (mask == 0) {
+        return 0;
     }
-    return 0;
+    if ((mask & (mask - 1)) == 0) {
+        return std::countr_zero(static_cast<std::uint32_t>(mask)) + 1;
+    }
+    const std::int32_t elsewhere = othersCandidates(Candidates, Columns[columnOf(cell)], cell) &
+                                   othersCandidates(Candidates, Rows[rowOf(cell)], cell) &
+                                   othersCandidates(Candidates, boxContaining(cell), cell);
+    const std::int32_t forced = mask & ~elsewhere;
+    return forced ? std::countr_zero(static_cast<std::uint32_t>(forced)) + 1 : 0;
 }
 
 int CKelroMap::FillAllForced()
@@ -150,6 +151,19 @@ int CKelroMap::FillAllForced()
     return EmptyCount == 0 ? FillComplete : FillRemaining;
 }
 
+// Same result as CopyFrom: the derived values of a board always equal what Recalc would give,
+// so copying them saves one recalculation per trial.
+void CKelroMap::CopyStateFrom(const CKelroMap &other)
+{
+    Number = other.Number;
+    Candidates = other.Candidates;
+    Const = other.Const;
+    DeadEnd = other.DeadEnd;
+    Complete = other.Complete;
+    EmptyCount = other.EmptyCount;
+    CompletedNumbers = other.CompletedNumbers;
+}
+
 // Tries every candidate of the cell on the scratch board and counts those that the exhaustive
 // fill does not lead into a contradiction.
 int CKelroMap::CountViableDigits(int cell, CKelroMap &scratch, int &lastViable) const
@@ -159,7 +173,7 @@ int CKelroMap::CountViableDigits(int cell, CKelroMap &scratch, int &lastViable) 
         if (!(Candidates[cell] & bitOf(digit))) {
             continue;
         }
-        scratch.CopyFrom(*this);
+        scratch.CopyStateFrom(*this);
         scratch.Number[cell] = digit;
         scratch.Recalc();
         if (scratch.FillAllForced() != FillDeadEnd) {
