@@ -1,0 +1,80 @@
+#include "model/cp932.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct EncodeCase
+{
+    const char *name;
+    std::string utf8;
+    std::string cp932;
+    friend void PrintTo(const EncodeCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class Cp932Encode : public testing::TestWithParam<EncodeCase>
+{};
+
+TEST_P(Cp932Encode, PutsAQuestionMarkForWhatDoesNotFit)
+{
+    EXPECT_EQ(Utf8ToCp932(GetParam().utf8), GetParam().cp932);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Cp932Encode,
+    testing::Values(EncodeCase{"Ascii", "Kelro 1.0\\~", "Kelro 1.0\\~"},
+                    EncodeCase{"Japanese", "ケルロ 問題集",
+                               "\x83\x50\x83\x8B\x83\x8D \x96\xE2\x91\xE8\x8F\x57"},
+                    EncodeCase{"HalfWidthKatakana", "ｹﾞｰﾑ", "\xB9\xDE\xB0\xD1"},
+                    EncodeCase{"Unmappable", "caf\xC3\xA9!", "caf?!"},
+                    EncodeCase{"FourByteCharacter",
+                               "a\xF0\x9F\x98\x80"
+                               "b",
+                               "a?b"},
+                    EncodeCase{"InvalidByte",
+                               "a\xFF"
+                               "b",
+                               "a?b"},
+                    EncodeCase{"CutCharacterAtTheEnd", "a\xE3\x81", "a?"},
+                    EncodeCase{"Empty", "", ""}),
+    [](const testing::TestParamInfo<EncodeCase> &info) { return info.param.name; });
+
+TEST(Cp932, DecodesAndMarksBytesThatBeginNoCharacter)
+{
+    EXPECT_EQ(Cp932ToUtf8("\x83\x50\x83\x8B\x83\x8D"), "ケルロ");
+    EXPECT_EQ(Cp932ToUtf8("\xB9\xDE\xB0\xD1"), "ｹﾞｰﾑ");
+    EXPECT_EQ(Cp932ToUtf8("a\x80"
+                          "b"),
+              "a\xEF\xBF\xBD"
+              "b");
+    EXPECT_EQ(Cp932ToUtf8("a\x83"), "a\xEF\xBF\xBD");
+    EXPECT_EQ(Cp932ToUtf8("\x83 "), "\xEF\xBF\xBD ");
+}
+
+TEST(Cp932, UnicodeTextSurvivesTheRoundTrip)
+{
+    const std::string text = "解いた人：ｹﾞｰﾑ ① Ⅸ ～";
+    EXPECT_EQ(Cp932ToUtf8(Utf8ToCp932(text)), text);
+}
+
+TEST(Cp932, WalksCharacterByCharacter)
+{
+    std::vector<std::string> seen;
+    ForEachCp932Char("A\x83\x50\xB9\x80\x83", [&](std::string_view bytes, std::string_view utf8) {
+        seen.push_back(std::string(bytes) + "=" + (utf8.empty() ? "invalid" : std::string(utf8)));
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"A=A", "\x83\x50=ケ", "\xB9=ｹ", "\x80=invalid",
+                                              "\x83=invalid"}));
+}
+
+TEST(Cp932, WideTextBecomesTheCodePage)
+{
+    EXPECT_EQ(Utf16LeToCp932(std::string("\xB1\x30\x41\x00", 4)), "\x83\x50"
+                                                                  "A");
+    EXPECT_EQ(Utf16LeToCp932(std::string("\x00\xD8\x41\x00", 4)), "?A");
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "collection/kelroarc.h"
+#include "collection/passworddigest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// "ケルロ" in code page 932, salt 00..0f, 1000 iterations; the key was derived independently.
+constexpr std::string_view Password = "\x83\x50\x83\x8B\x83\x8D";
+constexpr std::string_view KnownDigest =
+    "pbkdf2-sha256$1000$000102030405060708090a0b0c0d0e0f$"
+    "534bc7c076babe05bb5c7cd55df6e3c32d9ad82b15a7b2f1f76a7b1f540d7401";
+
+CPasswordDigest::Salt countingSalt()
+{
+    CPasswordDigest::Salt salt{};
+    for (std::size_t i = 0; i < salt.size(); ++i) {
+        salt[i] = static_cast<std::uint8_t>(i);
+    }
+    return salt;
+}
+
+TEST(PasswordDigest, DerivesFromTheCodePageBytes)
+{
+    EXPECT_EQ(CPasswordDigest::Create(Password, 1000, countingSalt()), KnownDigest);
+    EXPECT_TRUE(CPasswordDigest::Matches(KnownDigest, Password));
+    EXPECT_FALSE(CPasswordDigest::Matches(KnownDigest, "\xE3\x82\xB1\xE3\x83\xAB\xE3\x83\xAD"))
+        << "the UTF-8 form of the same text is another password";
+    EXPECT_FALSE(CPasswordDigest::Matches(KnownDigest, ""));
+}
+
+TEST(PasswordDigest, EveryDigestGetsAFreshSalt)
+{
+    const std::string first = CPasswordDigest::Create("secret", 1000);
+    const std::string second = CPasswordDigest::Create("secret", 1000);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(CPasswordDigest::Matches(first, "secret"));
+    EXPECT_TRUE(CPasswordDigest::Matches(second, "secret"));
+}
+
+TEST(PasswordDigest, IterationCountsOutsideTheLimitsAreRefused)
+{
+    EXPECT_EQ(CPasswordDigest::Create("x", 0), "");
+    EXPECT_EQ(CPasswordDigest::Create("x", CPasswordDigest::MaxIterations + 1), "");
+}
+
+struct MalformedCase
+{
+    const char *name;
+    std::string digest;
+    friend void PrintTo(const MalformedCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class PasswordDigestMalformed : public testing::TestWithParam<MalformedCase>
+{};
+
+std::string withField(int index, std::string_view value)
+{
+    std::string fields[4] = {"pbkdf2-sha256", "1000", "000102030405060708090a0b0c0d0e0f",
+                             "534bc7c076babe05bb5c7cd55df6e3c32d9ad82b15a7b2f1f76a7b1f540d7401"};
+    fields[index] = value;
+    return fields[0] + "$" + fields[1] + "$" + fields[2] + "$" + fields[3];
+}
+
+TEST_P(PasswordDigestMalformed, MatchesNothing)
+{
+    const std::string &digest = GetParam().digest;
+    EXPECT_FALSE(CPasswordDigest::IsWellFormed(digest));
+    EXPECT_FALSE(CPasswordDigest::Matches(digest, Password));
+    EXPECT_FALSE(CPasswordDigest::Matches(digest, ""));
+    CKelroArc arc;
+    arc.SetPasswordDigest(digest);
+    EXPECT_EQ(arc.CheckPassword(), 1) << "text of another form still protects";
+    EXPECT_EQ(arc.CheckPassword(Password), 0);
+    EXPECT_EQ(arc.CheckPassword(""), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Digests, PasswordDigestMalformed,
+    testing::Values(
+        MalformedCase{"ZeroIterations", withField(1, "0")},
+        MalformedCase{"NoIterations", withField(1, "")},
+        MalformedCase{"NegativeIterations", withField(1, "-1000")},
+        MalformedCase{"SignedIterations", withField(1, "+1000")},
+        MalformedCase{"BlankInIterations", withField(1, " 1000")},
+        MalformedCase{"HexIterations", withField(1, "0x3e8")},
+        MalformedCase{"TooManyIterations", withField(1, "10000001")},
+        MalformedCase{"OverflowingIterations", withField(1, "4294968296")},
+        MalformedCase{"UppercaseSalt", withField(2, "000102030405060708090A0B0C0D0E0F")},
+        MalformedCase{"ShortSalt", withField(2, "000102030405060708090a0b0c0d0e0")},
+        MalformedCase{"LongSalt", withField(2, "000102030405060708090a0b0c0d0e0f0")},
+        MalformedCase{"NonHexSalt", withField(2, "g00102030405060708090a0b0c0d0e0f")},
+        MalformedCase{
+            "UppercaseKey",
+            withField(3, "534BC7C076BABE05BB5C7CD55DF6E3C32D9AD82B15A7B2F1F76A7B1F540D7401")},
+        MalformedCase{
+            "ShortKey",
+            withField(3, "534bc7c076babe05bb5c7cd55df6e3c32d9ad82b15a7b2f1f76a7b1f540d74")},
+        MalformedCase{"OtherScheme", withField(0, "pbkdf2-sha1")},
+        MalformedCase{"UppercaseScheme", withField(0, "PBKDF2-SHA256")},
+        MalformedCase{"ExtraField", std::string(KnownDigest) + "$"},
+        MalformedCase{"MissingField", "pbkdf2-sha256$1000$000102030405060708090a0b0c0d0e0f"},
+        MalformedCase{"PlainText", "ケルロ"}),
+    [](const testing::TestParamInfo<MalformedCase> &info) { return info.param.name; });
+
+TEST(PasswordDigest, BoundaryIterationCountsAreWellFormed)
+{
+    EXPECT_TRUE(CPasswordDigest::IsWellFormed(withField(1, "10000000")));
+    EXPECT_TRUE(CPasswordDigest::IsWellFormed(withField(1, "1")));
+    EXPECT_TRUE(CPasswordDigest::Matches(withField(1, "0001000"), Password))
+        << "leading zeros are still the decimal count";
+}
+
+TEST(CollectionPassword, NewCollectionIsUnprotected)
+{
+    CKelroArc arc;
+    EXPECT_EQ(arc.CheckPassword(), 0);
+    EXPECT_EQ(arc.CheckPassword(""), 1);
+    EXPECT_EQ(arc.CheckPassword("x"), 0);
+}
+
+TEST(CollectionPassword, SetPasswordProtectsWithTheStoredIterationCount)
+{
+    CKelroArc arc;
+    ASSERT_TRUE(arc.SetPassword("secret"));
+    EXPECT_EQ(arc.CheckPassword(), 1);
+    EXPECT_TRUE(arc.GetPassword().starts_with("pbkdf2-sha256$600000$"));
+    EXPECT_TRUE(CPasswordDigest::IsWellFormed(arc.GetPassword()));
+    EXPECT_EQ(arc.CheckPassword("secret"), 1);
+    EXPECT_TRUE(arc.SetPassword(""));
+    EXPECT_EQ(arc.CheckPassword(), 0);
+    EXPECT_EQ(arc.GetPassword(), "");
+    EXPECT_EQ(arc.CheckPassword(""), 1);
+}
+
+TEST(CollectionPassword, CheckUsesTheDigestStoredInTheCollection)
+{
+    CKelroArc arc;
+    arc.SetPasswordDigest(std::string(KnownDigest));
+    EXPECT_EQ(arc.CheckPassword(), 1);
+    EXPECT_EQ(arc.CheckPassword(Password), 1);
+    EXPECT_EQ(arc.CheckPassword(""), 0);
+    EXPECT_EQ(arc.CheckPassword("\x83\x50\x83\x8B"), 0);
+}
+
+} // namespace
