@@ -1,4 +1,7 @@
 #include "tools/boardcommand.h"
+#include "tools/checkpasswordcommand.h"
+#include "tools/convertcommand.h"
+#include "tools/dumpcommand.h"
 #include "tools/toolcommand.h"
 
 #include <array>
@@ -17,6 +20,9 @@ struct CommandEntry
 
 constexpr std::array Commands{
     CommandEntry{"board", RunBoardCommand},
+    CommandEntry{"dump", RunDumpCommand},
+    CommandEntry{"convert", RunConvertCommand},
+    CommandEntry{"check-password", RunCheckPasswordCommand},
 };
 
 constexpr std::string_view Usage =
@@ -26,7 +32,10 @@ constexpr std::string_view Usage =
     "        ops: put CELL DIGIT, set CELL DIGIT, set-const CELL FLAG, clear-answers,\n"
     "             clear-empty-consts, fill-box, fill-row, fill-column, fill-cell, fill-all,\n"
     "             trial, solve, rotate, flip-h, flip-v, swap-numbers A B, swap-rows A B,\n"
-    "             swap-columns A B, make-complete\n";
+    "             swap-columns A B, make-complete\n"
+    "  dump [--save-mode 0|1|2] FILE\n"
+    "  convert [--save-mode 0|1|2] IN OUT\n"
+    "  check-password FILE    (the candidate password as one line on standard input)\n";
 
 } // namespace
 

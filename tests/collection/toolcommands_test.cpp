@@ -1,0 +1,262 @@
+#include "collection/collectionfile.h"
+#include "collection/passworddigest.h"
+#include "tests/collection/collectiontestutil.h"
+#include "tests/collection/toolprocess.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ToolCommands : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() /
+                 ("kelro-tool-commands-" + std::to_string(::getpid()) + "-" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string file(const std::string &name, const std::string &bytes) const
+    {
+        const fs::path path = folder / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    std::string collection(const std::string &name, const CKelroArc &arc) const
+    {
+        return file(name, WriteCollection(arc, BoardSaveMode::SaveAll));
+    }
+
+    fs::path folder;
+};
+
+// Two boards: the second is current, has a record and a player's entry next to its givens.
+std::unique_ptr<CKelroArc> sampleArc()
+{
+    auto arc = std::make_unique<CKelroArc>();
+    arc->SetFileInfo("\x8F\xEE\x95\xF1\r\nback\\slash\ttab\x01\x80");
+    arc->Append(CKelro::Create());
+    CKelro *second = arc->Append(CKelro::Create());
+    CKelroInfo &info = *second->GetInfo();
+    info.Comment = "\x83\x52\x83\x81\x83\x93\x83\x67 \xB9\xDE\xB0\xD1";
+    info.Solver = "Aoi";
+    info.SolvedDate = 1700000000;
+    info.SolvingTime = 754;
+    info.Reserved = -3;
+    second->GetMap()->SetNumber(0, 5);
+    second->GetMap()->SetConst(0, 1);
+    second->GetMap()->SetNumber(1, 3);
+    arc->SetCurrent(second);
+    return arc;
+}
+
+std::string emptyBoardLines()
+{
+    return "cells " + std::string(81, '0') + "\nconst " + std::string(81, '0') + "\n";
+}
+
+TEST_F(ToolCommands, DumpPrintsEveryFieldWithEscapedTexts)
+{
+    const ToolResult run = runKelroTool({"dump", collection("set.kelro", *sampleArc())});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "version 100\n"
+                       "count 2\n"
+                       "current 2\n"
+                       "password \n"
+                       "info 情報\\r\\nback\\\\slash\\ttab\\x01\\x80\n"
+                       "entry 1\n"
+                       "comment \n"
+                       "solver \n"
+                       "solved-date 0\n"
+                       "solving-time 86400\n"
+                       "reserved 0\n" +
+                           emptyBoardLines() +
+                           "entry 2\n"
+                           "comment コメント ｹﾞｰﾑ\n"
+                           "solver Aoi\n"
+                           "solved-date 1700000000\n"
+                           "solving-time 754\n"
+                           "reserved -3\n"
+                           "cells 53" +
+                           std::string(79, '0') + "\nconst 1" + std::string(80, '0') + "\n");
+}
+
+TEST_F(ToolCommands, SaveModeAppliesToReading)
+{
+    const std::string path = collection("SET.KEL", *sampleArc());
+    const ToolResult run = runKelroTool({"dump", "--save-mode", "2", path});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("cells 5" + std::string(80, '0') + "\n"), std::string::npos);
+}
+
+TEST_F(ToolCommands, DumpReadsTextFilesAndTheirPasswordDigest)
+{
+    const ToolResult empty = runKelroTool({"dump", file("empty.TXT", "")});
+    EXPECT_EQ(empty.status, 0);
+    EXPECT_EQ(empty.out, "version 100\ncount 0\ncurrent 0\npassword \ninfo \n");
+
+    auto arc = std::make_unique<CKelroArc>();
+    arc->SetPasswordDigest("pbkdf2-sha256$1$00$00");
+    const ToolResult digest = runKelroTool({"dump", collection("p.kelro", *arc)});
+    EXPECT_NE(digest.out.find("\npassword pbkdf2-sha256$1$00$00\n"), std::string::npos);
+}
+
+struct FailureCase
+{
+    const char *name;
+    const char *file;
+    std::string bytes; // the file is not created when empty
+    const char *message;
+};
+
+class ToolCommandFailures : public ToolCommands, public testing::WithParamInterface<FailureCase>
+{};
+
+TEST_P(ToolCommandFailures, PrintOnlyTheMessage)
+{
+    const FailureCase &c = GetParam();
+    const std::string path = c.bytes.empty() ? (folder / c.file).string() : file(c.file, c.bytes);
+    if (std::string_view(c.name) == "ReadError") {
+        fs::create_directory(path);
+    }
+    for (const std::vector<std::string> &args : {std::vector<std::string>{"dump", path},
+                                                 {"convert", path, (folder / "out.kelro").string()},
+                                                 {"check-password", path}}) {
+        const ToolResult run = runKelroTool(args);
+        EXPECT_EQ(run.status, 1) << args[0];
+        EXPECT_EQ(run.out, "") << args[0];
+        EXPECT_EQ(run.err, std::string(c.message) + "\n") << args[0];
+    }
+    EXPECT_FALSE(fs::exists(folder / "out.kelro"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ToolCommandFailures,
+    testing::Values(
+        FailureCase{"Unsupported", "a.doc", "x", "この形式のファイルはサポートしていません。"},
+        FailureCase{"NoExtension", "puzzle", "x", "この形式のファイルはサポートしていません。"},
+        FailureCase{"CannotOpen", "none.kelro", "", "ファイルが開けません。"},
+        FailureCase{"CannotOpenText", "none.txt", "", "ファイルが開けません。"},
+        FailureCase{"Damaged", "bad.kelro", "random bytes", "問題集ファイルが壊れています。"},
+        FailureCase{"BadVersion", "old.kel",
+                    bytesFromHex("FFFF 6500 0900") + "CKelroArc" +
+                        bytesFromHex("00 00 C8000000 00000000"),
+                    "問題集のバージョンが違います。\nVer 2.0 以降のプログラムをご利用ください。"},
+        FailureCase{"ReadError", "folder.kelro", "", "ファイルの読込中にエラーが発生しました。"}),
+    [](const testing::TestParamInfo<FailureCase> &info) { return info.param.name; });
+
+TEST_F(ToolCommands, ConvertWritesACollectionFile)
+{
+    std::string rows;
+    for (int row = 0; row < 9; ++row) {
+        rows += std::string(SolvedGrid.substr(row * 9, 9)) + "\r\n";
+    }
+    const std::string in = file("in.txt", "*Info\r\n$c\r\n>\r\n" + rows);
+    const std::string out = (folder / "out.kelro").string();
+    const ToolResult run = runKelroTool({"convert", in, out});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    CollectionRead read = ReadCollectionFile(out, BoardSaveMode::SaveAll);
+    ASSERT_EQ(read.Result, FileResult::Ok);
+    EXPECT_EQ(read.Arc->GetFileInfo(), "Info");
+    EXPECT_EQ(nameOf(read.Arc->GetFirst()), "c");
+    EXPECT_EQ(digitsOf(*read.Arc->GetFirst()->GetMap()), SolvedGrid);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 2) << "no temporary file is left";
+}
+
+TEST_F(ToolCommands, ConvertSaveModeAppliesToWriting)
+{
+    const std::string in = collection("in.kelro", *sampleArc());
+    const std::string out = (folder / "out.kelro").string();
+    ASSERT_EQ(runKelroTool({"convert", "--save-mode", "1", in, out}).status, 0);
+    CollectionRead read = ReadCollectionFile(out, BoardSaveMode::SaveAll);
+    ASSERT_EQ(read.Result, FileResult::Ok);
+    EXPECT_EQ(digitsOf(*read.Arc->GetLast()->GetMap()), "5" + std::string(80, '0'));
+    EXPECT_EQ(read.Arc->GetLast()->GetInfo()->Solver, "Aoi");
+}
+
+TEST_F(ToolCommands, ConvertReportsFilesItCannotWriteAndKeepsTheOldOne)
+{
+    const std::string in = collection("in.kelro", *sampleArc());
+    const ToolResult missing =
+        runKelroTool({"convert", in, (folder / "no" / "out.kelro").string()});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "ファイルが書けません。\n");
+
+    const std::string old = file("old.kelro", "previous contents");
+    const ToolResult damaged = runKelroTool({"convert", file("bad.kelro", "xx"), old});
+    EXPECT_EQ(damaged.status, 1);
+    std::ifstream kept(old, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "previous contents");
+}
+
+TEST_F(ToolCommands, ConvertOfATextFileWithoutBoardsWritesNothing)
+{
+    const ToolResult run =
+        runKelroTool({"convert", file("e.txt", "*info only\n"), (folder / "out.kelro").string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "ファイルに問題のデータがありません。\n");
+    EXPECT_FALSE(fs::exists(folder / "out.kelro"));
+}
+
+struct PasswordCase
+{
+    const char *input;
+    bool protectedFile;
+    const char *expected;
+};
+
+class ToolCheckPassword : public ToolCommands, public testing::WithParamInterface<PasswordCase>
+{};
+
+TEST_P(ToolCheckPassword, ReadsTheCandidateFromStandardInput)
+{
+    const PasswordCase &c = GetParam();
+    CKelroArc arc;
+    if (c.protectedFile) {
+        // "ケルロ", derived from its code page 932 bytes.
+        arc.SetPasswordDigest(CPasswordDigest::Create("\x83\x50\x83\x8B\x83\x8D", 1000));
+    }
+    const ToolResult run = runKelroTool({"check-password", collection("p.kelro", arc)}, c.input);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, ToolCheckPassword,
+                         testing::Values(PasswordCase{"ケルロ\n", true, "protected 1\nmatch 1\n"},
+                                         PasswordCase{"ケルロ\r\n", true, "protected 1\nmatch 1\n"},
+                                         PasswordCase{"ケルロ", true, "protected 1\nmatch 1\n"},
+                                         PasswordCase{"ケルロ \n", true, "protected 1\nmatch 0\n"},
+                                         PasswordCase{"", true, "protected 1\nmatch 0\n"},
+                                         PasswordCase{"\n", false, "protected 0\nmatch 1\n"},
+                                         PasswordCase{"x\n", false, "protected 0\nmatch 0\n"}));
+
+TEST_F(ToolCommands, BadArgumentsAreUsageErrors)
+{
+    const std::string path = collection("a.kelro", *sampleArc());
+    for (const std::vector<std::string> &args : {std::vector<std::string>{"dump"},
+                                                 {"dump", path, path},
+                                                 {"dump", "--save-mode", "3", path},
+                                                 {"dump", "--save-mode"},
+                                                 {"dump", "--mode", "1", path},
+                                                 {"convert", path},
+                                                 {"check-password"}}) {
+        const ToolResult run = runKelroTool(args);
+        EXPECT_EQ(run.status, 2) << args.back();
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err, "");
+    }
+}
+
+} // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "collection/collectionfile.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+// What the collection commands share: the save-mode option, opening a file by its extension as
+// the game's open command does, and telling the user why a file failed.
+struct CollectionArgs
+{
+    BoardSaveMode mode = BoardSaveMode::SaveAll;
+    std::vector<std::string> paths;
+};
+
+// [--save-mode 0|1|2] followed by exactly pathCount paths.
+CollectionArgs ParseCollectionArgs(std::span<const std::string> args, std::size_t pathCount);
+
+CollectionRead OpenCollection(const std::string &path, BoardSaveMode mode);
+
+// Prints the result's message on standard error and returns the exit status for it.
+int ReportFailure(FileResult result);
