@@ -311,14 +311,15 @@ void CArchive::WriteByte(std::uint8_t value)
 
 void CArchive::WriteWord(std::uint16_t value)
 {
-    WriteByte(static_cast<std::uint8_t>(value));
-    WriteByte(static_cast<std::uint8_t>(value >> 8));
+    const char bytes[2] = {static_cast<char>(value), static_cast<char>(value >> 8)};
+    Output.append(bytes, sizeof bytes);
 }
 
 void CArchive::WriteDword(std::uint32_t value)
 {
-    WriteWord(static_cast<std::uint16_t>(value));
-    WriteWord(static_cast<std::uint16_t>(value >> 16));
+    const char bytes[4] = {static_cast<char>(value), static_cast<char>(value >> 8),
+                           static_cast<char>(value >> 16), static_cast<char>(value >> 24)};
+    Output.append(bytes, sizeof bytes);
 }
 
 void CArchive::WriteBlock(const void *data, std::size_t size)

@@ -41,11 +41,9 @@ void CKelroMap::Store(CArchive &ar) const
     std::array<unsigned char, CellBytes> cells{};
     for (int cell = 0; cell < CellCount; ++cell) {
         const bool given = Const[cell] != 0;
-        if (Number[cell] == 0 || (!answers && !given)) {
-            continue;
-        }
-        cells[2 * cell] = static_cast<unsigned char>(Number[cell]);
-        cells[2 * cell + 1] = given ? 1 : 0;
+        const bool stored = Number[cell] != 0 && (answers || given);
+        cells[2 * cell] = static_cast<unsigned char>(stored ? Number[cell] : 0);
+        cells[2 * cell + 1] = stored && given ? 1 : 0;
     }
     ar.WriteBlock(cells.data(), cells.size());
 }
