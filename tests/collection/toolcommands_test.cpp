@@ -48,7 +48,7 @@ std::unique_ptr<CKelroArc> sampleArc()
     arc->Append(CKelro::Create());
     CKelro *second = arc->Append(CKelro::Create());
     CKelroInfo &info = *second->GetInfo();
-    info.Comment = "\x83\x52\x83\x81\x83\x93\x83\x67 \xB9\xDE\xB0\xD1";
+    info.Comment = "\x83\x52\x83\x81\x83\x93\x83\x67 \xB9\xDE\xB0\xD1 \x95\x5C";
     info.Solver = "Aoi";
     info.SolvedDate = 1700000000;
     info.SolvingTime = 754;
@@ -83,7 +83,7 @@ TEST_F(ToolCommands, DumpPrintsEveryFieldWithEscapedTexts)
                        "reserved 0\n" +
                            emptyBoardLines() +
                            "entry 2\n"
-                           "comment コメント ｹﾞｰﾑ\n"
+                           "comment コメント ｹﾞｰﾑ 表\n" // the second byte of 表 is no backslash
                            "solver Aoi\n"
                            "solved-date 1700000000\n"
                            "solving-time 754\n"
