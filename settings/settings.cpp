@@ -1,0 +1,143 @@
+#include "settings/settings.h"
+
+#include <QSettings>
+#include <QVariant>
+
+#include <limits>
+
+CSettings theSettings;
+
+namespace {
+
+constexpr std::array<const char *, ColorCount> ColorNames = {
+    "Color/BackGround",    "Color/Frame",      "Color/Number",       "Color/ConstNumber",
+    "Color/CompFrame",     "Color/CompNumber", "Color/CompConstNum", "Color/DuplicateNum",
+    "Color/EmphasizedNum", "Color/CursorPos",
+};
+
+// The store of the described registry key Software\Vantrel\KelroPro; on Linux the file
+// $XDG_CONFIG_HOME/Vantrel/KelroPro.conf.
+QSettings openStore()
+{
+    return QSettings(QStringLiteral("Vantrel"), QStringLiteral("KelroPro"));
+}
+
+// A stored 32-bit value, signed or unsigned, as its bit pattern; anything else (a text that is not
+// a decimal integer, a list, a number out of range) gets the default.
+std::uint32_t readValue(const QSettings &store, const char *key, std::uint32_t fallback)
+{
+    const QVariant value = store.value(QLatin1String(key));
+    bool ok = false;
+    qlonglong number = 0;
+    switch (value.userType()) {
+    case QMetaType::QString:
+        number = value.toString().toLongLong(&ok, 10);
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        number = value.toLongLong(&ok);
+        break;
+    default:
+        break;
+    }
+    if (!ok || number < std::numeric_limits<std::int32_t>::min() ||
+        number > qlonglong(std::numeric_limits<std::uint32_t>::max()))
+        return fallback;
+    return std::uint32_t(number);
+}
+
+// The colour fields by index, for const and non-const records alike.
+template<class Settings>
+auto colorField(Settings &settings, int index) -> decltype(&settings.BackGround)
+{
+    switch (index) {
+    case 0:
+        return &settings.BackGround;
+    case 1:
+        return &settings.Frame;
+    case 2:
+        return &settings.Number;
+    case 3:
+        return &settings.ConstNumber;
+    case 4:
+        return &settings.CompFrame;
+    case 5:
+        return &settings.CompNumber;
+    case 6:
+        return &settings.CompConstNum;
+    case 7:
+        return &settings.DuplicateNum;
+    case 8:
+        return &settings.EmphasizedNum;
+    case 9:
+        return &settings.CursorPos;
+    default:
+        return nullptr;
+    }
+}
+
+std::int32_t readSigned(const QSettings &store, const char *key, std::int32_t fallback)
+{
+    return std::int32_t(readValue(store, key, std::uint32_t(fallback)));
+}
+
+} // namespace
+
+void CSettings::Load()
+{
+    const QSettings store = openStore();
+    const std::uint32_t mask = readValue(store, "Property/FlagMask", 0);
+    const std::uint32_t stored = readValue(store, "Property/Flags", DefaultFlags);
+    // Default-on options the writer did not know about come on; everything else is as stored.
+    Flags = stored | (DefaultFlags & ~mask);
+    Savemode = readSigned(store, "Property/Savemode", SaveAll);
+    WindowRect.left = readSigned(store, "Window/Reft", DefaultPlacement);
+    WindowRect.top = readSigned(store, "Window/Top", DefaultPlacement);
+    WindowRect.right = readSigned(store, "Window/Right", 0);
+    WindowRect.bottom = readSigned(store, "Window/Bottom", 0);
+    for (int i = 0; i < ColorCount; ++i)
+        SetColor(i, readValue(store, ColorNames[size_t(i)], DefaultColors[size_t(i)]));
+}
+
+void CSettings::Save() const
+{
+    QSettings store = openStore();
+    store.setValue(QStringLiteral("Property/FlagMask"), KnownFlags);
+    store.setValue(QStringLiteral("Property/Flags"), Flags);
+    store.setValue(QStringLiteral("Property/Savemode"), Savemode);
+    store.setValue(QStringLiteral("Window/Reft"), WindowRect.left);
+    store.setValue(QStringLiteral("Window/Top"), WindowRect.top);
+    store.setValue(QStringLiteral("Window/Right"), WindowRect.right);
+    store.setValue(QStringLiteral("Window/Bottom"), WindowRect.bottom);
+    for (int i = 0; i < ColorCount; ++i)
+        store.setValue(QLatin1String(ColorNames[size_t(i)]), GetColor(i));
+    store.sync(); // a store that cannot be written keeps its old values; nothing is reported
+}
+
+void CSettings::SetFlag(std::uint32_t mask, int on)
+{
+    if (on)
+        Flags |= mask;
+    else
+        Flags &= ~mask;
+}
+
+int CSettings::SaveMode(int mode)
+{
+    if (mode >= SaveAll && mode <= TimeTrial)
+        Savemode = mode;
+    return Savemode;
+}
+
+COLORREF CSettings::GetColor(int index) const
+{
+    const COLORREF *field = colorField(*this, index);
+    return field ? *field : 0;
+}
+
+void CSettings::SetColor(int index, COLORREF color)
+{
+    if (COLORREF *field = colorField(*this, index))
+        *field = color;
+}

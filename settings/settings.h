@@ -1,0 +1,95 @@
+#pragma once
+
+#include "toolkit/colorref.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// Bits of CSettings::Flags.
+inline constexpr std::uint32_t ShowDeadEnd = 0x1;
+inline constexpr std::uint32_t ShowDuplicate = 0x2;
+inline constexpr std::uint32_t DisableIllegal = 0x4;
+inline constexpr std::uint32_t DblClickNinth = 0x8;
+inline constexpr std::uint32_t AutoSave = 0x10;
+inline constexpr std::uint32_t AskSave = 0x20;
+inline constexpr std::uint32_t NoEmphasisDone = 0x40;
+inline constexpr std::uint32_t ConfirmDelete = 0x100;
+inline constexpr std::uint32_t DblClickErase = 0x400;
+inline constexpr std::uint32_t UseQuestion = 0x800;
+inline constexpr std::uint32_t CursorAdvance = 0x1000;
+inline constexpr std::uint32_t ShowToolBar = 0x10000;
+inline constexpr std::uint32_t ShowStatusBar = 0x20000;
+
+// The options that are on when nothing is stored.
+inline constexpr std::uint32_t DefaultFlags = 0x3193B;
+// Every flag bit this program knows, with the reserved 0x200; stored as "FlagMask" so that a later
+// Load can tell which default-on options the writer knew about.
+inline constexpr std::uint32_t KnownFlags = 0x31F7F;
+
+enum SaveModes : int
+{
+    SaveAll = 0,
+    SaveCompleted = 1,
+    TimeTrial = 2
+};
+
+inline constexpr int ColorCount = 10;
+// In the order of the colour fields: BackGround, Frame, Number, ConstNumber, CompFrame,
+// CompNumber, CompConstNum, DuplicateNum, EmphasizedNum, CursorPos.
+inline constexpr std::array<COLORREF, ColorCount> DefaultColors = {
+    0xFFFFFF, 0x000000, 0x000000, 0x008000, 0x000000,
+    0x0000FF, 0x008000, 0x0000FF, 0xFF00FF, 0xFFFF00,
+};
+
+// The window system's marker for a default placement.
+inline constexpr std::int32_t DefaultPlacement = INT32_MIN;
+
+struct CWindowRect
+{
+    std::int32_t left = DefaultPlacement;
+    std::int32_t top = DefaultPlacement;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+};
+
+// Every user preference that outlives a run. Loaded once at start, saved once at exit; in between
+// everything lives in memory and the fields are read directly.
+class CSettings
+{
+public:
+    COLORREF BackGround = DefaultColors[0];
+    COLORREF Frame = DefaultColors[1];
+    COLORREF Number = DefaultColors[2];
+    COLORREF ConstNumber = DefaultColors[3];
+    COLORREF CompFrame = DefaultColors[4];
+    COLORREF CompNumber = DefaultColors[5];
+    COLORREF CompConstNum = DefaultColors[6];
+    COLORREF DuplicateNum = DefaultColors[7];
+    COLORREF EmphasizedNum = DefaultColors[8];
+    COLORREF CursorPos = DefaultColors[9];
+    CWindowRect WindowRect;
+    QString MainWndClass;
+    QString BoardWndClass;
+    std::uint32_t Flags = DefaultFlags;
+
+    // Reads every stored value; a value that is missing or not a 32-bit integer gets its default.
+    void Load();
+    // Writes every value; a failed write is ignored.
+    void Save() const;
+
+    // Sets the bits of the mask when `on` is non-zero, clears them otherwise.
+    void SetFlag(std::uint32_t mask, int on);
+    // With 0 to 2 sets the save mode; returns the save mode in force.
+    int SaveMode(int mode);
+
+    // The ten colours by index, in field order.
+    COLORREF GetColor(int index) const;
+    void SetColor(int index, COLORREF color);
+
+private:
+    std::int32_t Savemode = SaveAll;
+};
+
+extern CSettings theSettings;

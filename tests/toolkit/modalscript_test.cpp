@@ -1,0 +1,103 @@
+#include "toolkit/modalscript.h"
+
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ScriptedMessageBox, AnswersNoAndRecordsWhatWasAsked)
+{
+    CModalScript script;
+    script.AnswerMessageBox(IDNO);
+    EXPECT_EQ(MessageBox(nullptr, "この面を削除しますか？", MsgIcon::Question, MsgButtons::YesNo,
+                         "ケルロ"),
+              IDNO);
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    const CMessageBoxRequest &asked = script.MessageBoxes()[0];
+    EXPECT_EQ(asked.text, "この面を削除しますか？");
+    EXPECT_EQ(asked.caption, "ケルロ");
+    EXPECT_EQ(asked.icon, MsgIcon::Question);
+    EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
+    EXPECT_TRUE(script.AllAnswered());
+}
+
+TEST(ScriptedMessageBox, CaptionDefaultsToTheApplicationName)
+{
+    const QString saved = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName("ケルロ");
+    CModalScript script;
+    script.AnswerMessageBox(IDOK);
+    MessageBox(nullptr, "ファイルが書けません。", MsgIcon::Exclamation);
+    QGuiApplication::setApplicationDisplayName(saved);
+    EXPECT_EQ(script.MessageBoxes().at(0).caption, "ケルロ");
+    EXPECT_EQ(script.MessageBoxes().at(0).buttons, MsgButtons::OK);
+}
+
+TEST(ScriptedMessageBox, AnswersInOrderThenTheHostUnderneath)
+{
+    CModalScript outer;
+    outer.AnswerMessageBox(IDCANCEL);
+    {
+        CModalScript inner;
+        inner.AnswerMessageBox(IDYES);
+        inner.AnswerMessageBox([](const CMessageBoxRequest &request) {
+            return request.text == "second" ? IDNO : IDYES;
+        });
+        EXPECT_EQ(MessageBox(nullptr, "first", MsgIcon::Question, MsgButtons::YesNo), IDYES);
+        EXPECT_EQ(MessageBox(nullptr, "second", MsgIcon::Question, MsgButtons::YesNo), IDNO);
+        EXPECT_EQ(MessageBox(nullptr, "third", MsgIcon::None, MsgButtons::OKCancel), IDCANCEL);
+        EXPECT_EQ(inner.MessageBoxes().size(), 3u);
+    }
+    EXPECT_EQ(outer.MessageBoxes().size(), 1u);
+    EXPECT_EQ(&CModalHost::Current(), &outer) << "the inner script put the outer one back";
+}
+
+TEST(ScriptedFileDialogs, RequestIsRecordedAndAnswered)
+{
+    CModalScript script;
+    script.AnswerFileDialog("/tmp/初級.kelro");
+    script.AnswerFileDialog("");
+    CFileDialogRequest request;
+    request.open = false;
+    request.filter = "Kelro Data File (*.kelro)|*.kelro||";
+    request.fileName = "新規 問題集.kelro";
+    request.overwritePrompt = true;
+    EXPECT_EQ(FileDialog(request), "/tmp/初級.kelro");
+    EXPECT_EQ(FileDialog(request), "") << "cancelled";
+    ASSERT_EQ(script.FileDialogs().size(), 2u);
+    EXPECT_FALSE(script.FileDialogs()[0].open);
+    EXPECT_EQ(script.FileDialogs()[0].fileName, "新規 問題集.kelro");
+    EXPECT_TRUE(script.FileDialogs()[0].overwritePrompt);
+}
+
+TEST(ScriptedColourDialog, PresetColourIsRecordedAndPickedOneReturned)
+{
+    CModalScript script;
+    script.AnswerColorDialog(0x00FF00);
+    script.AnswerColorDialog(std::nullopt);
+    EXPECT_EQ(ChooseColor(nullptr, 0xFFFF00), std::optional<COLORREF>(0x00FF00));
+    EXPECT_EQ(ChooseColor(nullptr, 0xFFFF00), std::nullopt);
+    EXPECT_EQ(script.ColorDialogs().at(0).color, 0xFFFF00u);
+    EXPECT_TRUE(script.ColorDialogs().at(0).fullOpen);
+}
+
+TEST(FileDialogFilters, ResourceFiltersBecomeQtNameFilters)
+{
+    struct Case
+    {
+        const char *filter;
+        QStringList expected;
+    } cases[] = {
+        {"Kelro Data File (*.kelro)|*.kelro;*.kel|Kelro Text File (*.txt)|*.txt||",
+         {"Kelro Data File (*.kelro) (*.kelro *.kel)", "Kelro Text File (*.txt) (*.txt)"}},
+        {"Kelro Data File (*.kelro)|*.kelro||", {"Kelro Data File (*.kelro) (*.kelro)"}},
+        {"All|*.*", {"All (*.*)"}},
+        {"", {}},
+        {"Dangling", {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FileDialogFilters(c.filter), c.expected) << c.filter;
+}
+
+} // namespace

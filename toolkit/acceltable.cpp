@@ -1,0 +1,62 @@
+#include "toolkit/acceltable.h"
+
+#include "toolkit/cmdtarget.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace {
+
+constexpr Qt::KeyboardModifiers TestedModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+} // namespace
+
+CAccelTable::CAccelTable(QWidget *window, std::span<const AccelEntry> table, CCmdTarget &owner)
+    : QObject(window)
+    , m_window(window)
+    , m_owner(owner)
+    , m_entries(table.begin(), table.end())
+{
+    qApp->installEventFilter(this);
+}
+
+CAccelTable::~CAccelTable()
+{
+    qApp->removeEventFilter(this);
+}
+
+int CAccelTable::Translate(const QKeyEvent &event) const
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & TestedModifiers;
+    for (const AccelEntry &entry : m_entries) {
+        if (entry.kind == AccelKey && entry.key == event.key() &&
+            (entry.modifiers & TestedModifiers) == modifiers)
+            return entry.id;
+    }
+    const QString text = event.text();
+    if (text.size() != 1)
+        return 0;
+    for (const AccelEntry &entry : m_entries) {
+        if (entry.kind == AccelChar && entry.key == text.at(0).unicode())
+            return entry.id;
+    }
+    return 0;
+}
+
+bool CAccelTable::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    const auto *widget = static_cast<QWidget *>(watched);
+    if (widget->window() != m_window || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget())
+        return false;
+    const int id = Translate(*static_cast<QKeyEvent *>(event));
+    if (id == 0)
+        return false;
+    // Translated keys are eaten even when the command turns out to be disabled.
+    m_owner.ExecuteCommand(id);
+    return true;
+}

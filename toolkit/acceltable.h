@@ -1,0 +1,36 @@
+#pragma once
+
+#include "toolkit/commandtables.h"
+
+#include <QObject>
+
+#include <span>
+#include <vector>
+
+class CCmdTarget;
+class QKeyEvent;
+class QWidget;
+
+// The accelerator table of a frame window: key presses anywhere in the window become commands
+// before the focused child sees them. Key entries are tried first (key code and modifiers), then
+// character entries (the typed character, whatever the modifiers). Inactive while a modal dialog
+// runs or a popup menu has the keyboard.
+class CAccelTable : public QObject
+{
+    Q_OBJECT
+
+public:
+    CAccelTable(QWidget *window, std::span<const AccelEntry> table, CCmdTarget &owner);
+    ~CAccelTable() override;
+
+    // The command of a key press, 0 when the table has none.
+    int Translate(const QKeyEvent &event) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_window;
+    CCmdTarget &m_owner;
+    std::vector<AccelEntry> m_entries;
+};

@@ -1,0 +1,92 @@
+#include "toolkit/bitmapdc.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+QRect rectLTRB(int left, int top, int right, int bottom)
+{
+    return QRect(left, top, right - left, bottom - top);
+}
+
+} // namespace
+
+void CBitmapDC::Create(int width, int height)
+{
+    if (width <= 0 || height <= 0) {
+        m_image = QImage();
+        return;
+    }
+    m_image = QImage(width, height, QImage::Format_RGB32);
+    m_image.fill(Qt::black);
+}
+
+void CBitmapDC::FillSolidRect(int left, int top, int right, int bottom, COLORREF color)
+{
+    if (m_image.isNull() || right <= left || bottom <= top)
+        return;
+    QPainter painter(&m_image);
+    painter.fillRect(rectLTRB(left, top, right, bottom), toQColor(color));
+}
+
+void CBitmapDC::DrawLine(int x1, int y1, int x2, int y2, int width, COLORREF color)
+{
+    if (m_image.isNull())
+        return;
+    width = std::max(width, 1);
+    const int half = width / 2;
+    if (x1 == x2 || y1 == y2) {
+        const int left = std::min(x1, x2);
+        const int right = std::max(x1, x2);
+        const int top = std::min(y1, y2);
+        const int bottom = std::max(y1, y2);
+        if (width == 1) {
+            // Like a pen of the window system: the start point is drawn, the end point is not.
+            if (y1 == y2 && x1 != x2) {
+                const int from = x1 < x2 ? x1 : x2 + 1;
+                FillSolidRect(from, y1, from + (right - left), y1 + 1, color);
+            } else if (x1 == x2 && y1 != y2) {
+                const int from = y1 < y2 ? y1 : y2 + 1;
+                FillSolidRect(x1, from, x1 + 1, from + (bottom - top), color);
+            }
+            return;
+        }
+        FillSolidRect(left - half, top - half, right + half + 1, bottom + half + 1, color);
+        return;
+    }
+    QPainter painter(&m_image);
+    painter.setPen(QPen(toQColor(color), width, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLine(x1, y1, x2, y2);
+}
+
+void CBitmapDC::DrawTextCentered(int left, int top, int right, int bottom, const QString &text,
+                                 COLORREF textColor, COLORREF backColor)
+{
+    if (m_image.isNull() || right <= left || bottom <= top)
+        return;
+    const QFontMetrics metrics(m_font);
+    const int textWidth = metrics.horizontalAdvance(text);
+    const int x = left + (right - left - textWidth) / 2;
+    QPainter painter(&m_image);
+    painter.setClipRect(rectLTRB(left, top, right, bottom));
+    painter.fillRect(QRect(x, top, textWidth, metrics.height()), toQColor(backColor));
+    painter.setFont(m_font);
+    painter.setPen(toQColor(textColor));
+    painter.drawText(x, top + metrics.ascent(), text);
+}
+
+void CBitmapDC::CopyTo(QPainter &painter, const QRect &rect) const
+{
+    if (!m_image.isNull())
+        painter.drawImage(rect.topLeft(), m_image, rect);
+}
+
+COLORREF CBitmapDC::PixelAt(int x, int y) const
+{
+    if (!m_image.valid(x, y))
+        return 0;
+    return fromQColor(QColor(m_image.pixel(x, y)));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "toolkit/colorref.h"
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+class QPainter;
+class QRect;
+
+// An off-screen bitmap with the drawing operations of the board windows. Rectangles are given as
+// left, top, right, bottom with right and bottom exclusive; nothing is antialiased but text, so
+// fills and lines land exactly on the pixels asked for.
+class CBitmapDC
+{
+public:
+    CBitmapDC() = default;
+
+    // A new bitmap of this size, black until drawn on; 0 x 0 leaves none.
+    void Create(int width, int height);
+    bool IsNull() const { return m_image.isNull(); }
+    int Width() const { return m_image.width(); }
+    int Height() const { return m_image.height(); }
+
+    void FillSolidRect(int left, int top, int right, int bottom, COLORREF color);
+
+    // A solid line from (x1, y1) to (x2, y2). A 1-pixel line covers its start but not its end
+    // point; a wider line is centred on the line and reaches width / 2 past both ends, so that
+    // the corners of a frame of wide lines are closed.
+    void DrawLine(int x1, int y1, int x2, int y2, int width, COLORREF color);
+
+    void SelectFont(const QFont &font) { m_font = font; }
+    const QFont &Font() const { return m_font; }
+
+    // The text in the selected font, centred horizontally, its character cell starting at the
+    // top of the rectangle and painted in the background colour, clipped to the rectangle.
+    void DrawTextCentered(int left, int top, int right, int bottom, const QString &text,
+                          COLORREF textColor, COLORREF backColor);
+
+    // Copies the rectangle (an update rectangle of a paint event) to the same place.
+    void CopyTo(QPainter &painter, const QRect &rect) const;
+
+    COLORREF PixelAt(int x, int y) const;
+    const QImage &Image() const { return m_image; }
+
+private:
+    QImage m_image;
+    QFont m_font;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <Qt>
+
+// Data tables from which the builders make menus, accelerators and toolbars. Texts are UTF-8.
+
+// A menu resource, written as in a resource script: a popup opens a level that MenuEnd closes.
+enum MenuKind
+{
+    MenuItem,
+    MenuSeparator,
+    MenuPopup,
+    MenuEnd
+};
+
+struct MenuEntry
+{
+    MenuKind kind;
+    int id = 0;
+    const char *text = nullptr; // "\t" separates the shortcut text, "&" marks the access key
+};
+
+// Character entries match the typed character whatever the modifiers; key entries match a key
+// code with exactly the given Shift, Ctrl, Alt and Meta modifiers.
+enum AccelKind
+{
+    AccelChar,
+    AccelKey
+};
+
+struct AccelEntry
+{
+    AccelKind kind;
+    int key; // the character for AccelChar, a Qt::Key for AccelKey
+    Qt::KeyboardModifiers modifiers;
+    int id;
+};
+
+// Toolbar resources are lists of command numbers; this one stands for a separator.
+inline constexpr int ToolSeparator = 0;
+
+// A string resource: a command's string holds its prompt, a line break and its tooltip.
+struct StringEntry
+{
+    int id;
+    const char *text;
+};

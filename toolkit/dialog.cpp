@@ -1,0 +1,71 @@
+#include "toolkit/dialog.h"
+
+#include "toolkit/dialogtemplate.h"
+
+CDialog::CDialog(QWidget *parent)
+    : QDialog(parent)
+{}
+
+CDialog::CDialog(const DialogTemplate &resource, QWidget *parent)
+    : QDialog(parent)
+{
+    BuildDialog(this, resource);
+}
+
+int CDialog::DoModal()
+{
+    return CModalHost::Current().RunDialog(*this);
+}
+
+void CDialog::UpdateData(bool saveAndValidate)
+{
+    CDataExchange dx(this, saveAndValidate);
+    DoDataExchange(dx);
+}
+
+void CDialog::EndDialog(int result)
+{
+    done(result);
+}
+
+void CDialog::done(int result)
+{
+    m_ended = true;
+    m_result = result;
+    QDialog::done(result);
+}
+
+void CDialog::InitModal()
+{
+    m_ended = false;
+    m_result = IDCANCEL;
+    OnInitDialog();
+}
+
+void CDialog::OnInitDialog()
+{
+    UpdateData(false);
+}
+
+void CDialog::DoDataExchange(CDataExchange &) {}
+
+void CDialog::OnOK()
+{
+    UpdateData(true);
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::accept()
+{
+    OnOK();
+}
+
+void CDialog::reject()
+{
+    OnCancel();
+}

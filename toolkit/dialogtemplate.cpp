@@ -1,0 +1,171 @@
+#include "toolkit/dialogtemplate.h"
+
+#include "toolkit/dataexchange.h"
+#include "toolkit/modalhost.h"
+#include "toolkit/reportlist.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <map>
+
+namespace {
+
+constexpr int IconSize = 32;
+
+QString itemText(const DialogItem &item)
+{
+    return QString::fromUtf8(item.text ? item.text : "");
+}
+
+QGridLayout *gridOf(QWidget *container)
+{
+    if (auto *grid = qobject_cast<QGridLayout *>(container->layout()))
+        return grid;
+    return new QGridLayout(container);
+}
+
+QSize dialogUnits(const QWidget *widget, int width, int height)
+{
+    const QFontMetrics metrics(widget->font());
+    return QSize(width * metrics.averageCharWidth() / 4, height * metrics.height() / 8);
+}
+
+QPushButton *makeButton(QWidget *root, const DialogItem &item, bool isDefault)
+{
+    auto *button = new QPushButton(itemText(item));
+    button->setDefault(isDefault);
+    if (auto *dialog = qobject_cast<QDialog *>(root)) {
+        if (item.id == IDOK)
+            QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
+        else if (item.id == IDCANCEL)
+            QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::reject);
+    }
+    return button;
+}
+
+QWidget *makeControl(QWidget *root, const DialogItem &item)
+{
+    switch (item.kind) {
+    case CtlStatic: {
+        auto *label = new QLabel(itemText(item));
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case CtlEdit:
+    case CtlPassword: {
+        auto *edit = new QLineEdit(itemText(item));
+        if (item.kind == CtlPassword)
+            edit->setEchoMode(QLineEdit::Password);
+        edit->setReadOnly(item.style & StyleReadOnly);
+        return edit;
+    }
+    case CtlMultiEdit: {
+        auto *edit = new QPlainTextEdit(itemText(item));
+        edit->setReadOnly(item.style & StyleReadOnly);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        return edit;
+    }
+    case CtlCheck:
+        return new QCheckBox(itemText(item));
+    case CtlRadio:
+        return new QRadioButton(itemText(item));
+    case CtlDropList: {
+        auto *list = new QComboBox;
+        const QString items = itemText(item);
+        if (!items.isEmpty())
+            list->addItems(items.split(u'\n'));
+        return list;
+    }
+    case CtlButton:
+    case CtlDefButton:
+        return makeButton(root, item, item.kind == CtlDefButton);
+    case CtlGroupBox:
+        return new QGroupBox(itemText(item));
+    case CtlReportList:
+        return new CReportList;
+    case CtlIcon: {
+        auto *label = new QLabel;
+        label->setPixmap(QApplication::windowIcon().pixmap(IconSize, IconSize));
+        return label;
+    }
+    case CtlCustom: {
+        auto *frame = new QFrame;
+        frame->setFrameShape(QFrame::Box);
+        return frame;
+    }
+    }
+    return new QWidget;
+}
+
+// As in a resource script, a group runs from a control marked StyleGroup to the next one; the
+// radio buttons inside it (other controls may stand between them) are exclusive.
+class RadioGrouper
+{
+public:
+    void add(QWidget *container, QRadioButton *button, bool startsGroup)
+    {
+        QButtonGroup *&group = m_current[container];
+        if (!group || startsGroup)
+            group = new QButtonGroup(container);
+        group->addButton(button);
+    }
+    void interrupt(QWidget *container) { m_current[container] = nullptr; }
+
+private:
+    std::map<QWidget *, QButtonGroup *> m_current;
+};
+
+} // namespace
+
+void BuildDialog(QWidget *root, const DialogTemplate &resource)
+{
+    if (resource.caption)
+        root->setWindowTitle(QString::fromUtf8(resource.caption));
+    std::map<int, QWidget *> groups;
+    RadioGrouper radios;
+    for (const DialogItem &item : resource.items) {
+        QWidget *container = root;
+        if (item.parent != 0 && groups.contains(item.parent))
+            container = groups[item.parent];
+        QWidget *control = makeControl(root, item);
+        if (item.id != -1)
+            SetControlId(control, item.id);
+        if (item.kind == CtlGroupBox)
+            groups[item.id] = control;
+        if (auto *radio = qobject_cast<QRadioButton *>(control))
+            radios.add(container, radio, item.style & StyleGroup);
+        else if (item.style & StyleGroup)
+            radios.interrupt(container);
+        if (item.width > 0 || item.height > 0)
+            control->setMinimumSize(dialogUnits(root, item.width, item.height));
+        control->setEnabled(!(item.style & StyleDisabled));
+        gridOf(container)->addWidget(control, item.row, item.column, item.rowSpan, item.columnSpan);
+    }
+}
+
+void ReplaceControl(QWidget *root, int id, QWidget *replacement)
+{
+    QWidget *old = FindControl(root, id);
+    if (!old || !replacement || !old->parentWidget())
+        return;
+    QLayout *layout = old->parentWidget()->layout();
+    replacement->setMinimumSize(old->minimumSize());
+    if (layout)
+        delete layout->replaceWidget(old, replacement);
+    else
+        replacement->setParent(old->parentWidget());
+    SetControlId(replacement, id);
+    delete old;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <span>
+
+class QWidget;
+
+// Dialog resources as data: controls on a grid of rows and columns, each with its identifier.
+
+enum ControlKind
+{
+    CtlStatic,     // a static text
+    CtlEdit,       // a single-line edit
+    CtlPassword,   // a single-line masked edit
+    CtlMultiEdit,  // a multi-line edit with a vertical scroll bar
+    CtlCheck,      // a check box
+    CtlRadio,      // a radio button; those of one group (see StyleGroup) are exclusive
+    CtlDropList,   // a drop-down list; its items are the lines of the text
+    CtlButton,     // a push button; IDOK and IDCANCEL close the dialog
+    CtlDefButton,  // the default push button
+    CtlGroupBox,   // a titled frame; controls whose parent names it are laid out inside
+    CtlReportList, // a CReportList
+    CtlIcon,       // the application's icon
+    CtlCustom,     // a placeholder that the dialog replaces (ReplaceControl)
+};
+
+enum ControlStyle
+{
+    StyleGroup = 0x1,    // starts a group; the radio buttons up to the next group are exclusive
+    StyleReadOnly = 0x2, // edits
+    StyleDisabled = 0x4,
+};
+
+struct DialogItem
+{
+    ControlKind kind;
+    int id = -1;                // -1: a control nobody looks up
+    const char *text = nullptr; // UTF-8
+    int row = 0;
+    int column = 0;
+    int rowSpan = 1;
+    int columnSpan = 1;
+    int style = 0;
+    int parent = 0; // identifier of the group box that holds the control, 0 for the dialog
+    int width = 0;  // minimum size in dialog units (a quarter of the average character width,
+    int height = 0; // an eighth of the character height); 0 for the natural size
+};
+
+struct DialogTemplate
+{
+    const char *caption = nullptr;
+    std::span<const DialogItem> items;
+};
+
+// Creates the controls of a resource in `root` (a dialog or a property page) and sets the caption
+// as window title.
+void BuildDialog(QWidget *root, const DialogTemplate &resource);
+
+// Puts `replacement` where the control `id` is, taking its identifier; the old control is deleted.
+void ReplaceControl(QWidget *root, int id, QWidget *replacement);

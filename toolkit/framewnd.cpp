@@ -1,0 +1,180 @@
+#include "toolkit/framewnd.h"
+
+#include "toolkit/acceltable.h"
+#include "toolkit/menus.h"
+#include "toolkit/messageevent.h"
+#include "toolkit/modalhost.h"
+#include "toolkit/stringtable.h"
+#include "toolkit/toolbar.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusTipEvent>
+#include <QUrl>
+
+#include <climits>
+
+CFrameWnd::CFrameWnd(QWidget *parent)
+    : QMainWindow(parent)
+    , m_timers([this](int id) { OnTimer(id); })
+{
+    if (auto *dispatcher = QAbstractEventDispatcher::instance())
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
+                &CFrameWnd::UpdateToolBars);
+}
+
+CFrameWnd::~CFrameWnd() = default;
+
+const CStringTable &CFrameWnd::Strings() const
+{
+    static const CStringTable none;
+    return m_strings ? *m_strings : none;
+}
+
+void CFrameWnd::SetMenu(std::span<const MenuEntry> table)
+{
+    auto *bar = new QMenuBar(this);
+    BuildMenu(bar, table, Strings());
+    for (QAction *action : bar->actions()) {
+        if (QMenu *menu = action->menu())
+            attachMenu(*menu, true);
+    }
+    setMenuBar(bar); // the old bar goes with deleteLater: its command may still be running
+}
+
+void CFrameWnd::attachMenu(QMenu &menu, bool runCommands)
+{
+    connect(&menu, &QMenu::aboutToShow, this, [this, &menu] { UpdateMenuItems(menu, *this); });
+    connect(&menu, &QMenu::hovered, this, [this](QAction *action) {
+        if (m_statusBar)
+            m_statusBar->ShowPrompt(action->statusTip());
+    });
+    connect(&menu, &QMenu::aboutToHide, this, [this] {
+        if (m_statusBar)
+            m_statusBar->ShowPrompt({});
+    });
+    for (QAction *action : menu.actions()) {
+        if (QMenu *popup = action->menu())
+            attachMenu(*popup, runCommands);
+        else if (const int id = CommandId(action); id != 0 && runCommands)
+            connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
+    }
+}
+
+void CFrameWnd::LoadAccelTable(std::span<const AccelEntry> table)
+{
+    m_accelerators = std::make_unique<CAccelTable>(this, table, *this);
+}
+
+CToolBar *CFrameWnd::CreateToolBar(std::span<const int> buttons, const QImage &strip)
+{
+    if (!m_toolBars.empty())
+        addToolBarBreak(Qt::TopToolBarArea);
+    auto *bar = new CToolBar(this);
+    bar->LoadToolBar(buttons, strip, Strings(), *this);
+    addToolBar(Qt::TopToolBarArea, bar);
+    m_toolBars.push_back(bar);
+    return bar;
+}
+
+CStatusBar *CFrameWnd::CreateStatusBar(std::span<const PaneSpec> panes)
+{
+    m_statusBar = new CStatusBar(this);
+    m_statusBar->SetPanes(panes);
+    setStatusBar(m_statusBar);
+    return m_statusBar;
+}
+
+int CFrameWnd::TrackPopupMenu(QMenu &popup, QPoint screenPos)
+{
+    UpdateMenuTree(popup, *this);
+    // Connected for this run only: the menu may be tracked again by another window.
+    QObject context;
+    connect(&popup, &QMenu::hovered, &context, [this](QAction *action) {
+        if (m_statusBar)
+            m_statusBar->ShowPrompt(action->statusTip());
+    });
+    const int id = CModalHost::Current().TrackPopup(popup, screenPos);
+    if (m_statusBar)
+        m_statusBar->ShowPrompt({});
+    return id != 0 && ExecuteCommand(id) ? id : 0;
+}
+
+void CFrameWnd::UpdateToolBars()
+{
+    for (CToolBar *bar : m_toolBars) {
+        if (bar->isVisible())
+            bar->UpdateButtons(*this);
+    }
+}
+
+int CFrameWnd::SetTimer(int id, int interval)
+{
+    return m_timers.Set(id, interval);
+}
+
+bool CFrameWnd::KillTimer(int id)
+{
+    return m_timers.Kill(id);
+}
+
+void CFrameWnd::SetWindowRect(int left, int top, int right, int bottom)
+{
+    if (left == INT_MIN)
+        return;
+    setGeometry(left, top, right - left, bottom - top);
+}
+
+void CFrameWnd::GetRestoredRect(int &left, int &top, int &right, int &bottom) const
+{
+    QRect rect = normalGeometry();
+    if (rect.isEmpty())
+        rect = geometry();
+    left = rect.left();
+    top = rect.top();
+    right = rect.left() + rect.width();
+    bottom = rect.top() + rect.height();
+}
+
+void CFrameWnd::OnMessage(int) {}
+
+void CFrameWnd::OnTimer(int) {}
+
+void CFrameWnd::OnDropFiles(const QStringList &) {}
+
+bool CFrameWnd::event(QEvent *event)
+{
+    if (event->type() == CMessageEvent::EventType()) {
+        OnMessage(static_cast<CMessageEvent *>(event)->Message());
+        return true;
+    }
+    if (event->type() == QEvent::StatusTip) {
+        if (m_statusBar)
+            m_statusBar->ShowPrompt(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void CFrameWnd::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CFrameWnd::dropEvent(QDropEvent *event)
+{
+    QStringList paths;
+    for (const QUrl &url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    event->acceptProposedAction();
+    if (!paths.isEmpty())
+        OnDropFiles(paths);
+}

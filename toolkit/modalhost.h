@@ -1,0 +1,96 @@
+#pragma once
+
+#include "toolkit/colorref.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class CDialog;
+class QMenu;
+class QUrl;
+class QWidget;
+
+// Answers of dialogs and message boxes.
+enum DialogResult : int
+{
+    IDOK = 1,
+    IDCANCEL = 2,
+    IDYES = 6,
+    IDNO = 7,
+    IDHELP = 9
+};
+
+enum class MsgIcon
+{
+    None,
+    Stop,
+    Exclamation,
+    Question
+};
+enum class MsgButtons
+{
+    OK,
+    OKCancel,
+    YesNo
+};
+
+struct CMessageBoxRequest
+{
+    QWidget *parent = nullptr;
+    QString text;
+    QString caption;
+    MsgIcon icon = MsgIcon::None;
+    MsgButtons buttons = MsgButtons::OK;
+};
+
+struct CFileDialogRequest
+{
+    QWidget *parent = nullptr;
+    bool open = true;             // the open dialog, else the save dialog
+    QString filter;               // "Description|*.a;*.b|...||", as the resources write it
+    QString fileName;             // initial name, may be empty
+    QString defaultExt;           // appended by the dialog when the name has none; may be empty
+    bool fileMustExist = false;   // open dialog: only existing files
+    bool overwritePrompt = false; // save dialog: ask before an existing file is replaced
+};
+
+struct CColorDialogRequest
+{
+    QWidget *parent = nullptr;
+    COLORREF color = 0;
+    bool fullOpen = true;
+};
+
+// The one point through which every modal interaction passes: dialogs, message boxes, file and
+// colour dialogs, tracked popup menus, and the help viewer's request to open a page. The default
+// shows the real Qt dialogs; a test installs a script (CModalScript) that answers for the user.
+class CModalHost
+{
+public:
+    virtual ~CModalHost() = default;
+
+    virtual int RunDialog(CDialog &dialog);
+    virtual int ShowMessageBox(const CMessageBoxRequest &request);
+    virtual QString ShowFileDialog(const CFileDialogRequest &request); // empty when cancelled
+    virtual std::optional<COLORREF> ShowColorDialog(const CColorDialogRequest &request);
+    virtual int TrackPopup(QMenu &menu, QPoint screenPos); // the command chosen, 0 for none
+    virtual void OpenUrl(const QUrl &url);
+
+    static CModalHost &Current();
+    // Makes `host` current (null: the default) and returns the host it replaces.
+    static CModalHost *Install(CModalHost *host);
+};
+
+// A message box captioned with the application's display name unless a caption is given;
+// answers IDOK, IDCANCEL, IDYES or IDNO.
+int MessageBox(QWidget *parent, const QString &text, MsgIcon icon,
+               MsgButtons buttons = MsgButtons::OK, const QString &caption = {});
+
+QString FileDialog(const CFileDialogRequest &request);
+std::optional<COLORREF> ChooseColor(QWidget *parent, COLORREF color);
+
+// "Kelro Data File (*.kelro)|*.kelro;*.kel||" as Qt name filters, one per description/pattern pair.
+QStringList FileDialogFilters(const QString &filter);

@@ -1,0 +1,46 @@
+#include "toolkit/propertypage.h"
+
+#include "toolkit/dialogtemplate.h"
+
+CPropertyPage::CPropertyPage(const QString &caption, QWidget *parent)
+    : QWidget(parent)
+    , m_caption(caption)
+{}
+
+CPropertyPage::CPropertyPage(const DialogTemplate &resource, QWidget *parent)
+    : QWidget(parent)
+    , m_caption(QString::fromUtf8(resource.caption ? resource.caption : ""))
+{
+    BuildDialog(this, resource);
+}
+
+void CPropertyPage::UpdateData(bool saveAndValidate)
+{
+    CDataExchange dx(this, saveAndValidate);
+    DoDataExchange(dx);
+}
+
+void CPropertyPage::OnSetActive()
+{
+    if (!m_shown) {
+        m_shown = true;
+        OnInitDialog();
+    } else {
+        UpdateData(false);
+    }
+}
+
+bool CPropertyPage::OnKillActive()
+{
+    UpdateData(true);
+    return true;
+}
+
+void CPropertyPage::OnHelp() {}
+
+void CPropertyPage::OnInitDialog()
+{
+    UpdateData(false);
+}
+
+void CPropertyPage::DoDataExchange(CDataExchange &) {}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "toolkit/dataexchange.h"
+
+#include <QWidget>
+
+struct DialogTemplate;
+
+// One page of a property sheet. Its members go into the controls each time the page becomes
+// active and come back when the page is left or the sheet is confirmed; a page that was never
+// shown hands back exactly what it was given.
+class CPropertyPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CPropertyPage(const QString &caption, QWidget *parent = nullptr);
+    // Builds the controls of a dialog resource; its caption names the tab.
+    explicit CPropertyPage(const DialogTemplate &resource, QWidget *parent = nullptr);
+
+    QString Caption() const { return m_caption; }
+
+    // Whether the sheet's Help button is enabled while this page is active.
+    bool HasHelp() const { return m_hasHelp; }
+    void SetHasHelp(bool on) { m_hasHelp = on; }
+
+    bool WasShown() const { return m_shown; }
+
+    void UpdateData(bool saveAndValidate);
+
+    template<class T = QWidget>
+    T *Control(int id) const
+    {
+        return FindControl<T>(this, id);
+    }
+
+    virtual void OnSetActive();  // first time OnInitDialog, later UpdateData(false)
+    virtual bool OnKillActive(); // UpdateData(true); false keeps the page active
+    virtual void OnHelp();
+
+protected:
+    virtual void OnInitDialog(); // UpdateData(false)
+    virtual void DoDataExchange(CDataExchange &dx);
+
+private:
+    QString m_caption;
+    bool m_hasHelp = false;
+    bool m_shown = false;
+};

@@ -1,0 +1,31 @@
+#include "toolkit/stringtable.h"
+
+CStringTable::CStringTable(std::span<const StringEntry> entries)
+{
+    Add(entries);
+}
+
+void CStringTable::Add(std::span<const StringEntry> entries)
+{
+    for (const StringEntry &entry : entries)
+        m_texts.insert(entry.id, QString::fromUtf8(entry.text ? entry.text : ""));
+}
+
+QString CStringTable::Get(int id) const
+{
+    return m_texts.value(id);
+}
+
+QString CStringTable::Prompt(int id) const
+{
+    const QString text = Get(id);
+    const qsizetype lineBreak = text.indexOf(u'\n');
+    return lineBreak < 0 ? text : text.left(lineBreak);
+}
+
+QString CStringTable::Tip(int id) const
+{
+    const QString text = Get(id);
+    const qsizetype lineBreak = text.indexOf(u'\n');
+    return lineBreak < 0 ? QString() : text.mid(lineBreak + 1);
+}
