@@ -95,10 +95,6 @@ bool replaceFile(const std::filesystem::path &path, std::string_view bytes)
     if (replacing && ::access(target.c_str(), W_OK) != 0) {
         return false;
     }
-    // Renaming would replace a file that may not be written; opening it for writing would fail.
-    if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-        return false;
-    }
     std::filesystem::path temporary;
     const int fd = createTemporary(target, temporary);
     if (fd < 0) {
