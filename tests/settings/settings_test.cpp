@@ -1,0 +1,275 @@
+#include "settings/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The test main points XDG_CONFIG_HOME at a temporary folder; every test starts without a store.
+class SettingsStore : public ::testing::Test
+{
+protected:
+    SettingsStore() { removeStore(); }
+    ~SettingsStore() override { removeStore(); }
+
+    static QString folder()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Vantrel";
+    }
+    static QString file() { return folder() + "/KelroPro.conf"; }
+
+    static void removeStore()
+    {
+        QDir(file()).removeRecursively();
+        QFile::remove(file());
+        QDir(folder()).removeRecursively();
+        QFile::remove(folder());
+    }
+
+    // Values as another run (or a hand-edited file) left them.
+    static void store(const std::vector<std::pair<const char *, QVariant>> &values)
+    {
+        QSettings settings("Vantrel", "KelroPro");
+        for (const auto &[key, value] : values)
+            settings.setValue(key, value);
+    }
+
+    static QVariant stored(const char *key) { return QSettings("Vantrel", "KelroPro").value(key); }
+
+    // A record full of values that no default has, to see Load overwrite every one of them.
+    static CSettings scrambled()
+    {
+        CSettings settings;
+        settings.Flags = 0xDEADBEEF;
+        settings.SaveMode(TimeTrial);
+        settings.WindowRect = {1, 2, 3, 4};
+        for (int i = 0; i < ColorCount; ++i)
+            settings.SetColor(i, 0x123456);
+        return settings;
+    }
+
+    static void expectDefaults(CSettings &settings)
+    {
+        EXPECT_EQ(settings.Flags, DefaultFlags);
+        EXPECT_EQ(settings.SaveMode(-1), SaveAll);
+        EXPECT_EQ(settings.WindowRect.left, INT_MIN);
+        EXPECT_EQ(settings.WindowRect.top, INT_MIN);
+        EXPECT_EQ(settings.WindowRect.right, 0);
+        EXPECT_EQ(settings.WindowRect.bottom, 0);
+        for (int i = 0; i < ColorCount; ++i)
+            EXPECT_EQ(settings.GetColor(i), DefaultColors[size_t(i)]) << "colour " << i;
+    }
+};
+
+TEST_F(SettingsStore, FirstRunGivesTheDefaults)
+{
+    CSettings settings = scrambled();
+    settings.Load();
+    expectDefaults(settings);
+    EXPECT_EQ(settings.Flags, 0x3193Bu);
+    EXPECT_FALSE(settings.Flags & DisableIllegal);
+    EXPECT_FALSE(settings.Flags & NoEmphasisDone);
+    EXPECT_FALSE(settings.Flags & DblClickErase);
+    EXPECT_EQ(settings.BackGround, 0xFFFFFFu);
+    EXPECT_EQ(settings.ConstNumber, 0x008000u);
+    EXPECT_EQ(settings.CompNumber, 0x0000FFu);
+    EXPECT_EQ(settings.EmphasizedNum, 0xFF00FFu);
+    EXPECT_EQ(settings.CursorPos, 0xFFFF00u);
+    EXPECT_FALSE(QFile::exists(file())) << "loading writes nothing";
+}
+
+TEST_F(SettingsStore, FlagMaskDecidesWhichDefaultOnOptionsComeBack)
+{
+    struct Case
+    {
+        const char *what;
+        QVariant mask; // invalid: not stored
+        QVariant flags;
+        std::uint32_t expected;
+    } cases[] = {
+        {"no mask: every default-on option comes back on", {}, 0u, DefaultFlags},
+        {"no mask keeps default-off options as stored",
+         {},
+         DisableIllegal,
+         DefaultFlags | DisableIllegal},
+        {"full mask, nothing on", KnownFlags, 0u, 0u},
+        {"full mask keeps the stored word", KnownFlags, ShowDeadEnd | ShowToolBar,
+         ShowDeadEnd | ShowToolBar},
+        {"a writer that knew nothing of the bars", 0x1F7Fu, 0u, ShowToolBar | ShowStatusBar},
+        {"meaningless bits ride along", KnownFlags, 0xFFFC0000u, 0xFFFC0000u},
+        {"a mask without default-off bits never switches them on", 0u, 0u, DefaultFlags},
+    };
+    for (const Case &c : cases) {
+        removeStore();
+        if (c.mask.isValid())
+            store({{"Property/FlagMask", c.mask}, {"Property/Flags", c.flags}});
+        else
+            store({{"Property/Flags", c.flags}});
+        CSettings settings;
+        settings.Load();
+        EXPECT_EQ(settings.Flags, c.expected) << c.what;
+    }
+}
+
+TEST_F(SettingsStore, SaveWritesTheFixedMaskAndEveryValue)
+{
+    CSettings settings;
+    settings.Flags = 0;
+    settings.SaveMode(SaveCompleted);
+    settings.WindowRect = {-8, -30, 1024, 768};
+    settings.ConstNumber = 0x00A000;
+    settings.Save();
+
+    EXPECT_EQ(stored("Property/FlagMask").toLongLong(), 0x31F7F);
+    EXPECT_EQ(stored("Property/Flags").toLongLong(), 0);
+    EXPECT_EQ(stored("Property/Savemode").toLongLong(), 1);
+    EXPECT_EQ(stored("Window/Reft").toLongLong(), -8);
+    EXPECT_EQ(stored("Window/Top").toLongLong(), -30);
+    EXPECT_EQ(stored("Window/Right").toLongLong(), 1024);
+    EXPECT_EQ(stored("Window/Bottom").toLongLong(), 768);
+    EXPECT_FALSE(stored("Window/Left").isValid());
+    EXPECT_EQ(stored("Color/ConstNumber").toLongLong(), 0x00A000);
+    EXPECT_EQ(stored("Color/CursorPos").toLongLong(), 0xFFFF00);
+
+    CSettings again = scrambled();
+    again.Load();
+    EXPECT_EQ(again.Flags, 0u) << "every option off stays off";
+    EXPECT_EQ(again.SaveMode(-1), SaveCompleted);
+    EXPECT_EQ(again.WindowRect.left, -8);
+    EXPECT_EQ(again.WindowRect.bottom, 768);
+    EXPECT_EQ(again.ConstNumber, 0x00A000u);
+    EXPECT_EQ(again.BackGround, 0xFFFFFFu);
+}
+
+TEST_F(SettingsStore, LeftEdgeLivesUnderReftOnly)
+{
+    store({{"Window/Left", 5}, {"Window/Top", 6}, {"Window/Right", 7}, {"Window/Bottom", 8}});
+    CSettings settings;
+    settings.Load();
+    EXPECT_EQ(settings.WindowRect.left, INT_MIN);
+    EXPECT_EQ(settings.WindowRect.top, 6);
+    store({{"Window/Reft", 5}});
+    settings.Load();
+    EXPECT_EQ(settings.WindowRect.left, 5);
+}
+
+TEST_F(SettingsStore, SaveModeOutsideTheRangeIsLoadedButNotAccepted)
+{
+    store({{"Property/Savemode", 7}});
+    CSettings settings;
+    settings.Load();
+    EXPECT_EQ(settings.SaveMode(-1), 7);
+    EXPECT_EQ(settings.SaveMode(2), 2);
+    EXPECT_EQ(settings.SaveMode(3), 2);
+    EXPECT_EQ(settings.SaveMode(-1), 2);
+    EXPECT_EQ(settings.SaveMode(0), 0);
+}
+
+TEST_F(SettingsStore, ValuesThatAreNotThirtyTwoBitIntegersGetTheirDefaults)
+{
+    struct Case
+    {
+        QVariant value;
+        bool valid;
+        std::uint32_t loaded; // when valid
+    } cases[] = {
+        {"abc", false, 0},
+        {"12abc", false, 0},
+        {"1.5", false, 0},
+        {"0x10", false, 0},
+        {"", false, 0},
+        {"4294967296", false, 0},
+        {"-2147483649", false, 0},
+        {QStringList{"1", "2"}, false, 0},
+        {"4294967295", true, 0xFFFFFFFF},
+        {"-1", true, 0xFFFFFFFF},
+        {"-2147483648", true, 0x80000000},
+        {"255", true, 255},
+    };
+    for (const Case &c : cases) {
+        removeStore();
+        store({{"Color/Frame", c.value}, {"Color/Number", 0x111111}});
+        CSettings settings;
+        settings.Load();
+        EXPECT_EQ(settings.Frame, c.valid ? c.loaded : DefaultColors[1])
+            << c.value.toString().toStdString();
+        EXPECT_EQ(settings.Number, 0x111111u) << "the neighbouring value is unaffected";
+    }
+}
+
+TEST_F(SettingsStore, UnreadableOrDamagedStoreGivesTheDefaults)
+{
+    QDir().mkpath(file()); // a folder where the file should be
+    CSettings settings = scrambled();
+    settings.Load();
+    expectDefaults(settings);
+
+    removeStore();
+    QDir().mkpath(folder());
+    QFile damaged(file());
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("\x00\xFF\x01[Property\nFlags=\x80\x81\n=\n[[[", 30);
+    damaged.close();
+    settings = scrambled();
+    settings.Load();
+    expectDefaults(settings);
+}
+
+TEST_F(SettingsStore, FailedWriteIsIgnored)
+{
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    QFile blocker(folder()); // a file where the folder should be
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    CSettings settings;
+    settings.Flags = 0;
+    settings.Save();
+    EXPECT_TRUE(QFileInfo(folder()).isFile());
+    settings.Load();
+    EXPECT_EQ(settings.Flags, DefaultFlags);
+}
+
+TEST(SettingsFlags, SetFlagSetsOrClearsTheMaskBits)
+{
+    struct Case
+    {
+        std::uint32_t before;
+        std::uint32_t mask;
+        int on;
+        std::uint32_t after;
+    } cases[] = {
+        {0, ShowToolBar, 1, ShowToolBar},
+        {DefaultFlags, ShowToolBar, 0, DefaultFlags & ~ShowToolBar},
+        {0, AutoSave | AskSave, 5, AutoSave | AskSave},
+        {ShowDeadEnd, ShowDuplicate, 0, ShowDeadEnd},
+    };
+    for (const Case &c : cases) {
+        CSettings settings;
+        settings.Flags = c.before;
+        settings.SetFlag(c.mask, c.on);
+        EXPECT_EQ(settings.Flags, c.after);
+    }
+}
+
+TEST(SettingsColors, IndexFollowsTheFieldOrder)
+{
+    CSettings settings;
+    settings.SetColor(9, 0x010203);
+    settings.SetColor(0, 0x040506);
+    settings.SetColor(10, 0x070809);
+    EXPECT_EQ(settings.CursorPos, 0x010203u);
+    EXPECT_EQ(settings.BackGround, 0x040506u);
+    EXPECT_EQ(settings.GetColor(7), settings.DuplicateNum);
+    EXPECT_EQ(settings.GetColor(-1), 0u);
+}
+
+} // namespace
