@@ -92,7 +92,7 @@ bool replaceFile(const std::filesystem::path &path, std::string_view bytes)
     {};
     const bool replacing = ::stat(target.c_str(), &existing) == 0;
     // A file that could not be opened for writing must not be replaced behind its back either.
-    if (replacing && ::access(target.c_str(), W_OK) != 0) {
+    if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
         return false;
     }
     std::filesystem::path temporary;
