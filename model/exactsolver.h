@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/candidategrid.h"
+
 #include <array>
 #include <cstdint>
 
@@ -12,7 +14,7 @@ class CKelroMap;
 class CExactSolver
 {
 public:
-    using Digits = std::array<std::int8_t, 81>;
+    using Digits = CCandidateGrid::Digits;
 
     // Digits 1..9 per cell, 0 for empty; any other value makes the board unsolvable.
     void Load(const Digits &digits);
@@ -32,27 +34,12 @@ public:
     static int CountSolutions(const CKelroMap &board, int limit = 2);
 
 private:
-    struct State
-    {
-        std::array<std::uint16_t, 81> Cand; // candidates of empty cells, 0 for filled ones
-        std::array<std::int8_t, 81> Value;
-        std::array<std::uint16_t, 27> Placed; // digits placed per row, column, box
-        int Empty;
-    };
+    void Search(const CCandidateGrid &grid);
 
-    bool Assign(State &state, int cell, int digit);
-    bool FlushSingles(State &state);
-    bool PlaceHiddenSingles(State &state, bool &progress);
-    bool Propagate(State &state);
-    void Search(const State &state);
-
-    State Start{};
+    CCandidateGrid Start;
     bool StartValid = false;
     Digits FirstSolution{};
     int Limit = 2;
     int Found = 0;
     long Nodes = 0;
-    // Naked singles waiting to be placed; a cell narrows to one candidate at most once per node.
-    std::array<std::int8_t, 81> Queue{};
-    int QueueSize = 0;
 };
