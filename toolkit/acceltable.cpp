@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QWidget>
 
 namespace {
@@ -50,8 +51,9 @@ bool CAccelTable::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     const auto *widget = static_cast<QWidget *>(watched);
+    // A menu bar walked with the keyboard keeps its keys, as inside the window system's menu loop.
     if (widget->window() != m_window || QApplication::activeModalWidget() ||
-        QApplication::activePopupWidget())
+        QApplication::activePopupWidget() || qobject_cast<const QMenuBar *>(widget))
         return false;
     const int id = Translate(*static_cast<QKeyEvent *>(event));
     if (id == 0)

@@ -42,9 +42,9 @@ QSize dialogUnits(const QWidget *widget, int width, int height)
     return QSize(width * metrics.averageCharWidth() / 4, height * metrics.height() / 8);
 }
 
-QPushButton *makeButton(QWidget *root, const DialogItem &item, bool isDefault)
+QPushButton *makeButton(QWidget *root, QWidget *parent, const DialogItem &item, bool isDefault)
 {
-    auto *button = new QPushButton(itemText(item));
+    auto *button = new QPushButton(itemText(item), parent);
     button->setDefault(isDefault);
     if (auto *dialog = qobject_cast<QDialog *>(root)) {
         if (item.id == IDOK)
@@ -55,34 +55,35 @@ QPushButton *makeButton(QWidget *root, const DialogItem &item, bool isDefault)
     return button;
 }
 
-QWidget *makeControl(QWidget *root, const DialogItem &item)
+// Every control is made a child of `parent`, the container whose grid will hold it.
+QWidget *makeControl(QWidget *root, QWidget *parent, const DialogItem &item)
 {
     switch (item.kind) {
     case CtlStatic: {
-        auto *label = new QLabel(itemText(item));
+        auto *label = new QLabel(itemText(item), parent);
         label->setTextFormat(Qt::PlainText);
         return label;
     }
     case CtlEdit:
     case CtlPassword: {
-        auto *edit = new QLineEdit(itemText(item));
+        auto *edit = new QLineEdit(itemText(item), parent);
         if (item.kind == CtlPassword)
             edit->setEchoMode(QLineEdit::Password);
         edit->setReadOnly(item.style & StyleReadOnly);
         return edit;
     }
     case CtlMultiEdit: {
-        auto *edit = new QPlainTextEdit(itemText(item));
+        auto *edit = new QPlainTextEdit(itemText(item), parent);
         edit->setReadOnly(item.style & StyleReadOnly);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return edit;
     }
     case CtlCheck:
-        return new QCheckBox(itemText(item));
+        return new QCheckBox(itemText(item), parent);
     case CtlRadio:
-        return new QRadioButton(itemText(item));
+        return new QRadioButton(itemText(item), parent);
     case CtlDropList: {
-        auto *list = new QComboBox;
+        auto *list = new QComboBox(parent);
         const QString items = itemText(item);
         if (!items.isEmpty())
             list->addItems(items.split(u'\n'));
@@ -90,23 +91,23 @@ QWidget *makeControl(QWidget *root, const DialogItem &item)
     }
     case CtlButton:
     case CtlDefButton:
-        return makeButton(root, item, item.kind == CtlDefButton);
+        return makeButton(root, parent, item, item.kind == CtlDefButton);
     case CtlGroupBox:
-        return new QGroupBox(itemText(item));
+        return new QGroupBox(itemText(item), parent);
     case CtlReportList:
-        return new CReportList;
+        return new CReportList(parent);
     case CtlIcon: {
-        auto *label = new QLabel;
+        auto *label = new QLabel(parent);
         label->setPixmap(QApplication::windowIcon().pixmap(IconSize, IconSize));
         return label;
     }
     case CtlCustom: {
-        auto *frame = new QFrame;
+        auto *frame = new QFrame(parent);
         frame->setFrameShape(QFrame::Box);
         return frame;
     }
     }
-    return new QWidget;
+    return new QWidget(parent);
 }
 
 // As in a resource script, a group runs from a control marked StyleGroup to the next one; the
@@ -139,7 +140,7 @@ void BuildDialog(QWidget *root, const DialogTemplate &resource)
         QWidget *container = root;
         if (item.parent != 0 && groups.contains(item.parent))
             container = groups[item.parent];
-        QWidget *control = makeControl(root, item);
+        QWidget *control = makeControl(root, container, item);
         if (item.id != -1)
             SetControlId(control, item.id);
         if (item.kind == CtlGroupBox)
@@ -155,17 +156,20 @@ void BuildDialog(QWidget *root, const DialogTemplate &resource)
     }
 }
 
-void ReplaceControl(QWidget *root, int id, QWidget *replacement)
+QWidget *ReplaceControl(QWidget *root, int id, std::unique_ptr<QWidget> replacement)
 {
     QWidget *old = FindControl(root, id);
     if (!old || !replacement || !old->parentWidget())
-        return;
-    QLayout *layout = old->parentWidget()->layout();
+        return nullptr;
+    QWidget *container = old->parentWidget();
+    replacement->setParent(container);
     replacement->setMinimumSize(old->minimumSize());
-    if (layout)
-        delete layout->replaceWidget(old, replacement);
+    if (QLayout *layout = container->layout())
+        delete layout->replaceWidget(old, replacement.get());
     else
-        replacement->setParent(old->parentWidget());
-    SetControlId(replacement, id);
+        replacement->setGeometry(old->geometry());
     delete old;
+    SetControlId(replacement.get(), id);
+    replacement->show();
+    return replacement.release();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <span>
 
 class QWidget;
@@ -55,5 +56,7 @@ struct DialogTemplate
 // as window title.
 void BuildDialog(QWidget *root, const DialogTemplate &resource);
 
-// Puts `replacement` where the control `id` is, taking its identifier; the old control is deleted.
-void ReplaceControl(QWidget *root, int id, QWidget *replacement);
+// Puts `replacement` where the control `id` is, with its identifier and minimum size; the old
+// control is deleted and its container owns the replacement, which is returned. Null (and the
+// replacement destroyed) when there is no such control.
+QWidget *ReplaceControl(QWidget *root, int id, std::unique_ptr<QWidget> replacement);

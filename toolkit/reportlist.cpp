@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -85,9 +86,9 @@ void CReportList::InsertColumn(int column, const QString &header, int width)
 int CReportList::InsertItem(int row, const QStringList &texts)
 {
     row = std::clamp(row, 0, topLevelItemCount());
-    auto *item = new QTreeWidgetItem(texts);
+    auto item = std::make_unique<QTreeWidgetItem>(texts);
     item->setFlags(item->flags() | Qt::ItemIsEditable);
-    insertTopLevelItem(row, item);
+    insertTopLevelItem(row, item.release()); // the list owns its rows
     return row;
 }
 

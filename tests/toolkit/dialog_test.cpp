@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -231,9 +232,10 @@ TEST(DialogTemplateBuilder, CustomPlaceholderIsReplacedInPlace)
     CDialog dlg(DialogTemplate{"custom", twoGroupItems});
     const QSize size = dlg.Control(1044)->minimumSize();
     EXPECT_GT(size.width(), 175);
-    auto *sample = new QLabel("sample");
-    ReplaceControl(&dlg, 1044, sample);
+    QWidget *sample = ReplaceControl(&dlg, 1044, std::make_unique<QLabel>("sample"));
+    ASSERT_NE(sample, nullptr);
     EXPECT_EQ(dlg.Control(1044), sample);
+    EXPECT_EQ(ReplaceControl(&dlg, 4242, std::make_unique<QLabel>("none")), nullptr);
     EXPECT_EQ(sample->minimumSize(), size);
     EXPECT_EQ(dlg.findChildren<QFrame *>(QStringLiteral("1044")).size(), 1);
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMenuBar>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,19 @@ TEST(Accelerators, KeysOfOtherWindowsAreLeftAlone)
     QWidget other;
     other.show();
     press(&other, Qt::Key_1, {}, "1");
+    EXPECT_TRUE(frame.commands.empty());
+}
+
+TEST(Accelerators, MenusWalkedWithTheKeyboardKeepTheirKeys)
+{
+    KeyFrame frame;
+    frame.SetMenu(testMenu);
+    QAction *file = frame.menuBar()->actions()[0];
+    frame.menuBar()->setActiveAction(file); // opens "File" as a user's Alt+F would
+    ASSERT_TRUE(file->menu()->isVisible());
+    press(file->menu(), Qt::Key_Down, {}, "");
+    press(file->menu(), Qt::Key_Up, {}, "");
+    press(frame.menuBar(), Qt::Key_Up, {}, "");
     EXPECT_TRUE(frame.commands.empty());
 }
 

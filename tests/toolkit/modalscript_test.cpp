@@ -1,6 +1,14 @@
+#include "toolkit/dialog.h"
 #include "toolkit/modalscript.h"
+#include "toolkit/qttranslation.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +106,77 @@ TEST(FileDialogFilters, ResourceFiltersBecomeQtNameFilters)
     };
     for (const Case &c : cases)
         EXPECT_EQ(FileDialogFilters(c.filter), c.expected) << c.filter;
+}
+
+// The default host shows real Qt dialogs; a timer plays the user.
+TEST(RealDialogs, MessageBoxAnswersWithTheButtonClicked)
+{
+    struct Case
+    {
+        MsgButtons buttons;
+        QMessageBox::StandardButton clicked;
+        int answer;
+    } cases[] = {
+        {MsgButtons::YesNo, QMessageBox::No, IDNO},
+        {MsgButtons::YesNo, QMessageBox::Yes, IDYES},
+        {MsgButtons::OKCancel, QMessageBox::Cancel, IDCANCEL},
+        {MsgButtons::OK, QMessageBox::Ok, IDOK},
+    };
+    for (const Case &c : cases) {
+        QString caption;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            caption = box->windowTitle();
+            icon = box->icon();
+            box->button(c.clicked)->click();
+        });
+        CModalHost realDialogs;
+        EXPECT_EQ(realDialogs.ShowMessageBox(
+                      {nullptr, "保存しますか？", "ケルロ", MsgIcon::Question, c.buttons}),
+                  c.answer);
+        EXPECT_EQ(caption, "ケルロ");
+        EXPECT_EQ(icon, QMessageBox::Question);
+    }
+}
+
+TEST(RealDialogs, StandardButtonsSpeakJapaneseOnceQtsTranslationIsLoaded)
+{
+    EXPECT_FALSE(InstallQtTranslation(QLocale(QLocale::Zulu)));
+    ASSERT_TRUE(InstallQtTranslation(QLocale(QLocale::Japanese)))
+        << "the qt6-translations-l10n package provides qtbase_ja";
+    QMessageBox box(QMessageBox::Question, "ケルロ", "?", QMessageBox::Yes | QMessageBox::No);
+    EXPECT_NE(box.button(QMessageBox::No)->text(), "&No");
+    EXPECT_TRUE(box.button(QMessageBox::No)->text().contains(u"いいえ"))
+        << box.button(QMessageBox::No)->text().toStdString();
+}
+
+class OneEditDlg : public CDialog
+{
+public:
+    QString m_strText = "before";
+
+protected:
+    void DoDataExchange(CDataExchange &dx) override { DDX_Text(dx, 1006, m_strText); }
+};
+
+TEST(RealDialogs, DialogRunsModallyWithDataExchange)
+{
+    OneEditDlg dlg;
+    auto *edit = new QLineEdit(&dlg);
+    SetControlId(edit, 1006);
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        EXPECT_EQ(QApplication::activeModalWidget(), &dlg);
+        shown = edit->text();
+        edit->setText("after");
+        dlg.PressOK();
+    });
+    CModalHost realDialogs;
+    EXPECT_EQ(realDialogs.RunDialog(dlg), IDOK);
+    EXPECT_EQ(shown, "before");
+    EXPECT_EQ(dlg.m_strText, "after");
 }
 
 } // namespace
