@@ -11,12 +11,15 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusTipEvent>
 #include <QUrl>
 
+#include <algorithm>
 #include <climits>
 
 CFrameWnd::CFrameWnd(QWidget *parent)
@@ -127,7 +130,15 @@ void CFrameWnd::SetWindowRect(int left, int top, int right, int bottom)
 {
     if (left == INT_MIN)
         return;
-    setGeometry(left, top, right - left, bottom - top);
+    // Like the window system, no window grows beyond the desktop: a damaged rectangle must not
+    // ask for a picture of billions of pixels.
+    QSize limit(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        limit = screen->virtualSize();
+    const auto extent = [](int from, int to, int most) {
+        return int(std::clamp<qint64>(qint64(to) - from, 0, most));
+    };
+    setGeometry(left, top, extent(left, right, limit.width()), extent(top, bottom, limit.height()));
 }
 
 void CFrameWnd::GetRestoredRect(int &left, int &top, int &right, int &bottom) const

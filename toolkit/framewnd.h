@@ -54,7 +54,8 @@ public:
     void DragAcceptFiles(bool accept = true) { setAcceptDrops(accept); }
 
     // The window rectangle as left, top, right, bottom (right and bottom exclusive). A left edge
-    // of 0x80000000 asks for the window system's default position and size.
+    // of 0x80000000 asks for the window system's default position and size; the size is kept
+    // within the desktop.
     void SetWindowRect(int left, int top, int right, int bottom);
     // The rectangle the window has when neither maximised nor minimised.
     void GetRestoredRect(int &left, int &top, int &right, int &bottom) const;

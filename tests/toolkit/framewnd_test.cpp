@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMimeData>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
@@ -170,6 +172,17 @@ TEST(WindowRect, MarkerKeepsDefaultPlacementAndOtherRectanglesStay)
     EXPECT_EQ(top, 20);
     EXPECT_EQ(right, 410);
     EXPECT_EQ(bottom, 320);
+}
+
+TEST(WindowRect, DamagedRectangleStaysWithinTheDesktop)
+{
+    TestFrame frame;
+    frame.SetWindowRect(-2000000000, 0, 2000000000, 2000000000);
+    const QSize desktop = QGuiApplication::primaryScreen()->virtualSize();
+    EXPECT_LE(frame.width(), desktop.width());
+    EXPECT_LE(frame.height(), desktop.height());
+    frame.SetWindowRect(100, 100, 50, 50); // right of left: no negative size
+    EXPECT_GE(frame.width(), 0);
 }
 
 } // namespace
