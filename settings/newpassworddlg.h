@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/passworddlg.h"
 #include "toolkit/dialog.h"
 
 #include <string>
@@ -10,6 +11,11 @@ class CNewPasswordDlg : public CDialog
     Q_OBJECT
 
 public:
+    enum
+    {
+        IDD = 124
+    };
+
     explicit CNewPasswordDlg(QWidget *parent = nullptr);
 
     std::string m_strPassword; // code page 932, as typed

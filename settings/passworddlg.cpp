@@ -1,13 +1,25 @@
 #include "settings/passworddlg.h"
 
-#include "resources/dialogresources.h"
-#include "resources/resourceids.h"
+#include "toolkit/dialogtemplate.h"
+
+namespace {
+
+const DialogItem PasswordItems[] = {
+    {.kind = CtlStatic, .text = "このファイルはパスワードで保護されています。"},
+    {.kind = CtlStatic, .text = "パスワードを入力してください。", .row = 1},
+    {.kind = CtlPassword, .id = Idc::PasswordEdit, .row = 2, .width = 160},
+    {.kind = CtlDefButton, .id = IDOK, .text = "OK", .column = 1, .width = 50},
+    {.kind = CtlButton, .id = IDCANCEL, .text = "ｷｬﾝｾﾙ", .row = 1, .column = 1, .width = 50},
+};
+const DialogTemplate PasswordDialog{"ﾊﾟｽﾜｰﾄﾞの入力", PasswordItems};
+
+} // namespace
 
 CPasswordDlg::CPasswordDlg(QWidget *parent)
-    : CDialog(*DialogResource(Res::PasswordDialog), parent)
+    : CDialog(PasswordDialog, parent)
 {}
 
 void CPasswordDlg::DoDataExchange(CDataExchange &dx)
 {
-    DDX_Text(dx, Ctl::PasswordEdit, m_strPassword);
+    DDX_Text(dx, Idc::PasswordEdit, m_strPassword);
 }

@@ -2,6 +2,19 @@
 
 #include "toolkit/dialog.h"
 
+// Control identifiers of the swap dialog.
+namespace Idc {
+inline constexpr int SwapDigitsRadio = 1023; // the radio group runs 1023..1025
+inline constexpr int SwapRowsRadio = 1024;
+inline constexpr int SwapColumnsRadio = 1025;
+inline constexpr int DigitA = 1026;
+inline constexpr int DigitB = 1027;
+inline constexpr int RowA = 1028;
+inline constexpr int ColumnA = 1029;
+inline constexpr int RowB = 1030;
+inline constexpr int ColumnB = 1031;
+} // namespace Idc
+
 // Asks which two digits, rows or columns are to be exchanged. Indices are zero-based list
 // positions; only the pair of the final m_nKind counts.
 class CSwapDlg : public CDialog
@@ -9,6 +22,11 @@ class CSwapDlg : public CDialog
     Q_OBJECT
 
 public:
+    enum
+    {
+        IDD = 123
+    };
+
     explicit CSwapDlg(QWidget *parent = nullptr);
 
     int m_nKind = -1; // 0 digits, 1 rows, 2 columns, -1 none

@@ -1,0 +1,6 @@
+#pragma once
+
+// Notifications a board window posts to its parent, both parameters 0.
+inline constexpr int WM_BOARD_START = 1125;  // a move on a live board
+inline constexpr int WM_BOARD_CLEAR = 1126;  // a move completed the board
+inline constexpr int WM_BOARD_CHANGE = 1127; // the puzzle was edited

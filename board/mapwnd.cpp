@@ -1,0 +1,384 @@
+#include "board/mapwnd.h"
+
+#include "model/boardgeometry.h"
+#include "model/kelromap.h"
+#include "resources/commandids.h"
+#include "resources/menuresources.h"
+#include "settings/settings.h"
+#include "toolkit/fonts.h"
+#include "toolkit/framewnd.h"
+#include "toolkit/menus.h"
+#include "toolkit/messageevent.h"
+#include "toolkit/modalhost.h"
+#include "toolkit/stringtable.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int GridCells = BoardGeometry::Size;
+constexpr int MinimumCellSize = 8;
+constexpr int Margin = 20;
+const QString DigitFace = QStringLiteral("ＭＳ ゴシック");
+
+bool flagSet(std::uint32_t flag)
+{
+    return (theSettings.Flags & flag) != 0;
+}
+
+QRect rectLTRB(int left, int top, int right, int bottom)
+{
+    return QRect(left, top, right - left, bottom - top);
+}
+
+} // namespace
+
+CMapWnd::CMapWnd(QWidget *parent)
+    : CWnd(parent)
+{
+    if (!theSettings.BoardWndClass.isEmpty())
+        setObjectName(theSettings.BoardWndClass);
+    // The bitmap covers the whole window, so nothing needs erasing before a paint.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    AddCommandRange(Cmd::Emphasis1, Cmd::Emphasis9,
+                    [this](int id) { SetEmphasis(id - Cmd::Emphasis1 + 1); });
+    AddUpdateRange(Cmd::Emphasis1, Cmd::Emphasis9, [this](CCmdUI &state) {
+        UpdateEmphasis(state, state.ID() - Cmd::Emphasis1 + 1);
+    });
+    AddCommandRange(Cmd::CursorUp, Cmd::CursorRight, [this](int id) { MoveCursor(id); });
+    AddCommand(Cmd::Undo, [this] { UndoCommand(); });
+    AddUpdate(Cmd::Undo, [this](CCmdUI &state) { state.Enable(!History.IsEmpty()); });
+
+    ClientWidth = width();
+    ClientHeight = height();
+    CreateBitmap();
+    DrawFrame();
+    DrawCells(-1, -1);
+}
+
+CMapWnd::~CMapWnd() = default;
+
+void CMapWnd::SetMap(CKelroMap *map)
+{
+    Map = map;
+    DrawFrame();
+    SetEmphasis(0);
+    History.Clear();
+}
+
+void CMapWnd::Refresh()
+{
+    DrawFrame();
+    DrawCells(-1, -1);
+}
+
+void CMapWnd::Restart()
+{
+    if (!Map)
+        return;
+    Map->ClearAnswers();
+    Refresh();
+}
+
+void CMapWnd::Solve() {}
+
+int CMapWnd::HitTest(QPoint point) const
+{
+    const int dx = point.x() - OriginX;
+    const int dy = point.y() - OriginY;
+    const int extent = GridCells * CellSize;
+    if (dx < 0 || dx >= extent || dy < 0 || dy >= extent)
+        return NoCell;
+    return (dy / CellSize) * GridCells + dx / CellSize;
+}
+
+void CMapWnd::CreateBitmap()
+{
+    Ratio = devicePixelRatioF();
+    Bitmap.Create(toDevice(ClientWidth), toDevice(ClientHeight));
+}
+
+void CMapWnd::Layout()
+{
+    CellSize =
+        std::max((std::min(ClientWidth, ClientHeight) - Margin) / GridCells, MinimumCellSize);
+    OriginX = std::max((ClientWidth - GridCells * CellSize) / 2, 0);
+    OriginY = std::max((ClientHeight - GridCells * CellSize) / 2, 0);
+    Font = CreateFont(toDevice(3 * CellSize / 4), 700, DigitFace);
+    Bitmap.SelectFont(Font);
+}
+
+void CMapWnd::DrawFrame()
+{
+    Layout();
+    fillRect(rectLTRB(0, 0, ClientWidth, ClientHeight), theSettings.BackGround);
+    FrameShowsComplete = Map && Map->IsComplete();
+    if (Map) {
+        const COLORREF line = Map->IsComplete() ? theSettings.CompFrame : theSettings.Frame;
+        const int left = OriginX;
+        const int top = OriginY;
+        const int extent = GridCells * CellSize;
+        for (int i = GridCells; i >= 0; --i) {
+            const int offset = i * CellSize;
+            fillRect(rectLTRB(left, top + offset, left + extent, top + offset + 1), line);
+            fillRect(rectLTRB(left + offset, top, left + offset + 1, top + extent), line);
+        }
+        // Box borders: 3 pixels centred on the line, reaching one pixel past both ends so that
+        // the corners close.
+        for (int i = GridCells; i >= 0; i -= 3) {
+            const int offset = i * CellSize;
+            fillRect(rectLTRB(left - 1, top + offset - 1, left + extent + 2, top + offset + 2),
+                     line);
+            fillRect(rectLTRB(left + offset - 1, top - 1, left + offset + 2, top + extent + 2),
+                     line);
+        }
+    }
+    update();
+}
+
+void CMapWnd::DrawCells(int column, int row)
+{
+    if (!Map)
+        return;
+    // A change that completed the board, or undid its completion, also recolours the grid.
+    if ((Map->IsComplete() != 0) != FrameShowsComplete) {
+        DrawFrame();
+        column = row = -1;
+    }
+    const bool oneCell = column >= 0 && column < GridCells && row >= 0 && row < GridCells;
+    if (oneCell && !Map->IsDeadEnd()) {
+        DrawCell(column, row);
+        return;
+    }
+    for (int c = 0; c < GridCells; ++c) {
+        for (int r = 0; r < GridCells; ++r)
+            DrawCell(c, r);
+    }
+}
+
+void CMapWnd::DrawCell(int column, int row)
+{
+    const int c = CellSize;
+    const int x0 = OriginX + column * c;
+    const int y0 = OriginY + row * c;
+    const QRect textRect = rectLTRB(x0 + 1, y0 + 2, x0 + c, y0 + c + 1);
+    // The interior between the lines; a box side leaves room for the 3-pixel line.
+    const QRect interior =
+        rectLTRB(x0 + 1 + (column % 3 == 0 ? 1 : 0), y0 + 1 + (row % 3 == 0 ? 1 : 0),
+                 x0 + c - (column % 3 == 2 ? 1 : 0), y0 + c - (row % 3 == 2 ? 1 : 0));
+    const int cell = row * GridCells + column;
+    const int digit = Map->GetNumber(cell);
+    const bool cursorHere = CursorShown && Cursor == cell;
+    const bool dead = Map->IsDeadCell(cell) != 0;
+
+    if (digit > 0) {
+        COLORREF back = theSettings.BackGround;
+        if (cursorHere)
+            back = theSettings.CursorPos;
+        else if (dead && flagSet(ShowDuplicate))
+            back = theSettings.DuplicateNum;
+        else if (Emphasis == digit)
+            back = theSettings.EmphasizedNum;
+        const bool given = Map->IsConst(cell) != 0;
+        COLORREF text;
+        if (Map->IsComplete())
+            text = given ? theSettings.CompConstNum : theSettings.CompNumber;
+        else
+            text = given ? theSettings.ConstNumber : theSettings.Number;
+        fillRect(interior, back);
+        drawCharacter(textRect, interior, QChar(u'0' + digit), text, back);
+    } else {
+        COLORREF back = theSettings.BackGround;
+        if (cursorHere)
+            back = theSettings.CursorPos;
+        else if (dead && flagSet(ShowDeadEnd))
+            back = theSettings.DuplicateNum;
+        fillRect(interior, back);
+        if (Map->IsConst(cell))
+            drawCharacter(textRect, interior, u'?', theSettings.ConstNumber, back);
+    }
+    update(interior);
+}
+
+void CMapWnd::SetEmphasis(int digit)
+{
+    Emphasis = Emphasis == digit ? 0 : digit;
+    DrawCells(-1, -1);
+}
+
+void CMapWnd::UpdateEmphasis(CCmdUI &state, int digit)
+{
+    if (!Map) {
+        state.Enable(false);
+        return;
+    }
+    const bool placedNineTimes = (Map->GetCompletedNumbers() & (1 << (digit - 1))) != 0;
+    if (flagSet(NoEmphasisDone) && placedNineTimes) {
+        state.Enable(false);
+        if (Emphasis == digit)
+            SetEmphasis(0);
+    } else {
+        state.Enable(true);
+    }
+    state.SetCheck(Emphasis == digit);
+}
+
+void CMapWnd::MoveCursor(int command)
+{
+    if (!CursorShown) {
+        ShowCursorAndRedraw();
+        return;
+    }
+    const int row = BoardGeometry::rowOf(Cursor);
+    switch (command) {
+    case Cmd::CursorUp:
+        if (row > 0)
+            Cursor -= GridCells;
+        break;
+    case Cmd::CursorDown:
+        if (row < GridCells - 1)
+            Cursor += GridCells;
+        break;
+    case Cmd::CursorLeft:
+        Cursor = Cursor == 0 ? CellCount - 1 : Cursor - 1;
+        break;
+    case Cmd::CursorRight:
+        Cursor = Cursor == CellCount - 1 ? 0 : Cursor + 1;
+        break;
+    default:
+        break;
+    }
+    DrawCells(-1, -1);
+}
+
+void CMapWnd::UndoCommand()
+{
+    if (History.IsEmpty())
+        return;
+    History.UndoOne();
+    DrawFrame();
+    DrawCells(-1, -1);
+}
+
+void CMapWnd::ShowCursorAndRedraw()
+{
+    CursorShown = 1;
+    DrawCells(-1, -1);
+}
+
+void CMapWnd::HideCursorAndRedraw()
+{
+    CursorShown = 0;
+    DrawCells(-1, -1);
+}
+
+void CMapWnd::PostToParent(int message)
+{
+    PostMessage(GetParentFrame(), message);
+}
+
+void CMapWnd::TrackContextPopup(ContextPopup popup, QPoint screenPos)
+{
+    static const CStringTable noStrings;
+    CFrameWnd *frame = GetParentFrame();
+    const std::unique_ptr<QMenu> menu =
+        LoadMenu(MenuResource(Res::ContextMenus), frame ? frame->Strings() : noStrings);
+    QMenu *shown = PopupAt(*menu, int(popup));
+    if (!shown)
+        return;
+    if (frame) {
+        // The frame hands the chosen command back to this window first. It may replace this
+        // window, so nothing of it is touched afterwards.
+        frame->TrackPopupMenu(*shown, screenPos);
+        return;
+    }
+    UpdateMenuTree(*shown, *this);
+    if (const int id = CModalHost::Current().TrackPopup(*shown, screenPos))
+        ExecuteCommand(id);
+}
+
+void CMapWnd::EnableByMenuMask(CCmdUI &state) const
+{
+    const int id = state.ID();
+    const std::uint32_t bit =
+        id == Cmd::MenuErase ? MenuMaskErase : std::uint32_t(1) << (id - Cmd::MenuDigit1);
+    state.Enable((MenuMask & bit) != 0);
+}
+
+QPoint CMapWnd::eventPoint(const QPointF &position)
+{
+    return QPoint(int(std::floor(position.x())), int(std::floor(position.y())));
+}
+
+void CMapWnd::paintEvent(QPaintEvent *event)
+{
+    if (!qFuzzyCompare(Ratio, devicePixelRatioF())) {
+        // Moved to a screen of another pixel density: the old picture would be scaled.
+        CreateBitmap();
+        DrawFrame();
+        DrawCells(-1, -1);
+    }
+    QPainter painter(this);
+    const QRect area = event->rect();
+    if (Ratio == 1.0) {
+        Bitmap.CopyTo(painter, area);
+        return;
+    }
+    // Copies device pixel to device pixel.
+    painter.scale(1.0 / Ratio, 1.0 / Ratio);
+    Bitmap.CopyTo(painter, rectLTRB(toDevice(area.left()), toDevice(area.top()),
+                                    toDevice(area.right() + 1), toDevice(area.bottom() + 1)));
+}
+
+void CMapWnd::resizeEvent(QResizeEvent *event)
+{
+    CWnd::resizeEvent(event);
+    ClientWidth = width();
+    ClientHeight = height();
+    CreateBitmap();
+    DrawFrame();
+    DrawCells(-1, -1);
+}
+
+void CMapWnd::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && CursorShown) {
+        const int cell = HitTest(eventPoint(event->position()));
+        if (cell >= 0)
+            Cursor = cell;
+        else
+            CursorShown = 0;
+        DrawCells(-1, -1);
+    }
+    event->accept();
+}
+
+int CMapWnd::toDevice(int value) const
+{
+    return int(std::lround(value * Ratio));
+}
+
+void CMapWnd::fillRect(const QRect &rect, COLORREF color)
+{
+    Bitmap.FillSolidRect(toDevice(rect.left()), toDevice(rect.top()),
+                         toDevice(rect.left() + rect.width()), toDevice(rect.top() + rect.height()),
+                         color);
+}
+
+void CMapWnd::drawCharacter(const QRect &textRect, const QRect &fillRect, QChar character,
+                            COLORREF textColor, COLORREF backColor)
+{
+    // Clipped at the bottom of the cell's interior, so that small cells keep their grid lines.
+    const int bottom =
+        std::min(textRect.top() + textRect.height(), fillRect.top() + fillRect.height());
+    Bitmap.DrawTextCentered(toDevice(textRect.left()), toDevice(textRect.top()),
+                            toDevice(textRect.left() + textRect.width()), toDevice(bottom),
+                            QString(character), textColor, backColor);
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "model/undostack.h"
+#include "resources/resourceids.h"
+#include "toolkit/bitmapdc.h"
+#include "toolkit/colorref.h"
+#include "toolkit/wnd.h"
+
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+
+#include <cstdint>
+
+class CKelroMap;
+
+// Bits of MenuMask beyond the nine digits.
+inline constexpr std::uint32_t MenuMaskErase = 0x10000;
+inline constexpr std::uint32_t MenuMaskQuestion = 0x20000;
+
+// The window that shows one board: layout, the off-screen picture, cell colours, emphasis, the
+// keyboard cursor, hit testing and undo. Entering digits is left to the two subclasses.
+//
+// Layout values are in the window's own (logical) pixels. The bitmap holds device pixels, so
+// that every cell stays crisp on screens with any device pixel ratio.
+class CMapWnd : public CWnd
+{
+    Q_OBJECT
+
+public:
+    explicit CMapWnd(QWidget *parent = nullptr);
+    ~CMapWnd() override;
+
+    // Shows another board (or none); clears the emphasis and the undo history.
+    void SetMap(CKelroMap *map);
+    // Redraws everything, after the colours or the flags changed.
+    void Refresh();
+    // Clears the player's digits.
+    virtual void Restart();
+    virtual void Solve();
+
+    CKelroMap *GetMap() const { return Map; }
+    int GetCursor() const { return Cursor; }
+    bool IsCursorShown() const { return CursorShown != 0; }
+    int GetEmphasis() const { return Emphasis; }
+    bool CanUndo() const { return !History.IsEmpty(); }
+    int GetCellSize() const { return CellSize; }
+    QPoint GetOrigin() const { return {OriginX, OriginY}; }
+    const QFont &GetFont() const { return Font; }
+
+    // The cell under a window point, or -1.
+    int HitTest(QPoint point) const;
+
+protected:
+    void DrawFrame();
+    // One cell, or all 81 with (-1, -1); all of them while the board holds a dead cell.
+    void DrawCells(int column, int row);
+    void SetEmphasis(int digit);
+    void UpdateEmphasis(CCmdUI &state, int digit);
+
+    void ShowCursorAndRedraw();
+    void HideCursorAndRedraw();
+    // The three notifications go to the frame window the board lives in.
+    void PostToParent(int message);
+    // Shows a popup of the context-menu resource; its command goes through the frame window.
+    void TrackContextPopup(ContextPopup popup, QPoint screenPos);
+    void EnableByMenuMask(CCmdUI &state) const;
+
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+    static QPoint eventPoint(const QPointF &position);
+
+    CKelroMap *Map = nullptr; // not owned
+    CUndoStack History;
+    std::uint32_t MenuMask = 0;
+    int Cursor = 0;
+    int CursorShown = 0;
+    int ClientWidth = 0;
+    int ClientHeight = 0;
+    int OriginX = 0;
+    int OriginY = 0;
+    int CellSize = 8;
+    int Emphasis = 0;
+    CBitmapDC Bitmap;
+    QFont Font;
+
+private:
+    void CreateBitmap();
+    void Layout();
+    void DrawCell(int column, int row);
+    void MoveCursor(int command);
+    void UndoCommand();
+
+    // Drawing in window pixels onto the device-pixel bitmap.
+    int toDevice(int value) const;
+    void fillRect(const QRect &rect, COLORREF color);
+    void drawCharacter(const QRect &textRect, const QRect &fillRect, QChar character,
+                       COLORREF textColor, COLORREF backColor);
+
+    qreal Ratio = 1.0;               // device pixel ratio the bitmap was made for
+    bool FrameShowsComplete = false; // the grid is drawn in the completion colour
+};

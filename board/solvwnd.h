@@ -1,0 +1,35 @@
+#pragma once
+
+#include "board/mapwnd.h"
+
+#include <QPoint>
+
+// The board window of solving mode: digit keys, the digit menu and the ninth-digit double click
+// become moves, every move is recorded for undo, and the main window hears of moves and of the
+// completion of the board.
+class CSolvWnd : public CMapWnd
+{
+    Q_OBJECT
+
+public:
+    explicit CSolvWnd(QWidget *parent = nullptr);
+
+    // Clears the history and the player's digits.
+    void Restart() override;
+    // Solves the board; a solution that completed the board cannot be undone.
+    void Solve() override;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    // The only place where this window changes the board.
+    void PutDigit(int cell, int digit);
+    void DigitKey(int digit);
+    std::uint32_t DigitMenuMask(int cell) const;
+    void PlaceNinthDigit(int cell);
+
+    QPoint MenuPoint;
+    int MenuCell = -1;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+// Command numbers of menus, accelerators, toolbars and context menus.
+namespace Cmd {
+
+// Files
+inline constexpr int Open = 57601;
+inline constexpr int Save = 57603;
+inline constexpr int SaveAs = 57604;
+inline constexpr int Exit = 57665;
+
+// Boards of the collection
+inline constexpr int PreviousBoard = 40001;
+inline constexpr int NextBoard = 40002;
+inline constexpr int Restart = 40003;
+inline constexpr int BoardList = 40004;
+
+// Emphasis of one digit: Emphasis1 + d - 1 for digit d
+inline constexpr int Emphasis1 = 40011;
+inline constexpr int Emphasis9 = 40019;
+
+inline constexpr int Settings = 40031;
+inline constexpr int Information = 40032;
+
+// Editing
+inline constexpr int NormalDigits = 40050;
+inline constexpr int GivenDigits = 40051;
+inline constexpr int EraseDigits = 40052;
+inline constexpr int SolveAutomatically = 40054;
+inline constexpr int Rotate = 40055;
+inline constexpr int MirrorLeftRight = 40056;
+inline constexpr int MirrorTopBottom = 40057;
+inline constexpr int SwapDigits = 40058;
+inline constexpr int SwapRows = 40059;
+inline constexpr int SwapColumns = 40060;
+inline constexpr int ToggleEditing = 40062;
+inline constexpr int InsertBlank = 40063;
+inline constexpr int EditInformation = 40064;
+inline constexpr int NewCollection = 40066;
+inline constexpr int BoxForced = 40068;
+inline constexpr int RowColumnForced = 40070;
+inline constexpr int CellForced = 40072;
+inline constexpr int InsertComplete = 40073;
+inline constexpr int Password = 40074;
+inline constexpr int AllForced = 40075;
+inline constexpr int DeleteBoard = 40077;
+inline constexpr int InsertFromFile = 40095;
+
+// Digit context menus: MenuDigit1 + d - 1 for digit d
+inline constexpr int MenuErase = 40040;
+inline constexpr int MenuDigit1 = 40041;
+inline constexpr int MenuDigit9 = 40049;
+inline constexpr int MenuQuestion = 40078;
+
+// Keys
+inline constexpr int CursorUp = 40079;
+inline constexpr int CursorDown = 40080;
+inline constexpr int CursorLeft = 40081;
+inline constexpr int CursorRight = 40082;
+inline constexpr int KeyDigit1 = 40083; // KeyDigit1 + d - 1 for digit d
+inline constexpr int KeyDigit9 = 40091;
+inline constexpr int KeyErase = 40092; // "0" and the space bar
+inline constexpr int KeyBackspace = 40094;
+inline constexpr int KeyQuestion = 40096;
+
+inline constexpr int Undo = 57643;
+
+// View and help
+inline constexpr int ToolBar = 59392;
+inline constexpr int StatusBar = 59393;
+inline constexpr int About = 57664;
+inline constexpr int HelpContents = 57666;
+inline constexpr int Help = 57670;
+inline constexpr int DefaultHelp = 57671;
+
+} // namespace Cmd
