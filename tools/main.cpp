@@ -1,7 +1,9 @@
 #include "tools/boardcommand.h"
+#include "tools/checkcommand.h"
 #include "tools/checkpasswordcommand.h"
 #include "tools/convertcommand.h"
 #include "tools/dumpcommand.h"
+#include "tools/generatecommand.h"
 #include "tools/toolcommand.h"
 
 #include <array>
@@ -23,6 +25,8 @@ constexpr std::array Commands{
     CommandEntry{"dump", RunDumpCommand},
     CommandEntry{"convert", RunConvertCommand},
     CommandEntry{"check-password", RunCheckPasswordCommand},
+    CommandEntry{"check", RunCheckCommand},
+    CommandEntry{"generate", RunGenerateCommand},
 };
 
 constexpr std::string_view Usage =
@@ -35,7 +39,9 @@ constexpr std::string_view Usage =
     "             swap-columns A B, make-complete\n"
     "  dump [--save-mode 0|1|2] FILE\n"
     "  convert [--save-mode 0|1|2] IN OUT\n"
-    "  check-password FILE    (the candidate password as one line on standard input)\n";
+    "  check-password FILE    (the candidate password as one line on standard input)\n"
+    "  check FILE             (solutions 0, 1 or 2 = two or more, and level 0..3 per board)\n"
+    "  generate --level 1|2|3 --count N [--seed S] OUT\n";
 
 } // namespace
 

@@ -1,0 +1,229 @@
+#include "tests/tools/toolrunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SolverCommands : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() /
+                 ("kelro-solver-commands-" + std::to_string(::getpid()) + "-" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string path(const std::string &name) const { return (folder / name).string(); }
+
+    std::string write(const std::string &name, const std::string &bytes) const
+    {
+        std::ofstream(path(name), std::ios::binary) << bytes;
+        return path(name);
+    }
+
+    static std::string read(const std::string &file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    }
+
+    fs::path folder;
+};
+
+std::vector<std::string> lines(const std::string &text)
+{
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        result.push_back(line);
+    }
+    return result;
+}
+
+std::vector<std::string> linesStartingWith(const std::string &text, const std::string &label)
+{
+    std::vector<std::string> result;
+    for (const std::string &line : lines(text)) {
+        if (line.starts_with(label)) {
+            result.push_back(line);
+        }
+    }
+    return result;
+}
+
+// Rows of a text collection file for the puzzles below.
+std::string textBoard(const std::string &cells)
+{
+    std::string text = ">\n";
+    for (int row = 0; row < 9; ++row) {
+        text += cells.substr(row * 9, 9) + "\n";
+    }
+    return text;
+}
+
+const std::string Classic =
+    "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
+const std::string Beyond =
+    "013002090000071005000900810070000008300298007800000030065003000700120000030700280";
+
+} // namespace
+
+TEST_F(SolverCommands, CheckGradesEveryBoardOfATextFile)
+{
+    const std::string twoGivensInARow = "55" + std::string(79, '0');
+    const std::string file = write(
+        "boards.txt", "*info\n$first\n" + textBoard(Classic) + textBoard(std::string(81, '0')) +
+                          textBoard(twoGivensInARow) + textBoard(Beyond));
+    const ToolRun run = runTool({"check", file});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(lines(run.out), (std::vector<std::string>{
+                                  "entry 1 solutions 1 level 1",
+                                  "entry 2 solutions 2 level 0",
+                                  "entry 3 solutions 0 level 0",
+                                  "entry 4 solutions 1 level 3",
+                              }));
+}
+
+TEST_F(SolverCommands, GeneratedCollectionChecksAsItsLevel)
+{
+    for (const std::string level : {"1", "2"}) {
+        const std::string out = path("level" + level + ".kelro");
+        const ToolRun made =
+            runTool({"generate", "--level", level, "--count", "3", "--seed", "9", out});
+        ASSERT_EQ(made.status, 0) << made.err;
+        EXPECT_EQ(linesStartingWith(made.out, "entry ").size(), 3u);
+
+        const ToolRun checked = runTool({"check", out});
+        EXPECT_EQ(checked.status, 0) << checked.err;
+        const std::string expected = " solutions 1 level " + level;
+        EXPECT_EQ(lines(checked.out),
+                  (std::vector<std::string>{"entry 1" + expected, "entry 2" + expected,
+                                            "entry 3" + expected}));
+    }
+}
+
+TEST_F(SolverCommands, GeneratedBoardsCarryLevelAndNumberAndTheFileItsMaking)
+{
+    const std::string out = path("shokyu.kelro");
+    ASSERT_EQ(runTool({"generate", "--count", "2", "--level", "1", "--seed", "12", out}).status, 0);
+    const ToolRun dump = runTool({"dump", out});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    EXPECT_EQ(linesStartingWith(dump.out, "comment "),
+              (std::vector<std::string>{"comment 初級 第1問", "comment 初級 第2問"}));
+    EXPECT_EQ(linesStartingWith(dump.out, "current "), std::vector<std::string>{"current 1"});
+    const std::string info = linesStartingWith(dump.out, "info ").at(0);
+    EXPECT_NE(info.find("初級"), std::string::npos) << info;
+    EXPECT_NE(info.find("(2問)"), std::string::npos) << info;
+    EXPECT_NE(info.find("--level 1 --count 2 --seed 12"), std::string::npos) << info;
+}
+
+TEST_F(SolverCommands, GenerateWithTheSameSeedWritesTheSameFile)
+{
+    auto make = [this](const std::string &name, const std::string &seed) {
+        EXPECT_EQ(runTool({"generate", "--level", "2", "--count", "2", "--seed", seed, path(name)})
+                      .status,
+                  0);
+        return read(path(name));
+    };
+    const std::string first = make("a.kelro", "77");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(make("b.kelro", "77"), first);
+    EXPECT_NE(make("c.kelro", "78"), first);
+}
+
+TEST_F(SolverCommands, GenerateWithoutSeedNamesTheSeedItUsed)
+{
+    const std::string out = path("clock.kelro");
+    ASSERT_EQ(runTool({"generate", "--level", "1", "--count", "1", out}).status, 0);
+    const std::string info = linesStartingWith(runTool({"dump", out}).out, "info ").at(0);
+    EXPECT_NE(info.find("--seed "), std::string::npos) << info;
+}
+
+struct BadGenerate
+{
+    const char *name;
+    std::vector<std::string> args;
+};
+
+class GenerateBadArguments : public SolverCommands, public testing::WithParamInterface<BadGenerate>
+{};
+
+TEST_P(GenerateBadArguments, ExitWithStatusTwoAndWriteNothing)
+{
+    std::vector<std::string> args{"generate"};
+    for (const std::string &arg : GetParam().args) {
+        args.push_back(arg == "OUT" ? path("out.kelro") : arg == "TXT" ? path("out.txt") : arg);
+    }
+    const ToolRun run = runTool(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_NE(run.err.find("kelro-tool generate: "), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GenerateBadArguments,
+    testing::Values(
+        BadGenerate{"NoLevel", {"--count", "3", "OUT"}},
+        BadGenerate{"NoCount", {"--level", "1", "OUT"}},
+        BadGenerate{"NoOutput", {"--level", "1", "--count", "3"}},
+        BadGenerate{"LevelZero", {"--level", "0", "--count", "3", "OUT"}},
+        BadGenerate{"LevelFour", {"--level", "4", "--count", "3", "OUT"}},
+        BadGenerate{"LevelNotANumber", {"--level", "hard", "--count", "3", "OUT"}},
+        BadGenerate{"CountZero", {"--level", "1", "--count", "0", "OUT"}},
+        BadGenerate{"CountHuge", {"--level", "1", "--count", "10001", "OUT"}},
+        BadGenerate{"NegativeSeed", {"--level", "1", "--count", "1", "--seed", "-1", "OUT"}},
+        BadGenerate{"SeedTooLarge",
+                    {"--level", "1", "--count", "1", "--seed", "18446744073709551616", "OUT"}},
+        BadGenerate{"LevelTwice", {"--level", "1", "--level", "2", "--count", "1", "OUT"}},
+        BadGenerate{"MissingValue", {"--level", "1", "OUT", "--count"}},
+        BadGenerate{"UnknownOption", {"--level", "1", "--count", "1", "--fast", "OUT"}},
+        BadGenerate{"TwoOutputs", {"--level", "1", "--count", "1", "OUT", "OUT"}},
+        BadGenerate{"TextOutput", {"--level", "1", "--count", "1", "TXT"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SolverCommands, GenerateReportsAFileItCannotWrite)
+{
+    const ToolRun run =
+        runTool({"generate", "--level", "1", "--count", "1", path("missing/out.kelro")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_FALSE(run.err.empty());
+    EXPECT_FALSE(fs::exists(path("missing/out.kelro")));
+}
+
+TEST_F(SolverCommands, CheckReportsFilesItCannotUse)
+{
+    const ToolRun missing = runTool({"check", path("missing.kelro")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_FALSE(missing.err.empty());
+    EXPECT_TRUE(missing.out.empty());
+
+    const ToolRun noBoards = runTool({"check", write("empty.txt", "*only information\n")});
+    EXPECT_EQ(noBoards.status, 1);
+    EXPECT_NE(noBoards.err.find("ファイルに問題のデータがありません。"), std::string::npos)
+        << noBoards.err;
+
+    const ToolRun damaged = runTool({"check", write("damaged.kelro", "not a collection")});
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_TRUE(damaged.out.empty());
+
+    for (const std::vector<std::string> &args : {std::vector<std::string>{"check"},
+                                                 {"check", "a.kelro", "b.kelro"},
+                                                 {"check", "--save-mode", "1", "a.kelro"}}) {
+        EXPECT_EQ(runTool(args).status, 2);
+    }
+}

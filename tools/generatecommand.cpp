@@ -1,0 +1,167 @@
+#include "tools/generatecommand.h"
+
+#include "collection/collectionfile.h"
+#include "model/cp932.h"
+#include "model/grading.h"
+#include "model/puzzlegenerator.h"
+#include "model/random.h"
+#include "tools/collectionopen.h"
+
+#include <charconv>
+#include <chrono>
+#include <iostream>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+constexpr int ExitNoPuzzle = 1;
+constexpr int MaxCount = 10000;
+
+struct GenerateArgs
+{
+    int level = 0;
+    int count = 0;
+    std::optional<std::uint64_t> seed;
+    std::string path;
+};
+
+struct LevelText
+{
+    std::string_view name;
+    std::string_view howToSolve;
+};
+
+constexpr LevelText LevelTexts[] = {
+    {"初級", "「すべての必然」だけで解けます。"},
+    {"中級", "「自動で解く」で解けますが、「すべての必然」だけでは解けません。"},
+    {"上級", "「自動で解く」では解ききれません。"},
+};
+
+std::uint64_t parseSeed(std::string_view text)
+{
+    std::uint64_t value = 0;
+    const char *end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || ptr != end) {
+        throw UsageError("--seed must be a whole number from 0 to 18446744073709551615, not \"" +
+                         std::string(text) + "\"");
+    }
+    return value;
+}
+
+// The value after an option, which may be given once.
+const std::string &optionValue(std::span<const std::string> args, std::size_t &i, bool &seen)
+{
+    if (seen) {
+        throw UsageError(args[i] + " is given twice");
+    }
+    if (i + 1 >= args.size()) {
+        throw UsageError(args[i] + " needs a value");
+    }
+    seen = true;
+    return args[++i];
+}
+
+void checkArgs(const GenerateArgs &parsed)
+{
+    if (parsed.level < LevelForced || parsed.level > LevelBeyondAutoSolve) {
+        throw UsageError("--level must be 1, 2 or 3");
+    }
+    if (parsed.count < 1 || parsed.count > MaxCount) {
+        throw UsageError("--count must be from 1 to " + std::to_string(MaxCount));
+    }
+    if (parsed.path.empty()) {
+        throw UsageError("expects the output file");
+    }
+    if (FileKindOf(parsed.path) != FileKind::Collection) {
+        throw UsageError("the output file must end in .kelro or .kel");
+    }
+}
+
+GenerateArgs parseArgs(std::span<const std::string> args)
+{
+    GenerateArgs parsed;
+    bool level = false, count = false, seed = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--level") {
+            parsed.level = ParseInteger(optionValue(args, i, level), "--level");
+        } else if (args[i] == "--count") {
+            parsed.count = ParseInteger(optionValue(args, i, count), "--count");
+        } else if (args[i] == "--seed") {
+            parsed.seed = parseSeed(optionValue(args, i, seed));
+        } else if (args[i].starts_with("--")) {
+            throw UsageError("unknown option \"" + args[i] + "\"");
+        } else if (!parsed.path.empty()) {
+            throw UsageError("expects one output file");
+        } else {
+            parsed.path = args[i];
+        }
+    }
+    if (!level || !count) {
+        throw UsageError("needs --level and --count");
+    }
+    checkArgs(parsed);
+    return parsed;
+}
+
+std::string commentFor(int level, int number)
+{
+    const LevelText &text = LevelTexts[level - 1];
+    return Utf8ToCp932(std::string(text.name) + " 第" + std::to_string(number) + "問");
+}
+
+std::string infoFor(const GenerateArgs &parsed, std::uint64_t seed)
+{
+    const LevelText &text = LevelTexts[parsed.level - 1];
+    const std::string info =
+        "ケルロ " + std::string(text.name) + "の問題集 (" + std::to_string(parsed.count) +
+        "問)\r\n" + "どの面も答えはひとつで、" + std::string(text.howToSolve) +
+        "\r\nkelro-tool generate --level " + std::to_string(parsed.level) + " --count " +
+        std::to_string(parsed.count) + " --seed " + std::to_string(seed) + " で作りました。";
+    return Utf8ToCp932(info);
+}
+
+// Without a seed the clock gives one; it is written into the information text all the same, so
+// that any file can be made again.
+std::uint64_t seedFor(const GenerateArgs &parsed)
+{
+    if (parsed.seed) {
+        return *parsed.seed;
+    }
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+} // namespace
+
+int RunGenerateCommand(std::span<const std::string> args, std::ostream &out)
+{
+    const GenerateArgs parsed = parseArgs(args);
+    const std::uint64_t seed = seedFor(parsed);
+    SeedRandom(seed);
+    CKelroArc arc;
+    arc.SetFileInfo(infoFor(parsed, seed));
+    CPuzzleGenerator generator;
+    for (int number = 1; number <= parsed.count; ++number) {
+        auto board = std::make_unique<CKelroMap>();
+        if (!generator.Generate(parsed.level, *board)) {
+            std::cerr << "kelro-tool generate: no puzzle of level " << parsed.level << " found in "
+                      << generator.AttemptsUsed() << " attempts for board " << number
+                      << "; nothing written\n";
+            return ExitNoPuzzle;
+        }
+        out << "entry " << number << " level " << parsed.level << " givens "
+            << CellCount - board->GetEmptyCount() << " attempts " << generator.AttemptsUsed()
+            << std::endl;
+        CKelro *entry = arc.Append(CKelro::Create(std::move(board)));
+        entry->GetInfo()->Comment = commentFor(parsed.level, number);
+    }
+    arc.SetCurrent(arc.GetFirst());
+    const FileResult written = WriteCollectionFile(arc, parsed.path, BoardSaveMode::SaveAll);
+    if (written != FileResult::Ok) {
+        return ReportFailure(written);
+    }
+    return 0;
+}
