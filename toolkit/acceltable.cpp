@@ -55,7 +55,10 @@ bool CAccelTable::eventFilter(QObject *watched, QEvent *event)
     if (widget->window() != m_window || QApplication::activeModalWidget() ||
         QApplication::activePopupWidget() || qobject_cast<const QMenuBar *>(widget))
         return false;
-    const int id = Translate(*static_cast<QKeyEvent *>(event));
+    const auto *key = static_cast<QKeyEvent *>(event);
+    int id = Translate(*key);
+    if (id == 0 && key->key() == Qt::Key_F1 && !(key->modifiers() & TestedModifiers))
+        id = ID_HELP; // the window system's help key
     if (id == 0)
         return false;
     // Translated keys are eaten even when the command turns out to be disabled.

@@ -14,7 +14,8 @@ class QWidget;
 // The accelerator table of a frame window: key presses anywhere in the window become commands
 // before the focused child sees them. Key entries are tried first (key code and modifiers), then
 // character entries (the typed character, whatever the modifiers). Inactive while a modal dialog
-// runs, a popup menu has the keyboard or the menu bar is walked with the keyboard.
+// runs, a popup menu has the keyboard or the menu bar is walked with the keyboard. F1 without an
+// entry of its own is the help key: it asks for ID_HELP.
 class CAccelTable : public QObject
 {
     Q_OBJECT

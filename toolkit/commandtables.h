@@ -4,6 +4,13 @@
 
 // Data tables from which the builders make menus, accelerators and toolbars. Texts are UTF-8.
 
+// Standard commands that every frame window handles itself unless a subclass takes them first:
+// exit closes the window; help (also the F1 key) runs the default help command, which is the
+// application's to handle.
+inline constexpr int ID_APP_EXIT = 57665;
+inline constexpr int ID_HELP = 57670;
+inline constexpr int ID_DEFAULT_HELP = 57671;
+
 // A menu resource, written as in a resource script: a popup opens a level that MenuEnd closes.
 enum MenuKind
 {

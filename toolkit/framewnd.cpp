@@ -29,6 +29,8 @@ CFrameWnd::CFrameWnd(QWidget *parent)
     if (auto *dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
                 &CFrameWnd::UpdateToolBars);
+    AddCommand(ID_APP_EXIT, [this] { close(); });
+    AddCommand(ID_HELP, [this] { ExecuteCommand(ID_DEFAULT_HELP); });
 }
 
 CFrameWnd::~CFrameWnd() = default;

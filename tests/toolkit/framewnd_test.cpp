@@ -158,6 +158,17 @@ TEST(DroppedFiles, LocalPathsReachTheHandlerAndTheDropIsAccepted)
     EXPECT_EQ(frame.drops[0], (QStringList{"/tmp/a.kelro", "/tmp/c d.txt"}));
 }
 
+TEST(StandardCommands, ExitClosesTheWindowAndHelpWithoutDefaultHelpIsDisabled)
+{
+    TestFrame frame;
+    frame.show();
+    EXPECT_FALSE(frame.QueryCommand(ID_DEFAULT_HELP).IsEnabled());
+    EXPECT_TRUE(frame.ExecuteCommand(ID_HELP)) << "help itself always runs";
+    EXPECT_TRUE(frame.QueryCommand(ID_APP_EXIT).IsEnabled());
+    EXPECT_TRUE(frame.ExecuteCommand(ID_APP_EXIT));
+    EXPECT_FALSE(frame.isVisible());
+}
+
 TEST(WindowRect, MarkerKeepsDefaultPlacementAndOtherRectanglesStay)
 {
     TestFrame frame;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 constexpr int CmdDigit = 10;
@@ -32,6 +34,10 @@ public:
     {
         for (int id : {CmdDigit, CmdQuestion, CmdUndo, CmdSpace, CmdUp})
             AddCommand(id, [this, id] { commands.push_back(id); });
+        AddCommand(ID_DEFAULT_HELP, [this] {
+            if (onDefaultHelp)
+                onDefaultHelp();
+        });
         LoadAccelTable(testAccelerators);
         child->setFocusPolicy(Qt::StrongFocus);
         child->installEventFilter(&keys);
@@ -50,6 +56,7 @@ public:
         std::vector<int> seen;
     } keys;
     std::vector<int> commands;
+    std::function<void()> onDefaultHelp;
 };
 
 void press(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QString &text)
@@ -115,6 +122,17 @@ TEST(Accelerators, InactiveWhileAModalDialogRuns)
     dialog.hide();
     press(frame.child, Qt::Key_1, {}, "1");
     EXPECT_EQ(frame.commands, std::vector<int>{CmdDigit});
+}
+
+TEST(Accelerators, F1AsksForHelpWhichFallsBackToTheDefaultHelp)
+{
+    KeyFrame frame;
+    int defaultHelp = 0;
+    frame.onDefaultHelp = [&] { ++defaultHelp; };
+    press(frame.child, Qt::Key_F1, {}, "");
+    EXPECT_EQ(defaultHelp, 1);
+    press(frame.child, Qt::Key_F1, Qt::ShiftModifier, "");
+    EXPECT_EQ(defaultHelp, 1);
 }
 
 TEST(Accelerators, KeysOfOtherWindowsAreLeftAlone)
