@@ -47,12 +47,12 @@ void CFrameWnd::SetMenu(std::span<const MenuEntry> table)
     BuildMenu(bar, table, Strings());
     for (QAction *action : bar->actions()) {
         if (QMenu *menu = action->menu())
-            attachMenu(*menu, true);
+            attachMenu(*menu);
     }
     setMenuBar(bar); // the old bar goes with deleteLater: its command may still be running
 }
 
-void CFrameWnd::attachMenu(QMenu &menu, bool runCommands)
+void CFrameWnd::attachMenu(QMenu &menu)
 {
     connect(&menu, &QMenu::aboutToShow, this, [this, &menu] { UpdateMenuItems(menu, *this); });
     connect(&menu, &QMenu::hovered, this, [this](QAction *action) {
@@ -65,8 +65,8 @@ void CFrameWnd::attachMenu(QMenu &menu, bool runCommands)
     });
     for (QAction *action : menu.actions()) {
         if (QMenu *popup = action->menu())
-            attachMenu(*popup, runCommands);
-        else if (const int id = CommandId(action); id != 0 && runCommands)
+            attachMenu(*popup);
+        else if (const int id = CommandId(action))
             connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
     }
 }
@@ -78,7 +78,10 @@ void CFrameWnd::LoadAccelTable(std::span<const AccelEntry> table)
 
 CToolBar *CFrameWnd::CreateToolBar(std::span<const int> buttons, const QImage &strip)
 {
-    if (!m_toolBars.empty())
+    const bool hasToolBar =
+        std::any_of(m_toolBars.begin(), m_toolBars.end(),
+                    [](const QPointer<CToolBar> &bar) { return !bar.isNull(); });
+    if (hasToolBar)
         addToolBarBreak(Qt::TopToolBarArea);
     auto *bar = new CToolBar(this);
     bar->LoadToolBar(buttons, strip, Strings(), *this);
@@ -112,8 +115,8 @@ int CFrameWnd::TrackPopupMenu(QMenu &popup, QPoint screenPos)
 
 void CFrameWnd::UpdateToolBars()
 {
-    for (CToolBar *bar : m_toolBars) {
-        if (bar->isVisible())
+    for (const QPointer<CToolBar> &bar : m_toolBars) {
+        if (bar && bar->isVisible())
             bar->UpdateButtons(*this);
     }
 }

@@ -4,8 +4,10 @@
 #include "toolkit/commandtables.h"
 #include "toolkit/statusbar.h"
 #include "toolkit/timertable.h"
+#include "toolkit/toolbar.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 #include <span>
@@ -13,7 +15,6 @@
 
 class CAccelTable;
 class CStringTable;
-class CToolBar;
 class QMenu;
 
 // A top-level frame window: menu bar, toolbars, status bar and accelerators built from resource
@@ -38,7 +39,7 @@ public:
     // A toolbar along the top edge, on its own row below those created before.
     CToolBar *CreateToolBar(std::span<const int> buttons, const QImage &strip);
     CStatusBar *CreateStatusBar(std::span<const PaneSpec> panes);
-    CStatusBar *StatusBar() const { return m_statusBar; }
+    CStatusBar *StatusBar() const { return m_statusBar.data(); }
 
     // Shows a popup menu owned by this window at a screen point, through the modal host, and
     // runs the command chosen; returns it, or 0 when the menu was dismissed or the command dropped.
@@ -72,11 +73,11 @@ protected:
     QMenu *createPopupMenu() override { return nullptr; }
 
 private:
-    void attachMenu(QMenu &menu, bool runCommands);
+    void attachMenu(QMenu &menu);
 
     const CStringTable *m_strings = nullptr;
-    CStatusBar *m_statusBar = nullptr;
-    std::vector<CToolBar *> m_toolBars;
+    QPointer<CStatusBar> m_statusBar; // the bars belong to the window, which may delete them
+    std::vector<QPointer<CToolBar>> m_toolBars;
     std::unique_ptr<CAccelTable> m_accelerators;
     CTimerTable m_timers;
 };
