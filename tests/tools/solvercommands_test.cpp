@@ -227,3 +227,35 @@ TEST_F(SolverCommands, CheckReportsFilesItCannotUse)
         EXPECT_EQ(runTool(args).status, 2);
     }
 }
+
+TEST(ShippedCollections, EveryBoardIsUniqueAndOfItsCollectionsLevel)
+{
+    struct Shipped
+    {
+        const char *file;
+        int level;
+        const char *name;
+    };
+    for (const Shipped &shipped :
+         {Shipped{"shokyu.kelro", 1, "初級"}, Shipped{"chukyu.kelro", 2, "中級"},
+          Shipped{"jokyu.kelro", 3, "上級"}}) {
+        const std::string file = std::string(KELRO_SAMPLES_DIR) + "/" + shipped.file;
+        const ToolRun checked = runTool({"check", file});
+        ASSERT_EQ(checked.status, 0) << file << checked.err;
+        const std::vector<std::string> grades = lines(checked.out);
+        EXPECT_GE(grades.size(), 25u) << file;
+        for (std::size_t i = 0; i < grades.size(); ++i) {
+            EXPECT_EQ(grades[i], "entry " + std::to_string(i + 1) + " solutions 1 level " +
+                                     std::to_string(shipped.level))
+                << file;
+        }
+        const ToolRun dump = runTool({"dump", file});
+        const std::vector<std::string> comments = linesStartingWith(dump.out, "comment ");
+        ASSERT_EQ(comments.size(), grades.size()) << file;
+        for (std::size_t i = 0; i < comments.size(); ++i) {
+            EXPECT_EQ(comments[i], "comment " + std::string(shipped.name) + " 第" +
+                                       std::to_string(i + 1) + "問");
+        }
+        EXPECT_NE(linesStartingWith(dump.out, "info ").at(0).find(shipped.name), std::string::npos);
+    }
+}
