@@ -120,6 +120,7 @@ void CMapWnd::DrawFrame()
     Layout();
     fillRect(rectLTRB(0, 0, ClientWidth, ClientHeight), theSettings.BackGround);
     FrameShowsComplete = Map && Map->IsComplete();
+    DrawnLooks.fill(CellLook{});
     if (Map) {
         const COLORREF line = Map->IsComplete() ? theSettings.CompFrame : theSettings.Frame;
         const int left = OriginX;
@@ -165,6 +166,51 @@ void CMapWnd::DrawCells(int column, int row)
 
 void CMapWnd::DrawCell(int column, int row)
 {
+    const int cell = row * GridCells + column;
+    const CellLook look = LookOf(cell);
+    if (DrawnLooks[size_t(cell)] == look)
+        return;
+    DrawCellLook(column, row, look);
+    DrawnLooks[size_t(cell)] = look;
+}
+
+CMapWnd::CellLook CMapWnd::LookOf(int cell) const
+{
+    CellLook look;
+    look.drawn = true;
+    look.fill = theSettings.BackGround;
+    const int digit = Map->GetNumber(cell);
+    const bool cursorHere = CursorShown && Cursor == cell;
+    const bool dead = Map->IsDeadCell(cell) != 0;
+    const bool given = Map->IsConst(cell) != 0;
+    if (digit > 0) {
+        if (cursorHere)
+            look.fill = theSettings.CursorPos;
+        else if (dead && flagSet(ShowDuplicate))
+            look.fill = theSettings.DuplicateNum;
+        else if (Emphasis == digit)
+            look.fill = theSettings.EmphasizedNum;
+        look.character = char16_t(u'0' + digit);
+        if (Map->IsComplete())
+            look.text = given ? theSettings.CompConstNum : theSettings.CompNumber;
+        else
+            look.text = given ? theSettings.ConstNumber : theSettings.Number;
+        return look;
+    }
+    // Emphasis never colours an empty cell; a "?" mark is always in the given colour.
+    if (cursorHere)
+        look.fill = theSettings.CursorPos;
+    else if (dead && flagSet(ShowDeadEnd))
+        look.fill = theSettings.DuplicateNum;
+    if (given) {
+        look.character = u'?';
+        look.text = theSettings.ConstNumber;
+    }
+    return look;
+}
+
+void CMapWnd::DrawCellLook(int column, int row, const CellLook &look)
+{
     const int c = CellSize;
     const int x0 = OriginX + column * c;
     const int y0 = OriginY + row * c;
@@ -173,37 +219,9 @@ void CMapWnd::DrawCell(int column, int row)
     const QRect interior =
         rectLTRB(x0 + 1 + (column % 3 == 0 ? 1 : 0), y0 + 1 + (row % 3 == 0 ? 1 : 0),
                  x0 + c - (column % 3 == 2 ? 1 : 0), y0 + c - (row % 3 == 2 ? 1 : 0));
-    const int cell = row * GridCells + column;
-    const int digit = Map->GetNumber(cell);
-    const bool cursorHere = CursorShown && Cursor == cell;
-    const bool dead = Map->IsDeadCell(cell) != 0;
-
-    if (digit > 0) {
-        COLORREF back = theSettings.BackGround;
-        if (cursorHere)
-            back = theSettings.CursorPos;
-        else if (dead && flagSet(ShowDuplicate))
-            back = theSettings.DuplicateNum;
-        else if (Emphasis == digit)
-            back = theSettings.EmphasizedNum;
-        const bool given = Map->IsConst(cell) != 0;
-        COLORREF text;
-        if (Map->IsComplete())
-            text = given ? theSettings.CompConstNum : theSettings.CompNumber;
-        else
-            text = given ? theSettings.ConstNumber : theSettings.Number;
-        fillRect(interior, back);
-        drawCharacter(textRect, interior, QChar(u'0' + digit), text, back);
-    } else {
-        COLORREF back = theSettings.BackGround;
-        if (cursorHere)
-            back = theSettings.CursorPos;
-        else if (dead && flagSet(ShowDeadEnd))
-            back = theSettings.DuplicateNum;
-        fillRect(interior, back);
-        if (Map->IsConst(cell))
-            drawCharacter(textRect, interior, u'?', theSettings.ConstNumber, back);
-    }
+    fillRect(interior, look.fill);
+    if (look.character)
+        drawCharacter(textRect, interior, QChar(look.character), look.text, look.fill);
     update(interior);
 }
 

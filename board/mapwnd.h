@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/kelromap.h"
 #include "model/undostack.h"
 #include "resources/resourceids.h"
 #include "toolkit/bitmapdc.h"
@@ -10,9 +11,8 @@
 #include <QPoint>
 #include <QRect>
 
+#include <array>
 #include <cstdint>
-
-class CKelroMap;
 
 // Bits of MenuMask beyond the nine digits.
 inline constexpr std::uint32_t MenuMaskErase = 0x10000;
@@ -99,6 +99,20 @@ private:
     void drawCharacter(const QRect &textRect, const QRect &fillRect, QChar character,
                        COLORREF textColor, COLORREF backColor);
 
+    // What a cell shows; a cell whose look has not changed since it was drawn is not drawn
+    // again, which spares large glyphs from being rendered anew at every cursor step.
+    struct CellLook
+    {
+        char16_t character = 0; // 0: none
+        COLORREF fill = 0;
+        COLORREF text = 0;
+        bool drawn = false;
+        bool operator==(const CellLook &) const = default;
+    };
+    void DrawCellLook(int column, int row, const CellLook &look);
+    CellLook LookOf(int cell) const;
+
     qreal Ratio = 1.0;               // device pixel ratio the bitmap was made for
     bool FrameShowsComplete = false; // the grid is drawn in the completion colour
+    std::array<CellLook, CellCount> DrawnLooks{};
 };
