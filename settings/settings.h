@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+class QWidget;
+
 // Bits of CSettings::Flags.
 inline constexpr std::uint32_t ShowDeadEnd = 0x1;
 inline constexpr std::uint32_t ShowDuplicate = 0x2;
@@ -83,6 +85,9 @@ public:
     void SetFlag(std::uint32_t mask, int on);
     // With 0 to 2 sets the save mode; returns the save mode in force.
     int SaveMode(int mode);
+    // Runs the settings sheet over `parent`; only OK copies the pages' values back. Answers IDOK or
+    // IDCANCEL.
+    int EditSettings(QWidget *parent);
 
     // The ten colours by index, in field order.
     COLORREF GetColor(int index) const;

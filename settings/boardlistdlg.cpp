@@ -1,0 +1,126 @@
+#include "settings/boardlistdlg.h"
+
+#include "collection/kelroarc.h"
+#include "settings/dialogids.h"
+#include "settings/recordtext.h"
+#include "toolkit/cp932.h"
+#include "toolkit/reportlist.h"
+
+#include <QGridLayout>
+#include <QItemSelectionModel>
+
+namespace {
+
+struct Column
+{
+    const char *header;
+    int width;
+};
+
+constexpr Column Columns[] = {
+    {"コメント", 192},
+    {"解いた人", 72},
+    {"解いた日", 72},
+    {"所要時間", 64},
+};
+
+// Room for the four columns, the frame and a vertical scroll bar.
+constexpr int ListWidth = 192 + 72 + 72 + 64 + 28;
+constexpr int ListHeight = 240;
+
+} // namespace
+
+CBoardListDlg::CBoardListDlg(const DialogTemplate &resource, QWidget *parent)
+    : CDialog(resource, parent)
+    , m_list(Control<CReportList>(Idc::BoardList))
+{
+    Q_ASSERT(m_list);
+    m_list->setMinimumSize(ListWidth, ListHeight);
+    // The list's last row takes the room, so the buttons beside it keep to the top.
+    if (auto *grid = qobject_cast<QGridLayout *>(layout())) {
+        int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+        grid->getItemPosition(grid->indexOf(m_list), &row, &column, &rowSpan, &columnSpan);
+        grid->setRowStretch(row + rowSpan - 1, 1);
+    }
+    connect(m_list, &CReportList::ItemDoubleClicked, this, &CBoardListDlg::OnDblClk);
+    // A row is one item, as in a list view: the keyboard's edit key edits its comment wherever
+    // the row was clicked.
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (current.isValid() && current.column() != 0)
+                    m_list->selectionModel()->setCurrentIndex(current.siblingAtColumn(0),
+                                                              QItemSelectionModel::NoUpdate);
+            });
+}
+
+QStringList CBoardListDlg::RowTexts(const CKelro &entry)
+{
+    const CKelroInfo *info = entry.GetInfo();
+    QStringList texts;
+    texts << (info && !info->Comment.empty() ? fromCp932(info->Comment)
+                                             : QStringLiteral("<no comment>"));
+    if (info && info->HasRecord()) {
+        texts << fromCp932(info->Solver)
+              << QString::fromStdString(FormatSolvedDay(info->SolvedDate))
+              << QString::fromStdString(FormatSolvingTime(info->SolvingTime));
+    } else {
+        texts << QString() << QString() << QString();
+    }
+    return texts;
+}
+
+void CBoardListDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_list->DeleteAllItems();
+    if (m_list->columnCount() == 0) {
+        int column = 0;
+        for (const Column &c : Columns)
+            m_list->InsertColumn(column++, QString::fromUtf8(c.header), c.width);
+    }
+    if (m_pArc) {
+        CKelro *const current = m_pArc->GetCurrent();
+        for (CKelro *entry = m_pArc->GetFirst(); entry; entry = entry->GetNext()) {
+            InsertRow(entry->GetPosition());
+            if (entry == m_pEntry)
+                m_list->SelectItem(entry->GetPosition() - 1);
+        }
+        m_pArc->SetCurrent(current);
+    }
+    m_list->setFocus();
+}
+
+void CBoardListDlg::InsertRow(int position)
+{
+    if (CKelro *entry = m_pArc ? m_pArc->Move(MoveNumber, position) : nullptr)
+        m_list->InsertItem(position - 1, RowTexts(*entry));
+}
+
+void CBoardListDlg::UpdateRow(int position)
+{
+    CKelro *entry = m_pArc ? m_pArc->Move(MoveNumber, position) : nullptr;
+    if (!entry)
+        return;
+    const QStringList texts = RowTexts(*entry);
+    for (int column = 0; column < texts.size(); ++column)
+        m_list->SetItemText(position - 1, column, texts[column]);
+}
+
+CKelro *CBoardListDlg::EntryOfRow(int row)
+{
+    return row >= 0 && m_pArc ? m_pArc->Move(MoveNumber, row + 1) : nullptr;
+}
+
+void CBoardListDlg::ChooseRow(int row)
+{
+    if (CKelro *entry = EntryOfRow(row))
+        m_pEntry = entry;
+    OnOK();
+}
+
+void CBoardListDlg::OnDblClk()
+{
+    const int row = m_list->GetSelectedItem();
+    if (row >= 0)
+        ChooseRow(row);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "toolkit/dialog.h"
+
+#include <QStringList>
+
+class CKelro;
+class CKelroArc;
+class CReportList;
+struct DialogTemplate;
+
+// What both board lists share: every board of the collection in a four-column list, row i
+// showing the entry at position i + 1, and the entry to show next handed back in m_pEntry
+// however the dialog closes.
+class CBoardListDlg : public CDialog
+{
+    Q_OBJECT
+
+public:
+    CKelroArc *m_pArc = nullptr; // the collection listed, not owned
+    CKelro *m_pEntry = nullptr;  // in: the row selected at open; out: the board to show next
+    CReportList *m_list;         // control 1018
+
+    // The four texts of an entry's row: comment or "<no comment>", solver, and when the board
+    // has a record its date and time.
+    static QStringList RowTexts(const CKelro &entry);
+
+protected:
+    CBoardListDlg(const DialogTemplate &resource, QWidget *parent);
+
+    void OnInitDialog() override;
+
+    // Both find the entry with Move, which makes it current.
+    void InsertRow(int position);
+    void UpdateRow(int position);
+    CKelro *EntryOfRow(int row);
+
+    // m_pEntry = the entry of the row, then close with OK.
+    void ChooseRow(int row);
+
+private:
+    void OnDblClk();
+};

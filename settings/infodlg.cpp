@@ -1,0 +1,65 @@
+#include "settings/infodlg.h"
+
+#include "collection/kelroarc.h"
+#include "settings/dialogids.h"
+#include "settings/multilinetext.h"
+#include "settings/recordtext.h"
+#include "toolkit/dialogtemplate.h"
+
+namespace {
+
+constexpr int ValueWidth = 150;
+
+const DialogItem InfoItems[] = {
+    {.kind = CtlStatic, .text = "ﾌｧｲﾙの情報", .row = 0, .columnSpan = 2},
+    {.kind = CtlMultiEdit,
+     .id = Idc::FileInfo,
+     .row = 1,
+     .columnSpan = 2,
+     .style = StyleReadOnly,
+     .width = 220,
+     .height = 64},
+    {.kind = CtlStatic, .text = "この面のｺﾒﾝﾄ：", .row = 2},
+    {.kind = CtlStatic, .id = Idc::Comment, .row = 2, .column = 1, .width = ValueWidth},
+    {.kind = CtlStatic, .text = "解いた人：", .row = 3},
+    {.kind = CtlStatic, .id = Idc::Solver, .row = 3, .column = 1, .width = ValueWidth},
+    {.kind = CtlStatic, .text = "解いた日時：", .row = 4},
+    {.kind = CtlStatic, .id = Idc::SolvedDate, .row = 4, .column = 1, .width = ValueWidth},
+    {.kind = CtlStatic, .text = "所要時間：", .row = 5},
+    {.kind = CtlStatic, .id = Idc::SolvingTime, .row = 5, .column = 1, .width = ValueWidth},
+    {.kind = CtlDefButton,
+     .id = IDOK,
+     .text = "OK",
+     .row = 0,
+     .column = 2,
+     .rowSpan = 2,
+     .width = 50},
+};
+const DialogTemplate InfoDialog{"問題の情報", InfoItems};
+
+} // namespace
+
+CInfoDlg::CInfoDlg(QWidget *parent)
+    : CDialog(InfoDialog, parent)
+{}
+
+void CInfoDlg::Fill(const CKelroArc *arc, const CKelroInfo *info)
+{
+    m_strFileInfo = arc ? arc->GetFileInfo() : std::string();
+    if (!info)
+        return;
+    m_strComment = info->Comment;
+    const CRecordTexts record = RecordTexts(*info);
+    m_strSolver = record.solver;
+    m_strDate = record.date;
+    m_strTime = record.time;
+}
+
+void CInfoDlg::DoDataExchange(CDataExchange &dx)
+{
+    DDX_MultiLineText(dx, Idc::FileInfo, m_strFileInfo);
+    DDX_Text(dx, Idc::Comment, m_strComment);
+    DDX_Text(dx, Idc::Solver, m_strSolver);
+    DDX_Text(dx, Idc::SolvedDate, m_strDate);
+    DDX_Text(dx, Idc::SolvingTime, m_strTime);
+}

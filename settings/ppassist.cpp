@@ -1,0 +1,49 @@
+#include "settings/ppassist.h"
+
+#include "settings/dialogids.h"
+#include "settings/pagelayout.h"
+#include "toolkit/dialogtemplate.h"
+#include "toolkit/helpviewer.h"
+
+namespace {
+
+const DialogItem AssistItems[] = {
+    {.kind = CtlCheck, .id = Idc::ShowDuplicateCheck, .text = "重複した数字の表示", .row = 0},
+    {.kind = CtlCheck, .id = Idc::ShowDeadEndCheck, .text = "行き詰まりの表示", .row = 1},
+    {.kind = CtlCheck,
+     .id = Idc::DisableIllegalCheck,
+     .text = "不正な数字を選択不可にする",
+     .row = 2},
+    {.kind = CtlCheck,
+     .id = Idc::DblClickNinthCheck,
+     .text = "9個目の数字は DoubleClickで確定",
+     .row = 3},
+    {.kind = CtlCheck,
+     .id = Idc::NoEmphasisDoneCheck,
+     .text = "9個確定した数字は強調しない",
+     .row = 4},
+};
+const DialogTemplate AssistPage{"解答補助", AssistItems};
+
+} // namespace
+
+CPPAssist::CPPAssist(QWidget *parent)
+    : CPropertyPage(AssistPage, parent)
+{
+    KeepControlsAtTop(this);
+    SetHasHelp(true);
+}
+
+void CPPAssist::OnHelp()
+{
+    OpenHelp(QStringLiteral("settings.html"), QStringLiteral("assist"));
+}
+
+void CPPAssist::DoDataExchange(CDataExchange &dx)
+{
+    DDX_Check(dx, Idc::ShowDuplicateCheck, m_bShowDuplicate);
+    DDX_Check(dx, Idc::ShowDeadEndCheck, m_bShowDeadEnd);
+    DDX_Check(dx, Idc::DisableIllegalCheck, m_bDisableIllegal);
+    DDX_Check(dx, Idc::DblClickNinthCheck, m_bDblClickNinth);
+    DDX_Check(dx, Idc::NoEmphasisDoneCheck, m_bNoEmphasisDone);
+}

@@ -1,0 +1,123 @@
+#include "settings/ppcolorcust.h"
+
+#include "settings/colorsample.h"
+#include "settings/dialogids.h"
+#include "settings/pagelayout.h"
+#include "settings/settings.h"
+#include "toolkit/dialogtemplate.h"
+#include "toolkit/modalhost.h"
+
+#include <QComboBox>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+constexpr int SwatchWidth = 38;
+constexpr int SwatchHeight = 16;
+
+const DialogItem ColorItems[] = {
+    {.kind = CtlDropList,
+     .id = Idc::ColorList,
+     .text = "背景\nワク\n通常の数字\n固定数字\nワク（完成時）\n通常の数字（完成時）\n"
+             "固定数字（完成時）\n矛盾の警告\n強調表示\nカーソル",
+     .row = 0},
+    {.kind = CtlButton, .id = Idc::ChangeColor, .text = "変更", .row = 0, .column = 1},
+    {.kind = CtlCustom,
+     .id = Idc::ColorSample,
+     .row = 1,
+     .columnSpan = 2,
+     .width = 175,
+     .height = 88},
+    {.kind = CtlButton,
+     .id = Idc::DefaultColorsButton,
+     .text = "標準にもどす",
+     .row = 2,
+     .column = 1},
+};
+const DialogTemplate ColorPage{"表示色", ColorItems};
+
+} // namespace
+
+CPPColorCust::CPPColorCust(QWidget *parent)
+    : CPropertyPage(ColorPage, parent)
+    , m_btnChange(Control<QPushButton>(Idc::ChangeColor))
+    , m_sample(static_cast<CColorSample *>(
+          ReplaceControl(this, Idc::ColorSample, std::make_unique<CColorSample>())))
+{
+    Q_ASSERT(m_btnChange && m_sample);
+    m_sample->setMinimumSize(m_sample->minimumSize().expandedTo(m_sample->minimumSizeHint()));
+    m_sample->setFixedSize(m_sample->minimumSize());
+    KeepControlsAtTop(this);
+    // The button shows the swatch; its text stays for those who cannot see it.
+    m_btnChange->setAccessibleName(m_btnChange->text());
+    m_btnChange->setText(QString());
+    m_btnChange->setIconSize(QSize(SwatchWidth, SwatchHeight));
+    connect(m_btnChange, &QPushButton::clicked, this, &CPPColorCust::OnChange);
+    if (auto *list = Control<QComboBox>(Idc::ColorList))
+        connect(list, &QComboBox::currentIndexChanged, this, &CPPColorCust::OnSelectColor);
+    if (auto *restore = Control<QPushButton>(Idc::DefaultColorsButton))
+        connect(restore, &QPushButton::clicked, this, &CPPColorCust::OnDefaultColors);
+}
+
+void CPPColorCust::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    m_bmpSwatch.Create(SwatchWidth, SwatchHeight);
+    m_nColor = 0;
+    if (auto *list = Control<QComboBox>(Idc::ColorList))
+        list->setCurrentIndex(m_nColor);
+    UpdateSwatch();
+    m_sample->m_pPage = this;
+    m_sample->update();
+}
+
+void CPPColorCust::DoDataExchange(CDataExchange &dx)
+{
+    DDX_CBIndex(dx, Idc::ColorList, m_nColor);
+}
+
+COLORREF *CPPColorCust::ChosenColor()
+{
+    if (m_nColor < 0 || m_nColor >= int(m_crColors.size()))
+        return nullptr;
+    return &m_crColors[size_t(m_nColor)];
+}
+
+void CPPColorCust::UpdateSwatch()
+{
+    if (m_bmpSwatch.IsNull())
+        return; // not open yet
+    m_bmpSwatch.FillSolidRect(0, 0, SwatchWidth, SwatchHeight, 0x000000);
+    if (const COLORREF *color = ChosenColor())
+        m_bmpSwatch.FillSolidRect(1, 1, SwatchWidth - 1, SwatchHeight - 1, *color);
+    m_btnChange->setIcon(QPixmap::fromImage(m_bmpSwatch.Image()));
+    m_sample->update();
+}
+
+void CPPColorCust::OnSelectColor(int index)
+{
+    if (m_bmpSwatch.IsNull())
+        return; // the list is being filled
+    m_nColor = index;
+    UpdateSwatch();
+}
+
+void CPPColorCust::OnChange()
+{
+    COLORREF *color = ChosenColor();
+    if (!color)
+        return;
+    if (const std::optional<COLORREF> picked = ChooseColor(this, *color)) {
+        *color = *picked;
+        UpdateSwatch();
+    }
+}
+
+void CPPColorCust::OnDefaultColors()
+{
+    m_crColors = DefaultColors;
+    UpdateSwatch();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "toolkit/bitmapdc.h"
+#include "toolkit/colorref.h"
+#include "toolkit/propertypage.h"
+
+#include <array>
+
+class CColorSample;
+class QPushButton;
+
+// Settings page "表示色": the ten display colours, one chosen in the list at a time, shown on the
+// swatch of the "変更" button and in the preview.
+class CPPColorCust : public CPropertyPage
+{
+    Q_OBJECT
+
+public:
+    enum
+    {
+        IDD = 125
+    };
+
+    explicit CPPColorCust(QWidget *parent = nullptr);
+
+    // In the order of CSettings: BackGround, Frame, Number, ConstNumber, CompFrame, CompNumber,
+    // CompConstNum, DuplicateNum, EmphasizedNum, CursorPos.
+    std::array<COLORREF, 10> m_crColors{};
+    int m_nColor = 0;         // the colour being edited, exchanged with list 1036
+    QPushButton *m_btnChange; // "変更" (1038), showing the swatch instead of its text
+    CColorSample *m_sample;   // the preview on control 1044
+    CBitmapDC m_bmpSwatch;    // 38 x 16, exists while the page is open
+
+    // Paints the swatch in the chosen colour, puts it on the button and redraws the preview.
+    void UpdateSwatch();
+
+protected:
+    void OnInitDialog() override;
+    void DoDataExchange(CDataExchange &dx) override;
+
+private:
+    void OnSelectColor(int index);
+    void OnChange();
+    void OnDefaultColors();
+    COLORREF *ChosenColor();
+};

@@ -1,0 +1,40 @@
+#include "settings/ppeditmode.h"
+
+#include "settings/dialogids.h"
+#include "settings/pagelayout.h"
+#include "toolkit/dialogtemplate.h"
+
+namespace {
+
+const DialogItem EditModeItems[] = {
+    {.kind = CtlCheck,
+     .id = Idc::ConfirmDeleteCheck,
+     .text = "面を削除するときは確認を求める",
+     .row = 0},
+    {.kind = CtlCheck,
+     .id = Idc::DblClickEraseCheck,
+     .text = "数字を Double Clickで取消",
+     .row = 1},
+    {.kind = CtlCheck, .id = Idc::UseQuestionCheck, .text = "「？」マークを使う", .row = 2},
+    {.kind = CtlCheck,
+     .id = Idc::CursorAdvanceCheck,
+     .text = "キーボードで数字を確定後，カーソルを移動",
+     .row = 3},
+};
+const DialogTemplate EditModePage{"編集", EditModeItems};
+
+} // namespace
+
+CPPEditMode::CPPEditMode(QWidget *parent)
+    : CPropertyPage(EditModePage, parent)
+{
+    KeepControlsAtTop(this);
+}
+
+void CPPEditMode::DoDataExchange(CDataExchange &dx)
+{
+    DDX_Check(dx, Idc::ConfirmDeleteCheck, m_bConfirmDelete);
+    DDX_Check(dx, Idc::DblClickEraseCheck, m_bDblClickErase);
+    DDX_Check(dx, Idc::UseQuestionCheck, m_bUseQuestion);
+    DDX_Check(dx, Idc::CursorAdvanceCheck, m_bCursorAdvance);
+}

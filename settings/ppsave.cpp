@@ -1,0 +1,49 @@
+#include "settings/ppsave.h"
+
+#include "settings/dialogids.h"
+#include "settings/pagelayout.h"
+#include "toolkit/dialogtemplate.h"
+#include "toolkit/helpviewer.h"
+
+namespace {
+
+const DialogItem SaveItems[] = {
+    {.kind = CtlRadio,
+     .id = Idc::SaveAllRadio,
+     .text = "途中経過の答えも保存する",
+     .row = 0,
+     .style = StyleGroup},
+    {.kind = CtlRadio, .id = Idc::SaveCompletedRadio, .text = "完成した答えだけ保存する", .row = 1},
+    {.kind = CtlRadio,
+     .id = Idc::TimeTrialRadio,
+     .text = "ﾀｲﾑﾄﾗｲｱﾙ ﾓｰﾄﾞ （答えは保存しない）",
+     .row = 2},
+    {.kind = CtlCheck,
+     .id = Idc::AutoSaveCheck,
+     .text = "完成時に自動保存する",
+     .row = 3,
+     .style = StyleGroup},
+    {.kind = CtlCheck, .id = Idc::AskSaveCheck, .text = "終了時に保存の確認をする", .row = 4},
+};
+const DialogTemplate SavePage{"保存", SaveItems};
+
+} // namespace
+
+CPPSave::CPPSave(QWidget *parent)
+    : CPropertyPage(SavePage, parent)
+{
+    KeepControlsAtTop(this);
+    SetHasHelp(true);
+}
+
+void CPPSave::OnHelp()
+{
+    OpenHelp(QStringLiteral("settings.html"), QStringLiteral("save"));
+}
+
+void CPPSave::DoDataExchange(CDataExchange &dx)
+{
+    DDX_Radio(dx, Idc::SaveAllRadio, m_nSaveMode);
+    DDX_Check(dx, Idc::AutoSaveCheck, m_bAutoSave);
+    DDX_Check(dx, Idc::AskSaveCheck, m_bAskSave);
+}

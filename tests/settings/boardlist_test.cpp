@@ -1,0 +1,419 @@
+#include "dialogtestutil.h"
+
+#include "board/boardmessages.h"
+#include "settings/dialogids.h"
+#include "settings/listdlg.h"
+#include "settings/listeditdlg.h"
+#include "settings/settings.h"
+#include "toolkit/cp932.h"
+#include "toolkit/modalscript.h"
+#include "toolkit/reportlist.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr int GivenCell = 0;
+constexpr int AnswerCell = 1;
+
+CReportList &listOf(CDialog &dialog)
+{
+    auto *list = FindControl<CReportList>(&dialog, Idc::BoardList);
+    EXPECT_NE(list, nullptr);
+    return *list;
+}
+
+// A point of the row inside the given column.
+QPoint rowPoint(CReportList &list, int row, int column = 0)
+{
+    const QRect rect = list.visualItemRect(list.topLevelItem(row));
+    return QPoint(list.header()->sectionViewportPosition(column) + 20, rect.center().y());
+}
+
+void clickRow(CDialog &dialog, int row, int column = 0)
+{
+    CReportList &list = listOf(dialog);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rowPoint(list, row, column));
+}
+
+// Press, release, and the second press that the window system reports as a double click.
+void doubleClickRow(CDialog &dialog, int row)
+{
+    CReportList &list = listOf(dialog);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rowPoint(list, row));
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, rowPoint(list, row));
+}
+
+void click(CDialog &dialog, int id)
+{
+    auto *button = FindControl<QPushButton>(&dialog, id);
+    ASSERT_NE(button, nullptr) << "button " << id;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The comments shown in the first column, top to bottom, joined by "|".
+std::string rowsOf(CDialog &dialog)
+{
+    CReportList &list = listOf(dialog);
+    std::string rows;
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+        if (row > 0)
+            rows += '|';
+        rows += toCp932(list.GetItemText(row, 0));
+    }
+    return rows;
+}
+
+QStringList rowTexts(CDialog &dialog, int row)
+{
+    CReportList &list = listOf(dialog);
+    QStringList texts;
+    for (int column = 0; column < 4; ++column)
+        texts << list.GetItemText(row, column);
+    return texts;
+}
+
+// Five boards A to E: A with a timed record, B without a comment or record (its date and time
+// still hold values), C with an untimed record, D and E plain. Each board has a given and an
+// answer. C is current, as the shell's current entry.
+class BoardLists : public ::testing::Test
+{
+protected:
+    BoardLists()
+    {
+        appendEntry(arc, "A", "Hanako", SampleDate, 729);
+        appendEntry(arc, "", "", SampleDate, 100);
+        current = appendEntry(arc, "C", "Taro", SampleDate, CKelroInfo::NoTime);
+        appendEntry(arc, "D");
+        appendEntry(arc, "E");
+        for (CKelro *entry = arc.GetFirst(); entry; entry = entry->GetNext()) {
+            entry->GetMap()->SetNumber(GivenCell, 5);
+            entry->GetMap()->SetConst(GivenCell, 1);
+            entry->GetMap()->SetNumber(AnswerCell, 3);
+            entry->GetMap()->Recalc();
+        }
+        arc.SetCurrent(current);
+        savedFlags = theSettings.Flags;
+    }
+    ~BoardLists() override { theSettings.Flags = savedFlags; }
+
+    // Runs the dialog with the script in the user's place.
+    template<class Dialog>
+    int run(Dialog &dialog, std::function<void(CDialog &)> user, int button = IDOK)
+    {
+        dialog.m_pArc = &arc;
+        dialog.m_pEntry = current;
+        script.AnswerDialog([user, button](CDialog &d) {
+            user(d);
+            return d.IsEnded() ? 0 : button;
+        });
+        return dialog.DoModal();
+    }
+
+    const ScopedTimeZone zone{"UTC0"};
+    CModalScript script;
+    MessageSink mainWindow;
+    CKelroArc arc;
+    CKelro *current = nullptr;
+    std::uint32_t savedFlags = 0;
+};
+
+TEST_F(BoardLists, FourColumnsOfEveryBoardWithTheCurrentOneSelected)
+{
+    CListDlg dialog(&mainWindow);
+    EXPECT_EQ(dialog.windowTitle(), "問題の一覧");
+    run(dialog, [this](CDialog &d) {
+        CReportList &list = listOf(d);
+        const QStringList headers{"コメント", "解いた人", "解いた日", "所要時間"};
+        const int widths[] = {192, 72, 72, 64};
+        for (int column = 0; column < 4; ++column) {
+            EXPECT_EQ(list.headerItem()->text(column), headers[column]);
+            EXPECT_EQ(list.columnWidth(column), widths[column]);
+        }
+        EXPECT_FALSE(list.header()->sectionsClickable());
+        EXPECT_EQ(rowTexts(d, 0), QStringList({"A", "Hanako", "1997/12/30", "00:12:09"}));
+        EXPECT_EQ(rowTexts(d, 1), QStringList({"<no comment>", "", "", ""}));
+        EXPECT_EQ(rowTexts(d, 2), QStringList({"C", "Taro", "1997/12/30", "???"}));
+        EXPECT_EQ(list.GetItemCount(), 5);
+        EXPECT_EQ(list.GetSelectedItem(), 2);
+        EXPECT_EQ(list.GetFocusedItem(), 2);
+        EXPECT_EQ(d.focusWidget(), &list);
+        EXPECT_EQ(arc.GetCurrent(), current) << "the walk puts the current entry back";
+        EXPECT_EQ(FindControl<QPushButton>(&d, Idc::SolveThis)->text(), "この面を解く");
+        EXPECT_EQ(FindControl<QPushButton>(&d, IDOK)->text(), "閉じる");
+    });
+    EXPECT_EQ(dialog.m_pEntry, current);
+}
+
+TEST_F(BoardLists, SolvingListHandsBackTheChosenBoard)
+{
+    CListDlg solve(&mainWindow);
+    run(solve, [](CDialog &d) {
+        clickRow(d, 3);
+        click(d, Idc::SolveThis);
+        EXPECT_TRUE(d.IsEnded());
+    });
+    EXPECT_EQ(solve.m_pEntry->GetInfo()->Comment, "D");
+
+    CListDlg doubleClick(&mainWindow);
+    EXPECT_EQ(run(doubleClick, [](CDialog &d) { doubleClickRow(d, 4); }), IDOK);
+    EXPECT_EQ(doubleClick.m_pEntry->GetInfo()->Comment, "E");
+
+    for (const int button : {IDOK, IDCANCEL}) {
+        CListDlg closed(&mainWindow);
+        run(
+            closed, [](CDialog &d) { clickRow(d, 0); }, button);
+        EXPECT_EQ(closed.m_pEntry, current) << "closing keeps the board of the caller";
+    }
+    EXPECT_EQ(commentsOf(arc), "A||C|D|E");
+    EXPECT_TRUE(mainWindow.Take().empty()) << "the solving list changes nothing";
+}
+
+struct OrganiserCase
+{
+    int button;
+    int row;
+    const char *order;
+    int selected;
+};
+
+const OrganiserCase OrganiserCases[] = {
+    {Idc::MoveTop, 3, "D|A||C|E", 0},    {Idc::MoveTop, 0, "A||C|D|E", 0},
+    {Idc::MoveBottom, 1, "A|C|D|E|", 4}, {Idc::MoveBottom, 4, "A||C|D|E", 4},
+    {Idc::MoveUp, 2, "A|C||D|E", 1},     {Idc::MoveUp, 0, "A||C|D|E", 0},
+    {Idc::MoveDown, 1, "A|C||D|E", 2},   {Idc::MoveDown, 4, "A||C|D|E", 4},
+};
+
+TEST_F(BoardLists, OrganiserButtonsMoveTheBoardAndItsRow)
+{
+    for (const OrganiserCase &c : OrganiserCases) {
+        CKelroArc fresh;
+        for (CKelro *entry = arc.GetFirst(); entry; entry = entry->GetNext())
+            appendEntry(fresh, entry->GetInfo()->Comment);
+        CKelro *freshCurrent = fresh.Move(MoveNumber, 3);
+        CListEditDlg dialog(&mainWindow);
+        dialog.m_pArc = &fresh;
+        dialog.m_pEntry = freshCurrent;
+        std::string shown;
+        int selected = -1;
+        script.AnswerDialog([&](CDialog &d) {
+            clickRow(d, c.row);
+            click(d, c.button);
+            shown = rowsOf(d);
+            selected = listOf(d).GetSelectedItem();
+            EXPECT_EQ(listOf(d).GetFocusedItem(), selected);
+            EXPECT_FALSE(d.IsEnded());
+            return IDOK;
+        });
+        dialog.DoModal();
+        const std::string where =
+            "button " + std::to_string(c.button) + " row " + std::to_string(c.row);
+        std::string expectedRows = c.order;
+        for (std::size_t at = 0; (at = expectedRows.find("||", at)) != std::string::npos;)
+            expectedRows.replace(at, 2, "|<no comment>|");
+        if (expectedRows.back() == '|')
+            expectedRows += "<no comment>";
+        EXPECT_EQ(commentsOf(fresh), c.order) << where;
+        EXPECT_EQ(shown, expectedRows) << where;
+        EXPECT_EQ(selected, c.selected) << where;
+        EXPECT_EQ(fresh.GetCurrent(), freshCurrent) << where;
+        EXPECT_EQ(dialog.m_pEntry, freshCurrent)
+            << where << ": closing hands back the board of open";
+        EXPECT_EQ(mainWindow.Take(), std::vector<int>{WM_BOARD_CHANGE}) << where;
+    }
+}
+
+TEST_F(BoardLists, DeleteAsksFirstAndAnswerNoChangesNothing)
+{
+    theSettings.Flags |= ConfirmDelete;
+    script.AnswerMessageBox(IDNO);
+    CListEditDlg dialog(&mainWindow);
+    run(dialog, [](CDialog &d) {
+        clickRow(d, 0);
+        click(d, Idc::DeleteBoard);
+    });
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    const CMessageBoxRequest &question = script.MessageBoxes()[0];
+    EXPECT_EQ(question.text, "この面を削除しますか？");
+    EXPECT_EQ(question.caption, "ケルロ");
+    EXPECT_EQ(question.icon, MsgIcon::Question);
+    EXPECT_EQ(question.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(commentsOf(arc), "A||C|D|E");
+    EXPECT_TRUE(mainWindow.Take().empty()) << "a refused deletion posts nothing";
+}
+
+struct DeleteCase
+{
+    int row;
+    const char *order;
+    int selected;
+    const char *handedBack; // comment of m_pEntry afterwards
+};
+
+// C (row 2) is the board of open: deleting it hands back the board that took its place.
+const DeleteCase DeleteCases[] = {
+    {2, "A||D|E", 2, "D"},
+    {0, "|C|D|E", 0, "C"},
+    {4, "A||C|D", 3, "C"},
+};
+
+TEST_F(BoardLists, DeleteRemovesTheBoardAndHandsBackTheRightOne)
+{
+    theSettings.Flags &= ~ConfirmDelete;
+    for (const DeleteCase &c : DeleteCases) {
+        CKelroArc fresh;
+        for (CKelro *entry = arc.GetFirst(); entry; entry = entry->GetNext())
+            appendEntry(fresh, entry->GetInfo()->Comment);
+        CKelro *freshCurrent = fresh.Move(MoveNumber, 3);
+        CListEditDlg dialog(&mainWindow);
+        dialog.m_pArc = &fresh;
+        dialog.m_pEntry = freshCurrent;
+        int selected = -1;
+        script.AnswerDialog([&](CDialog &d) {
+            clickRow(d, c.row);
+            click(d, Idc::DeleteBoard);
+            selected = listOf(d).GetSelectedItem();
+            EXPECT_EQ(listOf(d).GetItemCount(), 4);
+            return IDOK;
+        });
+        dialog.DoModal();
+        EXPECT_EQ(commentsOf(fresh), c.order) << "row " << c.row;
+        EXPECT_EQ(selected, c.selected) << "row " << c.row;
+        ASSERT_NE(dialog.m_pEntry, nullptr);
+        EXPECT_EQ(dialog.m_pEntry->GetInfo()->Comment, c.handedBack) << "row " << c.row;
+        EXPECT_EQ(fresh.GetCurrent(), dialog.m_pEntry) << "row " << c.row;
+        EXPECT_EQ(mainWindow.Take(), std::vector<int>{WM_BOARD_CHANGE});
+    }
+    EXPECT_TRUE(script.MessageBoxes().empty()) << "no question without ConfirmDelete";
+}
+
+TEST_F(BoardLists, DeletingEveryBoardLeavesNoBoardToShow)
+{
+    theSettings.Flags |= ConfirmDelete;
+    for (int i = 0; i < 6; ++i)
+        script.AnswerMessageBox(IDYES);
+    CListEditDlg dialog(&mainWindow);
+    run(dialog, [](CDialog &d) {
+        for (int i = 0; i < 6; ++i) // the last press finds no row
+            click(d, Idc::DeleteBoard);
+        EXPECT_EQ(listOf(d).GetItemCount(), 0);
+        for (const int id :
+             {Idc::MoveTop, Idc::MoveBottom, Idc::MoveUp, Idc::MoveDown, Idc::ClearRecords})
+            click(d, id);
+    });
+    EXPECT_EQ(arc.GetCount(), 0);
+    EXPECT_EQ(dialog.m_pEntry, nullptr);
+    EXPECT_EQ(mainWindow.Take(), std::vector<int>(11, WM_BOARD_CHANGE));
+}
+
+TEST_F(BoardLists, ClearingRecordsErasesEveryRecordAndAnswerButNoComment)
+{
+    CListEditDlg dialog(&mainWindow);
+    run(dialog, [](CDialog &d) {
+        click(d, Idc::ClearRecords);
+        EXPECT_EQ(rowTexts(d, 0), QStringList({"A", "", "", ""}));
+        EXPECT_EQ(rowTexts(d, 2), QStringList({"C", "", "", ""}));
+    });
+    for (CKelro *entry = arc.GetFirst(); entry; entry = entry->GetNext()) {
+        const CKelroInfo &info = *entry->GetInfo();
+        EXPECT_EQ(info.Solver, "");
+        EXPECT_EQ(info.SolvedDate, 0u);
+        EXPECT_EQ(info.SolvingTime, CKelroInfo::NoTime);
+        EXPECT_EQ(entry->GetMap()->GetNumber(AnswerCell), 0);
+        EXPECT_EQ(entry->GetMap()->GetNumber(GivenCell), 5);
+    }
+    EXPECT_EQ(commentsOf(arc), "A||C|D|E");
+    EXPECT_TRUE(script.MessageBoxes().empty());
+    EXPECT_EQ(arc.GetCurrent(), current);
+    EXPECT_EQ(mainWindow.Take(), std::vector<int>{WM_BOARD_CHANGE});
+}
+
+// F2 opens the editor of the comment of the focused row, wherever the row was clicked.
+QLineEdit *editComment(CDialog &dialog, int row)
+{
+    clickRow(dialog, row, row % 4);
+    CReportList &list = listOf(dialog);
+    QTest::keyClick(&list, Qt::Key_F2);
+    for (QLineEdit *editor : list.viewport()->findChildren<QLineEdit *>()) {
+        if (editor->isVisible()) // closed editors linger until the event loop deletes them
+            return editor;
+    }
+    return nullptr;
+}
+
+TEST_F(BoardLists, EditingACommentInPlaceStoresItAndRewritesTheRow)
+{
+    CListEditDlg dialog(&mainWindow);
+    run(dialog, [this](CDialog &d) {
+        QLineEdit *editor = editComment(d, 3);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), "D");
+        editor->selectAll();
+        typeText(editor, QStringLiteral("難問"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_FALSE(d.IsEnded()) << "Enter ends the edit, not the dialog";
+        EXPECT_EQ(listOf(d).GetItemText(3, 0), "難問");
+        EXPECT_EQ(mainWindow.Take(), std::vector<int>{WM_BOARD_CHANGE});
+
+        editor = editComment(d, 1);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->text(), "<no comment>");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(mainWindow.Take(), std::vector<int>{WM_BOARD_CHANGE});
+
+        editor = editComment(d, 0);
+        ASSERT_NE(editor, nullptr);
+        typeText(editor, QStringLiteral("捨てる"));
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(d.IsEnded()) << "Escape ends the edit, not the dialog";
+        EXPECT_TRUE(mainWindow.Take().empty()) << "a cancelled edit changes nothing";
+    });
+    EXPECT_EQ(commentsOf(arc), toCp932(QStringLiteral("A|<no comment>|C|難問|E")));
+    EXPECT_EQ(arc.GetCurrent(), current);
+}
+
+TEST_F(BoardLists, EditThisBoardHandsBackTheFocusedRow)
+{
+    CListEditDlg dialog(&mainWindow);
+    run(dialog, [](CDialog &d) {
+        clickRow(d, 1);
+        click(d, Idc::MoveTop);
+        click(d, Idc::EditThis);
+        EXPECT_TRUE(d.IsEnded());
+    });
+    EXPECT_EQ(commentsOf(arc), "|A|C|D|E");
+    EXPECT_EQ(dialog.m_pEntry, arc.GetFirst());
+
+    CListEditDlg doubleClick(&mainWindow);
+    run(doubleClick, [](CDialog &d) { doubleClickRow(d, 4); });
+    EXPECT_EQ(doubleClick.m_pEntry, arc.GetLast());
+}
+
+TEST_F(BoardLists, EmptyCollectionGivesAnEmptyList)
+{
+    CKelroArc empty;
+    CListEditDlg dialog(&mainWindow);
+    dialog.m_pArc = &empty;
+    script.AnswerDialog([](CDialog &d) {
+        EXPECT_EQ(listOf(d).GetItemCount(), 0);
+        click(d, Idc::MoveUp);
+        click(d, Idc::EditThis);
+        return 0;
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_pEntry, nullptr);
+    EXPECT_EQ(mainWindow.Take(), std::vector<int>{WM_BOARD_CHANGE});
+}
+
+} // namespace

@@ -1,0 +1,409 @@
+#include "settings/colorsample.h"
+#include "settings/dialogids.h"
+#include "settings/ppassist.h"
+#include "settings/ppcolorcust.h"
+#include "settings/ppeditmode.h"
+#include "settings/ppregistfile.h"
+#include "settings/ppsave.h"
+#include "settings/settings.h"
+#include "toolkit/helpviewer.h"
+#include "toolkit/modalscript.h"
+#include "toolkit/propertysheet.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+// Ten colours that tell each other apart, in field order.
+constexpr std::array<COLORREF, 10> TestColors = {
+    0xF0F0F0, 0x000010, 0x000020, 0x003000, 0x000040,
+    0x0000A0, 0x00A000, 0x0000F0, 0xF000F0, 0xF0F000,
+};
+enum ColorIndex
+{
+    BG,
+    FRAME,
+    NUMBER,
+    CONST,
+    COMPFRAME,
+    COMPNUMBER,
+    COMPCONST,
+    DUP,
+    EMPH,
+    CURSOR
+};
+
+// A settings record far from the defaults, with bits no page knows about.
+CSettings unusualSettings()
+{
+    CSettings settings;
+    settings.Flags = ShowDeadEnd | DisableIllegal | AskSave | DblClickErase | ShowStatusBar | 0x80 |
+                     0x200 | 0x4000 | 0x80000000u;
+    settings.SaveMode(SaveCompleted);
+    for (int i = 0; i < ColorCount; ++i)
+        settings.SetColor(i, TestColors[size_t(i)]);
+    return settings;
+}
+
+void expectSameSettings(CSettings &actual, CSettings &expected)
+{
+    EXPECT_EQ(actual.Flags, expected.Flags);
+    EXPECT_EQ(actual.SaveMode(-1), expected.SaveMode(-1));
+    for (int i = 0; i < ColorCount; ++i)
+        EXPECT_EQ(actual.GetColor(i), expected.GetColor(i)) << "colour " << i;
+}
+
+CPropertySheet &sheetOf(CDialog &dialog)
+{
+    return dynamic_cast<CPropertySheet &>(dialog);
+}
+
+template<class T = QWidget>
+T *pageControl(CDialog &dialog, int page, int id)
+{
+    CPropertySheet &sheet = sheetOf(dialog);
+    EXPECT_TRUE(sheet.SetActivePage(page));
+    T *control = sheet.GetPage(page)->Control<T>(id);
+    EXPECT_NE(control, nullptr) << "page " << page << " control " << id;
+    return control;
+}
+
+void clickOn(CDialog &dialog, int page, int id)
+{
+    if (auto *button = pageControl<QAbstractButton>(dialog, page, id))
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+}
+
+class SettingsSheet : public ::testing::Test
+{
+protected:
+    SettingsSheet()
+        : saved(theSettings)
+    {
+        theSettings = unusualSettings();
+    }
+    ~SettingsSheet() override { theSettings = saved; }
+
+    int runSheet(std::function<int(CDialog &)> user)
+    {
+        script.AnswerDialog(std::move(user));
+        return theSettings.EditSettings(nullptr);
+    }
+
+    CSettings saved;
+    CModalScript script;
+};
+
+TEST_F(SettingsSheet, FivePagesInTabOrderAndOkAtOnceChangesNothing)
+{
+    CSettings expected = unusualSettings();
+    EXPECT_EQ(runSheet([](CDialog &d) {
+                  CPropertySheet &sheet = sheetOf(d);
+                  EXPECT_EQ(d.windowTitle(), "設定");
+                  EXPECT_EQ(sheet.GetActiveIndex(), 0);
+                  const char *captions[] = {"保存", "解答補助", "表示色", "編集", "関連付け"};
+                  const char *classes[] = {"CPPSave", "CPPAssist", "CPPColorCust", "CPPEditMode",
+                                           "CPPRegistFile"};
+                  const bool help[] = {true, true, false, false, true};
+                  EXPECT_EQ(sheet.GetPageCount(), 5);
+                  for (int i = 0; i < 5; ++i) {
+                      CPropertyPage *page = sheet.GetPage(i);
+                      EXPECT_EQ(page->Caption(), captions[i]);
+                      EXPECT_STREQ(page->metaObject()->className(), classes[i]);
+                      EXPECT_EQ(page->HasHelp(), help[i]);
+                  }
+                  EXPECT_TRUE(sheet.HelpButton()->isEnabled());
+                  EXPECT_EQ(d.findChildren<QDialogButtonBox *>().value(0)->buttons().size(), 3)
+                      << "OK, Cancel and Help, no Apply";
+                  return IDOK;
+              }),
+              IDOK);
+    expectSameSettings(theSettings, expected);
+}
+
+TEST_F(SettingsSheet, PagesShowTheSettings)
+{
+    runSheet([](CDialog &d) {
+        EXPECT_TRUE(pageControl<QRadioButton>(d, 0, Idc::SaveCompletedRadio)->isChecked());
+        EXPECT_FALSE(pageControl<QCheckBox>(d, 0, Idc::AutoSaveCheck)->isChecked());
+        EXPECT_TRUE(pageControl<QCheckBox>(d, 0, Idc::AskSaveCheck)->isChecked());
+        EXPECT_FALSE(pageControl<QCheckBox>(d, 1, Idc::ShowDuplicateCheck)->isChecked());
+        EXPECT_TRUE(pageControl<QCheckBox>(d, 1, Idc::ShowDeadEndCheck)->isChecked());
+        EXPECT_TRUE(pageControl<QCheckBox>(d, 1, Idc::DisableIllegalCheck)->isChecked());
+        EXPECT_TRUE(pageControl<QCheckBox>(d, 3, Idc::DblClickEraseCheck)->isChecked());
+        EXPECT_FALSE(pageControl<QCheckBox>(d, 3, Idc::ConfirmDeleteCheck)->isChecked());
+        auto *assist = sheetOf(d).GetPage(1);
+        EXPECT_LT(assist->Control(Idc::ShowDuplicateCheck)->y(),
+                  assist->Control(Idc::ShowDeadEndCheck)->y());
+        EXPECT_EQ(pageControl<QRadioButton>(d, 0, Idc::TimeTrialRadio)->text(),
+                  "ﾀｲﾑﾄﾗｲｱﾙ ﾓｰﾄﾞ （答えは保存しない）");
+        EXPECT_EQ(pageControl<QPushButton>(d, 4, Idc::RegistFile)->text(),
+                  "kelro ファイルを関連付ける");
+        return IDCANCEL;
+    });
+}
+
+struct FlagControl
+{
+    int page;
+    int id;
+    std::uint32_t bit;
+};
+
+const FlagControl FlagControls[] = {
+    {0, Idc::AutoSaveCheck, AutoSave},
+    {0, Idc::AskSaveCheck, AskSave},
+    {1, Idc::ShowDuplicateCheck, ShowDuplicate},
+    {1, Idc::ShowDeadEndCheck, ShowDeadEnd},
+    {1, Idc::DisableIllegalCheck, DisableIllegal},
+    {1, Idc::DblClickNinthCheck, DblClickNinth},
+    {1, Idc::NoEmphasisDoneCheck, NoEmphasisDone},
+    {3, Idc::ConfirmDeleteCheck, ConfirmDelete},
+    {3, Idc::DblClickEraseCheck, DblClickErase},
+    {3, Idc::UseQuestionCheck, UseQuestion},
+    {3, Idc::CursorAdvanceCheck, CursorAdvance},
+};
+
+TEST_F(SettingsSheet, EachCheckBoxTogglesItsFlagAndNothingElse)
+{
+    for (const FlagControl &c : FlagControls) {
+        theSettings = unusualSettings();
+        runSheet([&c](CDialog &d) {
+            clickOn(d, c.page, c.id);
+            return IDOK;
+        });
+        EXPECT_EQ(theSettings.Flags, unusualSettings().Flags ^ c.bit) << "control " << c.id;
+        EXPECT_EQ(theSettings.SaveMode(-1), SaveCompleted);
+    }
+}
+
+TEST_F(SettingsSheet, ChoosingTimeTrialStoresSaveModeTwoOnOkOnly)
+{
+    runSheet([](CDialog &d) {
+        clickOn(d, 0, Idc::TimeTrialRadio);
+        return IDCANCEL;
+    });
+    EXPECT_EQ(theSettings.SaveMode(-1), SaveCompleted);
+    runSheet([](CDialog &d) {
+        clickOn(d, 0, Idc::TimeTrialRadio);
+        sheetOf(d).SetActivePage(2); // leaving the page reads it back
+        return IDOK;
+    });
+    EXPECT_EQ(theSettings.SaveMode(-1), TimeTrial);
+    EXPECT_EQ(theSettings.Flags, unusualSettings().Flags);
+}
+
+TEST_F(SettingsSheet, CancelKeepsEverythingChangedOnEveryPage)
+{
+    script.AnswerColorDialog(0x123456);
+    CSettings expected = unusualSettings();
+    runSheet([](CDialog &d) {
+        clickOn(d, 0, Idc::SaveAllRadio);
+        for (const FlagControl &c : FlagControls)
+            clickOn(d, c.page, c.id);
+        clickOn(d, 2, Idc::ChangeColor);
+        clickOn(d, 2, Idc::DefaultColorsButton);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        return 0;
+    });
+    expectSameSettings(theSettings, expected);
+    EXPECT_TRUE(script.AllAnswered());
+}
+
+TEST_F(SettingsSheet, RestoringTheDefaultColoursKeepsFlagsAndModeAndStoresOnOk)
+{
+    int chosen = -1;
+    runSheet([&chosen](CDialog &d) {
+        pageControl<QComboBox>(d, 2, Idc::ColorList)->setCurrentIndex(CURSOR);
+        clickOn(d, 2, Idc::DefaultColorsButton);
+        chosen = static_cast<CPPColorCust *>(sheetOf(d).GetPage(2))->m_nColor;
+        return IDOK;
+    });
+    EXPECT_EQ(chosen, CURSOR) << "the colour being edited stays";
+    for (int i = 0; i < ColorCount; ++i)
+        EXPECT_EQ(theSettings.GetColor(i), DefaultColors[size_t(i)]) << "colour " << i;
+    EXPECT_EQ(theSettings.Flags, unusualSettings().Flags);
+    EXPECT_EQ(theSettings.SaveMode(-1), SaveCompleted);
+}
+
+TEST_F(SettingsSheet, HelpButtonOpensThePageTopic)
+{
+    SetHelpFolders({QStringLiteral(KELRO_HELP_DIR)});
+    runSheet([](CDialog &d) {
+        CPropertySheet &sheet = sheetOf(d);
+        for (const int page : {0, 1, 4}) {
+            sheet.SetActivePage(page);
+            QTest::mouseClick(sheet.HelpButton(), Qt::LeftButton);
+        }
+        sheet.SetActivePage(2);
+        EXPECT_FALSE(sheet.HelpButton()->isEnabled());
+        return IDCANCEL;
+    });
+    ASSERT_EQ(script.OpenedUrls().size(), 3u);
+    EXPECT_EQ(script.OpenedUrls()[0].fileName(), "settings.html");
+    EXPECT_EQ(script.OpenedUrls()[0].fragment(), "save");
+    EXPECT_EQ(script.OpenedUrls()[1].fragment(), "assist");
+    EXPECT_EQ(script.OpenedUrls()[2].fragment(), "regist");
+}
+
+// The colour page on its own, opened as the sheet opens it.
+class ColorPage : public ::testing::Test
+{
+protected:
+    ColorPage()
+    {
+        page.m_crColors = TestColors;
+        page.OnSetActive();
+        page.show();
+    }
+
+    // The preview as painted on the screen, in client coordinates.
+    QImage preview() const
+    {
+        const QImage image = page.m_sample->grab().toImage();
+        return image.copy(page.m_sample->contentsRect());
+    }
+
+    static COLORREF at(const QImage &image, int x, int y) { return fromQColor(image.pixel(x, y)); }
+
+    // How many pixels of each colour the inside of a cell holds, away from the grid lines.
+    static std::map<COLORREF, int> cellColors(const QImage &image, int left, int cell)
+    {
+        std::map<COLORREF, int> colors;
+        const int x0 = left + 2 + 12 * (cell % 9);
+        const int y0 = 12 + 12 * (cell / 9);
+        for (int y = y0; y < y0 + 9; ++y) {
+            for (int x = x0; x < x0 + 9; ++x)
+                ++colors[at(image, x, y)];
+        }
+        return colors;
+    }
+
+    static void expectDigitCell(const QImage &image, int left, int cell, int back, int digit)
+    {
+        const std::map<COLORREF, int> colors = cellColors(image, left, cell);
+        EXPECT_EQ(colors.size(), 2u) << "cell " << cell << " at " << left;
+        EXPECT_TRUE(colors.contains(TestColors[size_t(back)])) << "cell " << cell << " at " << left;
+        EXPECT_TRUE(colors.contains(TestColors[size_t(digit)]))
+            << "cell " << cell << " at " << left;
+    }
+
+    static void expectFilledCell(const QImage &image, int cell, int back)
+    {
+        const std::map<COLORREF, int> colors = cellColors(image, 20, cell);
+        EXPECT_EQ(colors.size(), 1u) << "cell " << cell;
+        EXPECT_TRUE(colors.contains(TestColors[size_t(back)])) << "cell " << cell;
+    }
+
+    CModalScript script;
+    CPPColorCust page;
+};
+
+TEST_F(ColorPage, OpensOnTheBackgroundWithItsSwatch)
+{
+    auto *list = page.Control<QComboBox>(Idc::ColorList);
+    ASSERT_NE(list, nullptr);
+    const QStringList names{"背景",
+                            "ワク",
+                            "通常の数字",
+                            "固定数字",
+                            "ワク（完成時）",
+                            "通常の数字（完成時）",
+                            "固定数字（完成時）",
+                            "矛盾の警告",
+                            "強調表示",
+                            "カーソル"};
+    ASSERT_EQ(list->count(), names.size());
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_EQ(list->itemText(i), names[i]);
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_EQ(page.m_nColor, 0);
+    EXPECT_EQ(page.m_bmpSwatch.Width(), 38);
+    EXPECT_EQ(page.m_bmpSwatch.Height(), 16);
+    EXPECT_EQ(page.m_bmpSwatch.PixelAt(0, 0), 0x000000u);
+    EXPECT_EQ(page.m_bmpSwatch.PixelAt(37, 15), 0x000000u);
+    EXPECT_EQ(page.m_bmpSwatch.PixelAt(1, 1), TestColors[BG]);
+    EXPECT_EQ(page.m_bmpSwatch.PixelAt(36, 14), TestColors[BG]);
+    const QImage shown = page.m_btnChange->icon().pixmap(QSize(38, 16)).toImage();
+    EXPECT_EQ(fromQColor(shown.pixel(18, 8)), TestColors[BG]);
+    EXPECT_TRUE(page.m_btnChange->text().isEmpty()) << "the button shows its picture";
+    EXPECT_EQ(page.m_sample->m_pPage, &page);
+}
+
+TEST_F(ColorPage, PreviewIsPaintedAtItsPixels)
+{
+    const QImage image = preview();
+    ASSERT_GE(image.width(), 270);
+    ASSERT_GE(image.height(), 122);
+    EXPECT_EQ(at(image, 0, 0), TestColors[BG]);
+    EXPECT_EQ(at(image, image.width() - 1, image.height() - 1), TestColors[BG]);
+    EXPECT_EQ(at(image, 140, 60), TestColors[BG]) << "between the samples";
+    for (const int x : {19, 20, 21, 56, 92, 127, 128, 129}) // 3-pixel lines
+        EXPECT_EQ(at(image, x, 64), TestColors[FRAME]) << "x " << x;
+    for (const int y : {9, 10, 11, 46, 82, 118, 119})
+        EXPECT_EQ(at(image, 64, y), TestColors[FRAME]) << "y " << y;
+    EXPECT_EQ(at(image, 18, 64), TestColors[BG]);
+    EXPECT_EQ(at(image, 64, 120), TestColors[BG]);
+    EXPECT_EQ(at(image, 32, 64), TestColors[FRAME]) << "1-pixel line";
+    EXPECT_EQ(at(image, 64, 106), TestColors[FRAME]) << "1-pixel line";
+    EXPECT_EQ(at(image, 33, 112), TestColors[BG]) << "beside a 1-pixel line, in an empty cell";
+    for (const int x : {157, 158, 159, 170, 194, 230, 266, 267})
+        EXPECT_EQ(at(image, x, 64), TestColors[COMPFRAME]) << "x " << x;
+    EXPECT_EQ(at(image, 200, 10), TestColors[COMPFRAME]);
+    EXPECT_EQ(at(image, 200, 118), TestColors[COMPFRAME]);
+
+    expectFilledCell(image, 12, CURSOR);
+    expectFilledCell(image, 40, DUP);
+    expectDigitCell(image, 20, 49, DUP, NUMBER);
+    expectDigitCell(image, 20, 53, DUP, CONST);
+    expectDigitCell(image, 20, 4, EMPH, CONST);   // a given 3
+    expectDigitCell(image, 20, 10, EMPH, NUMBER); // an entered 3
+    expectDigitCell(image, 20, 2, BG, NUMBER);
+    expectDigitCell(image, 20, 1, BG, CONST);
+    expectFilledCell(image, 0, BG);
+    expectDigitCell(image, 158, 0, BG, COMPNUMBER);
+    expectDigitCell(image, 158, 1, BG, COMPCONST);
+    expectDigitCell(image, 158, 80, BG, COMPNUMBER);
+}
+
+TEST_F(ColorPage, ChangingTheCursorColourRedrawsTheCursorCellAtOnce)
+{
+    auto *list = page.Control<QComboBox>(Idc::ColorList);
+    list->setCurrentIndex(CURSOR);
+    EXPECT_EQ(page.m_nColor, CURSOR);
+    EXPECT_EQ(page.m_bmpSwatch.PixelAt(5, 5), TestColors[CURSOR]);
+    script.AnswerColorDialog(0x00C0FF);
+    QTest::mouseClick(page.m_btnChange, Qt::LeftButton);
+    ASSERT_EQ(script.ColorDialogs().size(), 1u);
+    EXPECT_EQ(script.ColorDialogs()[0].color, TestColors[CURSOR]);
+    EXPECT_TRUE(script.ColorDialogs()[0].fullOpen);
+    EXPECT_EQ(page.m_crColors[CURSOR], 0x00C0FFu);
+    EXPECT_EQ(page.m_bmpSwatch.PixelAt(5, 5), 0x00C0FFu);
+    EXPECT_EQ(at(preview(), 62, 28), 0x00C0FFu);
+
+    script.AnswerColorDialog(std::nullopt);
+    QTest::mouseClick(page.m_btnChange, Qt::LeftButton);
+    EXPECT_EQ(page.m_crColors[CURSOR], 0x00C0FFu) << "a cancelled picker changes nothing";
+}
+
+TEST(ColorSample, DrawsNothingWithoutAPage)
+{
+    CColorSample sample;
+    CBitmapDC dc;
+    dc.Create(50, 50);
+    sample.Draw(dc);
+    EXPECT_EQ(dc.PixelAt(10, 10), 0x000000u);
+}
+
+} // namespace
