@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// The pictures that ship inside the program, drawn from their SVG sources at the scale of the
+// screen so that they stay sharp on high-density displays.
+
+// The picture of a toolbar button, 16 x 15 logical pixels; a null icon when the command has none.
+QIcon ToolBarIcon(int command);
+// Icon resources by number (Res::ProgramIcon, Res::CollectionIcon); null for any other.
+QIcon IconResource(int id);
+// The path of an icon's SVG source inside the program's resources, empty for an unknown number.
+QString IconResourcePath(int id);

@@ -1,0 +1,77 @@
+#include "resources/stringresources.h"
+
+#include "resources/commandids.h"
+#include "resources/resourceids.h"
+
+namespace {
+
+const StringEntry Strings[] = {
+    {Res::AppName, "KelroPro"},
+    {Res::IdleText, " "},
+
+    {Cmd::Open, "ﾌｧｲﾙより問題集を読み込みます\n開く"},
+    {Cmd::Save, "問題集をﾌｧｲﾙに保存します\n保存"},
+    {Cmd::SaveAs, "問題集を新しい名前で保存します\n名前をつけて保存"},
+    {Cmd::PreviousBoard, "前の面をとく\n前の面"},
+    {Cmd::NextBoard, "次の面をとく\n次の面"},
+    {Cmd::Restart, "現在の面を最初からやり直します\nやり直し"},
+    {Cmd::BoardList, "問題の一覧を表示します\n問題の一覧"},
+    {Cmd::Exit, "ケルロを終了します\n終了"},
+    {Cmd::ToggleEditing, "問題の編集を開始 /終了します\n問題の編集"},
+    {Cmd::NewCollection, "新しい空の問題集を作り編集します\n新規問題集"},
+    {Cmd::InsertBlank, "新しい白紙の面を追加します\n新しい面(白紙)"},
+    {Cmd::InsertComplete, "新しい完成した面を追加します\n新しい面(完成)"},
+    {Cmd::InsertFromFile, "別の問題集を読み込んで挿入します\nﾌｧｲﾙから"},
+    {Cmd::DeleteBoard, "現在の面を問題集から削除します\n面の削除"},
+    {Cmd::NormalDigits, "通常の数字の入力\n数字"},
+    {Cmd::GivenDigits, "固定数字の入力\n固定数字"},
+    {Cmd::EraseDigits, "固定数字以外を消去します\n数字の消去"},
+    {Cmd::Rotate, "面全体を時計回りに回転させます\n回転"},
+    {Cmd::MirrorLeftRight, "面の左右を反転させます\n左右反転"},
+    {Cmd::MirrorTopBottom, "面の上下を反転させます\n上下反転"},
+    {Cmd::SwapDigits, "数字を入れ替えます\n数字の入替"},
+    {Cmd::SwapRows, "ヨコの行の入れ替えます\n行の入替"},
+    {Cmd::SwapColumns, "タテの列の入れ替えます\n列の入替"},
+    {Cmd::BoxForced, "「ワクの必然」を埋めます\nワクの必然"},
+    {Cmd::RowColumnForced, "「行の必然」と｢列の必然｣を埋めます\n行･列の必然"},
+    {Cmd::CellForced, "「マスの必然」を埋めます\nマスの必然"},
+    {Cmd::AllForced, "すべての「必然」を埋めます\nすべての必然"},
+    {Cmd::EditInformation, "問題の情報を編集します\n情報の編集"},
+    {Cmd::Password, "問題集にパスワードを設定します\nパスワード"},
+    {Cmd::Undo, "直前に行った操作を元にもどします\n元にもどす"},
+    {Cmd::Emphasis1 + 0, "数字の\"1\"を強調表示します\n１を強調"},
+    {Cmd::Emphasis1 + 1, "数字の\"2\"を強調表示します\n２を強調"},
+    {Cmd::Emphasis1 + 2, "数字の\"3\"を強調表示します\n３を強調"},
+    {Cmd::Emphasis1 + 3, "数字の\"4\"を強調表示します\n４を強調"},
+    {Cmd::Emphasis1 + 4, "数字の\"5\"を強調表示します\n５を強調"},
+    {Cmd::Emphasis1 + 5, "数字の\"6\"を強調表示します\n６を強調"},
+    {Cmd::Emphasis1 + 6, "数字の\"7\"を強調表示します\n７を強調"},
+    {Cmd::Emphasis1 + 7, "数字の\"8\"を強調表示します\n８を強調"},
+    {Cmd::Emphasis1 + 8, "数字の\"9\"を強調表示します\n９を強調"},
+    {Cmd::SolveAutomatically, "自動的に問題を解きます\n自動解析"},
+    {Cmd::ToolBar, "ﾂｰﾙﾊﾞｰの表示 /非表示を切り替えます\nﾂｰﾙﾊﾞｰ"},
+    {Cmd::StatusBar, "ｽﾃｰﾀｽﾊﾞｰの表示 /非表示を切り替えます\nｽﾃｰﾀｽﾊﾞｰ"},
+    {Cmd::Information, "問題の情報を表示します\n情報"},
+    {Cmd::Settings, "ケルロの設定を変更します\n設定"},
+    {Cmd::HelpContents, "ヘルプファイルの目次を表示します\nヘルプ"},
+    {Cmd::About, "ﾌﾟﾛｸﾞﾗﾑに関する情報を表示します"},
+    {Cmd::MenuErase, "取り消し"},
+    {Cmd::MenuDigit1 + 0, "\"1\"に確定"},
+    {Cmd::MenuDigit1 + 1, "\"2\"に確定"},
+    {Cmd::MenuDigit1 + 2, "\"3\"に確定"},
+    {Cmd::MenuDigit1 + 3, "\"4\"に確定"},
+    {Cmd::MenuDigit1 + 4, "\"5\"に確定"},
+    {Cmd::MenuDigit1 + 5, "\"6\"に確定"},
+    {Cmd::MenuDigit1 + 6, "\"7\"に確定"},
+    {Cmd::MenuDigit1 + 7, "\"8\"に確定"},
+    {Cmd::MenuDigit1 + 8, "\"9\"に確定"},
+    {Cmd::MenuQuestion, "？マークをつける"},
+    {Cmd::Help, "現在のﾀｽｸまたはｺﾏﾝﾄﾞのﾍﾙﾌﾟを表示\nﾍﾙﾌﾟ"},
+};
+
+} // namespace
+
+std::span<const StringEntry> StringResources()
+{
+    return Strings;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "toolkit/commandtables.h"
+
+#include <span>
+
+// The string resources: the application name, the idle text of the status bar, and for each
+// command its prompt, a line break and its tooltip.
+std::span<const StringEntry> StringResources();
