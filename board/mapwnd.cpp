@@ -46,6 +46,8 @@ CMapWnd::CMapWnd(QWidget *parent)
         setObjectName(theSettings.BoardWndClass);
     // The bitmap covers the whole window, so nothing needs erasing before a paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Focus brings the menu key here; the digit and cursor keys are the main window's.
+    setFocusPolicy(Qt::StrongFocus);
 
     AddCommandRange(Cmd::Emphasis1, Cmd::Emphasis9,
                     [this](int id) { SetEmphasis(id - Cmd::Emphasis1 + 1); });
@@ -376,6 +378,18 @@ void CMapWnd::mousePressEvent(QMouseEvent *event)
         DrawCells(-1, -1);
     }
     event->accept();
+}
+
+QVariant CMapWnd::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query != Qt::ImCursorRectangle)
+        return CWnd::inputMethodQuery(query);
+    // Without the cursor the menu key opens the general menu, as a point outside the grid does.
+    if (!CursorShown)
+        return QRect(-1, -1, 1, 1);
+    const int row = BoardGeometry::rowOf(Cursor);
+    const int column = BoardGeometry::columnOf(Cursor);
+    return QRect(OriginX + column * CellSize, OriginY + row * CellSize, CellSize, CellSize);
 }
 
 int CMapWnd::toDevice(int value) const

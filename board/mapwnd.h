@@ -69,6 +69,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // Places the context menu of the menu key on the keyboard cursor's cell.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
     static QPoint eventPoint(const QPointF &position);
 

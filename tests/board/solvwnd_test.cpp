@@ -4,6 +4,10 @@
 #include "board/solvwnd.h"
 #include "resources/commandids.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -309,6 +313,43 @@ TEST_F(SolvingTest, SolveThatMeetsAContradictionCanBeUndone)
     Run(Cmd::Undo);
     EXPECT_EQ(CellsOf(Map()), cells);
     EXPECT_FALSE(Enabled(Cmd::Undo));
+}
+
+} // namespace
+
+namespace {
+
+// The menu key as the window system delivers it: a keyboard context menu for the focus widget,
+// at the centre of the rectangle the widget gives for its text cursor.
+void pressMenuKey(QWidget &widget)
+{
+    const QPoint pos = widget.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, pos, widget.mapToGlobal(pos));
+    QApplication::sendEvent(&widget, &event);
+}
+
+TEST_F(SolvingTest, MenuKeyOpensTheDigitMenuOfTheCursorCell)
+{
+    OpenSolving(Mixed);
+    MoveCursorTo(1);
+    std::vector<MenuItemState> seen;
+    Script().AnswerPopup([&seen](QMenu &menu) {
+        seen = MenuItems(menu);
+        return 0;
+    });
+    pressMenuKey(Board());
+    EXPECT_EQ(EnabledIds(seen), digitsAnd(DigitItems, {Cmd::MenuErase})) << "cell 1 holds a digit";
+    EXPECT_FALSE(Board().IsCursorShown());
+    EXPECT_EQ(Posted(), Messages{WM_BOARD_START});
+
+    // With the cursor hidden: the general menu.
+    Script().AnswerPopup([&seen](QMenu &menu) {
+        seen = MenuItems(menu);
+        return 0;
+    });
+    pressMenuKey(Board());
+    EXPECT_EQ(ItemIds(seen).front(), Cmd::Open);
+    EXPECT_EQ(Posted(), Messages{});
 }
 
 } // namespace
