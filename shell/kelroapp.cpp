@@ -1,0 +1,132 @@
+#include "shell/kelroapp.h"
+
+#include "model/random.h"
+#include "resources/commandids.h"
+#include "resources/pictures.h"
+#include "resources/resourceids.h"
+#include "resources/stringresources.h"
+#include "settings/settings.h"
+#include "shell/aboutdlg.h"
+#include "shell/mainwnd.h"
+#include "toolkit/helpviewer.h"
+#include "toolkit/qttranslation.h"
+#include "toolkit/stringtable.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStandardPaths>
+
+namespace {
+
+// The settings live under the maker key and the application name: Vantrel/KelroPro.
+const QString MakerKey = QStringLiteral("Vantrel");
+const QString MainWndClassName = QStringLiteral("KelroMainWnd");
+const QString BoardWndClassName = QStringLiteral("KelroBoardWnd");
+const QString EmbeddedHelp = QStringLiteral(":/help");
+const QString ContentsPage = QStringLiteral("index.html");
+
+// Beside the executable in the build tree, then where the installation puts them.
+QStringList installedHelpFolders()
+{
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    return {programDir.filePath(QStringLiteral("help")),
+            QDir::cleanPath(programDir.filePath(QStringLiteral("../share/kelro/help")))};
+}
+
+bool helpPagesInstalled()
+{
+    for (const QString &folder : HelpFolders()) {
+        if (QFileInfo::exists(QDir(folder).filePath(ContentsPage)))
+            return true;
+    }
+    return false;
+}
+
+// The help pages travel inside the program too. A program started away from its pages (copied
+// on its own) writes them once into the user's cache, from where the browser can open them.
+void provideHelpPages()
+{
+    SetHelpFolders(installedHelpFolders());
+    if (helpPagesInstalled())
+        return;
+    const QString target =
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/help");
+    if (!QDir().mkpath(target))
+        return;
+    QDirIterator pages(EmbeddedHelp, QDir::Files);
+    while (pages.hasNext()) {
+        const QString source = pages.next();
+        const QString copy = QDir(target).filePath(QFileInfo(source).fileName());
+        QFile::remove(copy);
+        if (QFile::copy(source, copy))
+            QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    }
+    SetHelpFolders(HelpFolders() << target);
+}
+
+} // namespace
+
+CKelroApp::CKelroApp()
+{
+    AddCommand(Cmd::About, [this] { AboutBox(); });
+    AddCommand(Cmd::HelpContents, [this] { HelpContents(); });
+}
+
+CKelroApp::~CKelroApp() = default;
+
+bool CKelroApp::InitInstance(const QStringList &arguments)
+{
+    QCoreApplication::setOrganizationName(MakerKey);
+    QCoreApplication::setApplicationName(CStringTable(StringResources()).Get(Res::AppName));
+    InstallQtTranslation(QLocale(QLocale::Japanese, QLocale::Japan));
+
+    theSettings.Load();
+    SeedRandomFromClock();
+    theSettings.MainWndClass = MainWndClassName;
+    QApplication::setWindowIcon(IconResource(Res::ProgramIcon));
+    theSettings.BoardWndClass = BoardWndClassName;
+    provideHelpPages();
+
+    m_mainWnd = std::make_unique<CMainWnd>();
+    m_mainWnd->SetAppTarget(this);
+    m_mainWnd->show();
+    // Further arguments are ignored.
+    if (arguments.size() > 1)
+        m_mainWnd->OpenPath(arguments.at(1));
+    return true;
+}
+
+int CKelroApp::ExitInstance()
+{
+    m_mainWnd.reset();
+    theSettings.Save();
+    return 0;
+}
+
+int CKelroApp::Run(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    CKelroApp app;
+    if (!app.InitInstance(QApplication::arguments()))
+        return 1;
+    QApplication::exec();
+    return app.ExitInstance();
+}
+
+void CKelroApp::AboutBox()
+{
+    CAboutDlg about(m_mainWnd.get());
+    about.DoModal();
+}
+
+void CKelroApp::HelpContents()
+{
+    if (!OpenHelp(ContentsPage))
+        MessageBox(m_mainWnd.get(), QStringLiteral("ヘルプファイルが見つかりません。"),
+                   MsgIcon::Exclamation, MsgButtons::OK, QStringLiteral("ケルロ"));
+}

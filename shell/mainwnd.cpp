@@ -1,0 +1,353 @@
+#include "shell/mainwnd.h"
+
+#include "board/boardmessages.h"
+#include "board/editwnd.h"
+#include "board/solvwnd.h"
+#include "collection/kelroarc.h"
+#include "resources/accelresources.h"
+#include "resources/commandids.h"
+#include "resources/menuresources.h"
+#include "resources/pictures.h"
+#include "resources/resourceids.h"
+#include "resources/stringresources.h"
+#include "resources/toolbarresources.h"
+#include "settings/passworddlg.h"
+#include "settings/settings.h"
+#include "toolkit/helpviewer.h"
+#include "toolkit/menus.h"
+#include "toolkit/statusbar.h"
+#include "toolkit/toolbar.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+
+namespace {
+
+const QString AppCaption = QStringLiteral("ケルロ");
+
+// Pane 0 the prompts, pane 1 the board's comment, pane 2 the clock or the board's record.
+const PaneSpec StatusPanes[] = {{240, false, false}, {0, true, true}, {100, false, true}};
+
+// Where the window system would put a new window of its own choosing; a size that holds both
+// toolbars and a comfortable board.
+constexpr QSize DefaultWindowSize(600, 640);
+
+bool flagSet(std::uint32_t flag)
+{
+    return (theSettings.Flags & flag) != 0;
+}
+
+std::int64_t systemClock()
+{
+    return QDateTime::currentSecsSinceEpoch();
+}
+
+} // namespace
+
+CMainWnd::CMainWnd()
+    : Strings(StringResources())
+    , m_clock(systemClock)
+{
+    SetStringTable(Strings);
+    LoadAccelTable(AccelResource(Res::Accelerators));
+    if (!theSettings.MainWndClass.isEmpty())
+        setObjectName(theSettings.MainWndClass);
+    setWindowTitle(AppCaption);
+    const CWindowRect &rect = theSettings.WindowRect;
+    if (rect.left == DefaultPlacement)
+        resize(DefaultWindowSize.boundedTo(QGuiApplication::primaryScreen()->availableSize()));
+    else
+        SetWindowRect(rect.left, rect.top, rect.right, rect.bottom);
+    SetMenu(MenuResource(Res::SolvingMenu));
+
+    CreateBoard<CSolvWnd>();
+    CreateBars();
+    EditMode = 0;
+    DragAcceptFiles(true);
+
+    AddCommands();
+    AddFileCommands();
+    AddPlayCommands();
+
+    // F1 is the toolkit's help key; it is not one of the game's accelerators.
+    auto *helpKey = new QAction(this);
+    helpKey->setShortcut(Qt::Key_F1);
+    connect(helpKey, &QAction::triggered, this, [this] { ExecuteCommand(Cmd::Help); });
+    addAction(helpKey);
+}
+
+CMainWnd::~CMainWnd()
+{
+    // The board window must let go of the board before the collection that owns it goes.
+    DetachBoard();
+}
+
+void CMainWnd::SetClock(Clock clock)
+{
+    m_clock = clock ? std::move(clock) : Clock(systemClock);
+}
+
+std::int64_t CMainWnd::Now() const
+{
+    return m_clock();
+}
+
+int CMainWnd::SaveMode() const
+{
+    return theSettings.SaveMode(-1);
+}
+
+int CMainWnd::ShowMessage(const QString &text, MsgIcon icon, MsgButtons buttons)
+{
+    return MessageBox(this, text, icon, buttons, AppCaption);
+}
+
+template<class Window>
+void CMainWnd::CreateBoard()
+{
+    if (QWidget *old = takeCentralWidget()) {
+        // The old window may still be running the handler that brought us here.
+        if (auto *oldBoard = qobject_cast<CMapWnd *>(old))
+            oldBoard->SetMap(nullptr);
+        old->hide();
+        old->deleteLater();
+    }
+    auto *board = new Window(this);
+    Board = board;
+    setCentralWidget(board);
+    board->setFocus();
+}
+
+void CMainWnd::CreateBars()
+{
+    MainBar = CreateToolBar(ToolBarResource(Res::MainToolBar), QImage());
+    MainBar->setObjectName(QStringLiteral("MainBar"));
+    EditBar = CreateToolBar(ToolBarResource(Res::EditToolBar), QImage());
+    EditBar->setObjectName(QStringLiteral("EditBar"));
+    for (CToolBar *bar : {MainBar, EditBar}) {
+        for (QAction *action : bar->actions()) {
+            if (const int id = CommandId(action))
+                action->setIcon(ToolBarIcon(id));
+        }
+    }
+    EditBar->hide();
+
+    CStatusBar *status = CreateStatusBar(StatusPanes);
+    status->SetIdleText(Strings.Get(Res::IdleText));
+    MainBar->setVisible(flagSet(ShowToolBar));
+    status->setVisible(flagSet(ShowStatusBar));
+}
+
+void CMainWnd::AddCommands()
+{
+    AddCommand(Cmd::ToggleEditing, [this] { ToggleMode(); });
+    AddUpdate(Cmd::ToggleEditing, [this](CCmdUI &state) { state.Enable(Collection != nullptr); });
+
+    AddCommand(Cmd::ToolBar, [this] { ToggleToolBar(); });
+    AddUpdate(Cmd::ToolBar, [](CCmdUI &state) {
+        state.Enable();
+        state.SetCheck(flagSet(ShowToolBar));
+    });
+    AddCommand(Cmd::StatusBar, [this] { ToggleStatusBar(); });
+    AddUpdate(Cmd::StatusBar, [](CCmdUI &state) {
+        state.Enable();
+        state.SetCheck(flagSet(ShowStatusBar));
+    });
+
+    AddCommand(Cmd::Exit, [this] { close(); });
+    // The toolkit's help key and default help: the contents, and topic 1 (how to play).
+    AddCommand(Cmd::Help, [this] { OpenHelpPage(QStringLiteral("index.html")); });
+    AddCommand(Cmd::DefaultHelp, [this] { OpenHelpPage(QStringLiteral("play.html")); });
+}
+
+bool CMainWnd::OnCmdMsg(int id, CmdCall call, CCmdUI *state)
+{
+    if (Board && Board->OnCmdMsg(id, call, state))
+        return true;
+    if (CFrameWnd::OnCmdMsg(id, call, state))
+        return true;
+    return m_app && m_app->OnCmdMsg(id, call, state);
+}
+
+void CMainWnd::OpenHelpPage(const QString &page)
+{
+    if (!OpenHelp(page))
+        ShowMessage(QStringLiteral("ヘルプファイルが見つかりません。"), MsgIcon::Exclamation);
+}
+
+void CMainWnd::RaiseChangeLevel(int level)
+{
+    if (ChangeLevel < level)
+        ChangeLevel = level;
+}
+
+void CMainWnd::OnMessage(int message)
+{
+    switch (message) {
+    case WM_BOARD_START:
+        RaiseChangeLevel(Touched);
+        StartClock();
+        break;
+    case WM_BOARD_CLEAR:
+        RunCompletion();
+        break;
+    case WM_BOARD_CHANGE:
+        RaiseChangeLevel(Edited);
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainWnd::OnTimer(int id)
+{
+    if (id == ClockTimerId)
+        UpdateClockPane();
+}
+
+void CMainWnd::SelectEntry(CKelro *entry)
+{
+    CurEntry = entry;
+    if (entry && entry->GetMap() && entry->GetInfo()) {
+        CurInfo = entry->GetInfo();
+        Board->SetMap(entry->GetMap());
+        // In time-trial mode every board shown for solving starts from its givens.
+        if (SaveMode() == TimeTrial && EditMode == 0)
+            Board->Restart();
+        UpdateRecordPanes();
+    } else {
+        CurInfo = nullptr;
+        Board->SetMap(nullptr);
+        StatusBar()->SetPaneText(1, QString());
+        // A record of a board no longer shown must not stay; the running clock may.
+        if (ClockTimer == 0)
+            StatusBar()->SetPaneText(2, QString());
+    }
+    UpdateTitle();
+}
+
+void CMainWnd::DetachBoard()
+{
+    CurEntry = nullptr;
+    CurInfo = nullptr;
+    if (Board)
+        Board->SetMap(nullptr);
+}
+
+void CMainWnd::ReplaceCollection(std::unique_ptr<CKelroArc> collection)
+{
+    DetachBoard();
+    Collection = std::move(collection);
+}
+
+void CMainWnd::UpdateTitle()
+{
+    QString text = Collection ? AppCaption + QStringLiteral(" - ") + Title : AppCaption;
+    if (EditMode == 1)
+        text += QStringLiteral(" (編集モード)");
+    setWindowTitle(text);
+}
+
+void CMainWnd::LayoutBoard()
+{
+    // The frame's layout puts the board window between the visible bars: below the main toolbar
+    // and the editing toolbar, above the status bar, over the whole width.
+    if (QLayout *frameLayout = layout()) {
+        frameLayout->invalidate();
+        frameLayout->activate();
+    }
+}
+
+void CMainWnd::ToggleToolBar()
+{
+    const bool show = !flagSet(ShowToolBar);
+    theSettings.SetFlag(ShowToolBar, show);
+    MainBar->setVisible(show);
+    LayoutBoard();
+}
+
+void CMainWnd::ToggleStatusBar()
+{
+    const bool show = !flagSet(ShowStatusBar);
+    theSettings.SetFlag(ShowStatusBar, show);
+    StatusBar()->setVisible(show);
+    LayoutBoard();
+}
+
+void CMainWnd::ToggleMode()
+{
+    if (EditMode == 1)
+        LeaveEditMode();
+    else
+        EnterEditMode();
+}
+
+void CMainWnd::LeaveEditMode()
+{
+    CreateBoard<CSolvWnd>();
+    SetMenu(MenuResource(Res::SolvingMenu));
+    EditBar->hide();
+    // "?" marks never leave the editor.
+    if (Collection)
+        Collection->ClearAllEmptyConsts();
+    EditMode = 0;
+    SelectEntry(CurEntry);
+    LayoutBoard();
+}
+
+void CMainWnd::EnterEditMode()
+{
+    if (SaveMode() == TimeTrial && !StopClock(true))
+        return;
+    if (Collection && Collection->CheckPassword() && !CheckEditPassword())
+        return;
+    CreateBoard<CEditWnd>();
+    SetMenu(MenuResource(Res::EditingMenu));
+    EditBar->show();
+    EditMode = 1;
+    SelectEntry(CurEntry);
+    LayoutBoard();
+}
+
+bool CMainWnd::CheckEditPassword()
+{
+    if (!Collection)
+        return true;
+    // Deriving the key takes a noticeable moment; a digest that the remembered text has already
+    // matched needs no second derivation.
+    if (!VerifiedDigest.empty() && VerifiedDigest == Collection->GetPassword())
+        return true;
+    if (Collection->CheckPassword(EnteredPassword)) {
+        VerifiedDigest = Collection->GetPassword();
+        return true;
+    }
+    CPasswordDlg dialog(this);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    EnteredPassword = dialog.m_strPassword;
+    if (Collection->CheckPassword(EnteredPassword)) {
+        VerifiedDigest = Collection->GetPassword();
+        return true;
+    }
+    ShowMessage(QStringLiteral("パスワードが違います"), MsgIcon::Exclamation);
+    return false;
+}
+
+void CMainWnd::closeEvent(QCloseEvent *event)
+{
+    if (!m_closed) {
+        m_closed = true;
+        if (ClockTimer != 0) {
+            KillTimer(ClockTimer);
+            ClockTimer = 0;
+        }
+        PromptSave();
+        CWindowRect &rect = theSettings.WindowRect;
+        GetRestoredRect(rect.left, rect.top, rect.right, rect.bottom);
+    }
+    event->accept();
+}

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "toolkit/framewnd.h"
+#include "toolkit/modalhost.h"
+#include "toolkit/stringtable.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+class CKelro;
+class CKelroArc;
+class CKelroInfo;
+class CMapWnd;
+class CToolBar;
+struct CollectionRead;
+
+// The application's only top-level window. It owns the open collection, hosts one board window
+// (solving or editing), carries the main and editing toolbars and the status bar, switches the two
+// modes with their menu bars and routes every command to the board window first.
+class CMainWnd : public CFrameWnd
+{
+    Q_OBJECT
+
+public:
+    // How far the collection has changed since it was last loaded or saved.
+    enum ChangeLevels : int
+    {
+        Unchanged = 0,
+        Touched = 1,
+        Recorded = 2,
+        Edited = 3
+    };
+
+    static constexpr int ClockTimerId = 6789;
+    static constexpr int ClockInterval = 250;      // milliseconds
+    static constexpr int ClockHoursFrom = 3600;    // seconds; the display switches to hours
+    static constexpr std::uint32_t NoTime = 86400; // SolvingTime of a board solved without clock
+
+    // Seconds since 1970-01-01 00:00 UTC; replaceable so that tests need not wait.
+    using Clock = std::function<std::int64_t()>;
+
+    CMainWnd();
+    ~CMainWnd() override;
+
+    // Commands the board window declines go here, then to the application's own handlers.
+    void SetAppTarget(CCmdTarget *app) { m_app = app; }
+    void SetClock(Clock clock);
+
+    bool OnCmdMsg(int id, CmdCall call, CCmdUI *state) override;
+
+    // Shared by the file commands and the play flow.
+    void SelectEntry(CKelro *entry);
+    void UpdateTitle();
+    void LayoutBoard();
+    void ToggleMode();
+    bool CheckEditPassword();
+
+    // File commands.
+    void OpenPath(const QString &path);
+    void SaveCollection();
+    void SaveCollectionAs();
+    void PromptSave();
+
+    // Play flow.
+    void StartClock();
+    bool StopClock(bool confirm);
+    void UpdateRecordPanes();
+    void RunCompletion();
+    // What a clock tick shows: the time elapsed since the clock started.
+    void UpdateClockPane();
+
+    // What the window holds, for the application and for tests.
+    CMapWnd *GetBoard() const { return Board; }
+    CToolBar *GetMainBar() const { return MainBar; }
+    CToolBar *GetEditBar() const { return EditBar; }
+    CKelroArc *GetCollection() const { return Collection.get(); }
+    CKelro *GetCurEntry() const { return CurEntry; }
+    CKelroInfo *GetCurInfo() const { return CurInfo; }
+    int GetChangeLevel() const { return ChangeLevel; }
+    int GetEditMode() const { return EditMode; }
+    const QString &GetTitle() const { return Title; }
+    const QString &GetPathName() const { return PathName; }
+    const std::string &GetLastSolver() const { return LastSolver; }
+    bool IsClockRunning() const { return ClockTimer != 0; }
+    std::int64_t GetClockStart() const { return ClockStart; }
+
+protected:
+    void OnMessage(int message) override;
+    void OnTimer(int id) override;
+    void OnDropFiles(const QStringList &paths) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void AddCommands();
+    void AddFileCommands();
+    void AddPlayCommands();
+    void CreateBars();
+    template<class Window>
+    void CreateBoard();
+    void RaiseChangeLevel(int level);
+    void DetachBoard();
+    void ReplaceCollection(std::unique_ptr<CKelroArc> collection);
+    void LeaveEditMode();
+    void EnterEditMode();
+    void ToggleToolBar();
+    void ToggleStatusBar();
+    void OpenHelpPage(const QString &page);
+    std::int64_t Now() const;
+    int SaveMode() const;
+    int ShowMessage(const QString &text, MsgIcon icon, MsgButtons buttons = MsgButtons::OK);
+
+    // File commands (mainwndfile.cpp).
+    void OpenCommand();
+    void OpenTextFile(const QString &path, const QString &title);
+    void OpenCollectionFile(const QString &path, const QString &title);
+    void FinishOpen();
+    bool WriteCollectionTo(const QString &path);
+    void NewCollection();
+    void InsertBoard(bool complete);
+    void MergeFile();
+    void DeleteBoard();
+    void ShowReadError(const CollectionRead &read);
+
+    // Play flow (mainwndplay.cpp).
+    void MoveBoard(int direction);
+    void RestartCommand();
+    void BoardListCommand();
+    void SolveCommand();
+    void InformationCommand();
+    void EditInformationCommand();
+    void SettingsCommand();
+    void PasswordCommand();
+    void RecordTimedCompletion(std::int64_t now);
+    void RecordUntimedCompletion(std::int64_t now);
+    void RunBoardListDialog();
+    void RunSettingsSheet();
+
+    CStringTable Strings;
+    CCmdTarget *m_app = nullptr;
+    Clock m_clock;
+    bool m_closed = false;
+
+    CMapWnd *Board = nullptr; // owned by the window as its central widget
+    CToolBar *MainBar = nullptr;
+    std::unique_ptr<CKelroArc> Collection;
+    CKelro *CurEntry = nullptr;
+    CKelroInfo *CurInfo = nullptr;
+    int ChangeLevel = Unchanged;
+    QString Title;
+    QString PathName;
+    std::string LastSolver;      // code page 932
+    std::string EnteredPassword; // code page 932, as typed
+    std::string VerifiedDigest;  // the password digest EnteredPassword was found to match
+    std::int64_t ClockStart = 0;
+    int ClockTimer = 0;
+    CToolBar *EditBar = nullptr;
+    int EditMode = 0;
+};

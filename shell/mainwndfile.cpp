@@ -1,0 +1,338 @@
+// The file commands of the main window: opening, saving, the save question, new collections and
+// the boards inserted into or deleted from the open one.
+
+#include "shell/mainwnd.h"
+
+#include "board/boardmessages.h"
+#include "board/mapwnd.h"
+#include "collection/collectionfile.h"
+#include "collection/kelroarc.h"
+#include "resources/commandids.h"
+#include "settings/settings.h"
+#include "toolkit/messageevent.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <filesystem>
+
+namespace {
+
+const QString OpenFilter =
+    QStringLiteral("Kelro Data File (*.kelro)|*.kelro;*.kel|Kelro Text File (*.txt)|*.txt||");
+const QString SaveFilter = QStringLiteral("Kelro Data File (*.kelro)|*.kelro||");
+const QString CollectionExtension = QStringLiteral("kelro");
+const QString NewCollectionTitle = QStringLiteral("新規 問題集");
+
+QString message(FileResult result)
+{
+    const std::string_view text = FileResultMessage(result);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The name is the text after the last "/"; a "." in a folder name does not count.
+QString fileName(const QString &path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+
+// The file name up to its last ".", or the whole name when it has none.
+QString fileTitle(const QString &path)
+{
+    const QString name = fileName(path);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? name : name.left(dot);
+}
+
+FileKind fileKind(const QString &path)
+{
+    return FileKindOf(QFile::encodeName(path).toStdString());
+}
+
+std::filesystem::path filePath(const QString &path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// The save mode is read from the settings right before every read and every write.
+BoardSaveMode boardSaveMode()
+{
+    return static_cast<BoardSaveMode>(theSettings.SaveMode(-1));
+}
+
+CFileDialogRequest openRequest(QWidget *parent)
+{
+    CFileDialogRequest request;
+    request.parent = parent;
+    request.open = true;
+    request.filter = OpenFilter;
+    request.fileMustExist = true;
+    return request;
+}
+
+} // namespace
+
+void CMainWnd::AddFileCommands()
+{
+    const auto collectionOpen = [this](CCmdUI &state) { state.Enable(Collection != nullptr); };
+    const auto editingCollection = [this](CCmdUI &state) {
+        state.Enable(Collection != nullptr && EditMode == 1);
+    };
+
+    AddCommand(Cmd::Open, [this] { OpenCommand(); });
+    AddCommand(Cmd::Save, [this] { SaveCollection(); });
+    AddUpdate(Cmd::Save, collectionOpen);
+    AddCommand(Cmd::SaveAs, [this] { SaveCollectionAs(); });
+    AddUpdate(Cmd::SaveAs, collectionOpen);
+    AddCommand(Cmd::NewCollection, [this] { NewCollection(); });
+    AddCommand(Cmd::InsertBlank, [this] { InsertBoard(false); });
+    AddUpdate(Cmd::InsertBlank, editingCollection);
+    AddCommand(Cmd::InsertComplete, [this] { InsertBoard(true); });
+    AddUpdate(Cmd::InsertComplete, editingCollection);
+    AddCommand(Cmd::InsertFromFile, [this] { MergeFile(); });
+    AddUpdate(Cmd::InsertFromFile, editingCollection);
+    AddCommand(Cmd::DeleteBoard, [this] { DeleteBoard(); });
+    AddUpdate(Cmd::DeleteBoard, [this](CCmdUI &state) { state.Enable(CurEntry != nullptr); });
+}
+
+void CMainWnd::OpenPath(const QString &path)
+{
+    switch (fileKind(path)) {
+    case FileKind::Unsupported:
+        ShowMessage(message(FileResult::Unsupported), MsgIcon::Exclamation);
+        return;
+    case FileKind::Text:
+        OpenTextFile(path, fileTitle(path));
+        return;
+    case FileKind::Collection:
+        OpenCollectionFile(path, fileTitle(path));
+        return;
+    }
+}
+
+void CMainWnd::OpenTextFile(const QString &path, const QString &title)
+{
+    StopClock(false);
+    CollectionRead read = ReadTextFile(filePath(path));
+    if (read.Result == FileResult::CannotOpen)
+        return;
+    const bool ok = read.Result == FileResult::Ok;
+    ReplaceCollection(ok ? std::move(read.Arc) : std::make_unique<CKelroArc>());
+    Title = title;
+    PathName.clear();
+    UpdateTitle();
+    if (!ok)
+        ShowReadError(read);
+    else if (!Collection->CanMove(MoveCurrent))
+        ShowMessage(message(FileResult::NoBoards), MsgIcon::Exclamation);
+    FinishOpen();
+}
+
+void CMainWnd::OpenCollectionFile(const QString &path, const QString &title)
+{
+    StopClock(false);
+    CollectionRead read = ReadCollectionFile(filePath(path), boardSaveMode());
+    if (read.Result == FileResult::CannotOpen) {
+        ShowMessage(message(FileResult::CannotOpen), MsgIcon::Stop);
+        return;
+    }
+    const bool ok = read.Result == FileResult::Ok;
+    ReplaceCollection(ok ? std::move(read.Arc) : std::make_unique<CKelroArc>());
+    Title = title;
+    // After a failed read the empty collection has no file, so that a plain save cannot write
+    // it over the file that could not be read.
+    PathName = ok ? QFileInfo(path).absoluteFilePath() : QString();
+    UpdateTitle();
+    if (!ok)
+        ShowReadError(read);
+    FinishOpen();
+}
+
+void CMainWnd::ShowReadError(const CollectionRead &read)
+{
+    ShowMessage(message(read.Result), MsgIcon::Stop);
+}
+
+void CMainWnd::FinishOpen()
+{
+    SelectEntry(Collection->Move(MoveCurrent));
+    EnteredPassword.clear();
+    VerifiedDigest.clear();
+    if (EditMode == 1)
+        ToggleMode();
+    ChangeLevel = Unchanged;
+}
+
+void CMainWnd::OpenCommand()
+{
+    PromptSave();
+    const QString path = FileDialog(openRequest(this));
+    if (path.isEmpty())
+        return;
+    StopClock(false);
+    OpenPath(path);
+}
+
+void CMainWnd::OnDropFiles(const QStringList &paths)
+{
+    StopClock(false);
+    if (paths.size() == 1)
+        OpenPath(paths.constFirst());
+}
+
+bool CMainWnd::WriteCollectionTo(const QString &path)
+{
+    // A new file renamed over the old one only once it is complete: a failed write leaves the
+    // previous file as it was. Unbuffered, so that a short write is seen here and not lost in a
+    // buffer flushed at commit.
+    const std::string bytes = WriteCollection(*Collection, boardSaveMode());
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                         file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) &&
+                         file.commit();
+    if (!written) {
+        file.cancelWriting();
+        ShowMessage(message(FileResult::CannotWrite), MsgIcon::Exclamation);
+    }
+    return written;
+}
+
+void CMainWnd::SaveCollection()
+{
+    if (!Collection)
+        return;
+    if (PathName.isEmpty()) {
+        SaveCollectionAs();
+        return;
+    }
+    if (WriteCollectionTo(PathName))
+        ChangeLevel = Unchanged;
+}
+
+void CMainWnd::SaveCollectionAs()
+{
+    if (!Collection)
+        return;
+    CFileDialogRequest request;
+    request.parent = this;
+    request.open = false;
+    request.filter = SaveFilter;
+    request.fileName = Title + QStringLiteral(".") + CollectionExtension;
+    // The dialog appends the extension itself, so that its overwrite question is asked about the
+    // file that will really be written.
+    request.defaultExt = CollectionExtension;
+    request.overwritePrompt = true;
+    QString path = FileDialog(request);
+    if (path.isEmpty())
+        return;
+    if (!fileName(path).contains(u'.'))
+        path += QStringLiteral(".") + CollectionExtension;
+    if (!WriteCollectionTo(path))
+        return;
+    Title = fileTitle(path);
+    PathName = QFileInfo(path).absoluteFilePath();
+    UpdateTitle();
+    ChangeLevel = Unchanged;
+}
+
+void CMainWnd::PromptSave()
+{
+    // Answers in progress are stored only in save mode SaveAll; records and edits always are.
+    const bool ask = ChangeLevel >= Recorded || (ChangeLevel == Touched && SaveMode() == SaveAll);
+    if (!ask)
+        return;
+    if (ShowMessage(QStringLiteral("ｹﾞｰﾑをﾌｧｲﾙに保存しますか？"), MsgIcon::Question,
+                    MsgButtons::YesNo) == IDYES)
+        SaveCollection();
+}
+
+void CMainWnd::NewCollection()
+{
+    PromptSave();
+    ReplaceCollection(std::make_unique<CKelroArc>());
+    Title = NewCollectionTitle;
+    PathName.clear();
+    ChangeLevel = Unchanged;
+    if (EditMode == 1) {
+        SelectEntry(nullptr);
+        return;
+    }
+    ToggleMode();
+    // The player kept the timed board of the discarded collection: it is gone, so is its clock.
+    if (EditMode == 0) {
+        StopClock(false);
+        SelectEntry(nullptr);
+    }
+}
+
+void CMainWnd::InsertBoard(bool complete)
+{
+    if (!Collection || EditMode != 1)
+        return;
+    std::unique_ptr<CKelro> entry = CKelro::Create();
+    if (complete)
+        entry->GetMap()->MakeComplete();
+    const int position = CurEntry ? CurEntry->GetPosition() + 1 : 1;
+    CKelro *inserted = Collection->Insert(std::move(entry), position);
+    if (!inserted)
+        return;
+    Collection->SetCurrent(inserted);
+    SelectEntry(inserted);
+    PostMessage(this, WM_BOARD_CHANGE);
+}
+
+void CMainWnd::MergeFile()
+{
+    if (!Collection || EditMode != 1)
+        return;
+    const QString path = FileDialog(openRequest(this));
+    if (path.isEmpty())
+        return;
+    CollectionRead read;
+    switch (fileKind(path)) {
+    case FileKind::Collection:
+        read = ReadCollectionFile(filePath(path), boardSaveMode());
+        break;
+    case FileKind::Text:
+        read = ReadTextFile(filePath(path));
+        break;
+    case FileKind::Unsupported:
+        ShowMessage(message(FileResult::Unsupported), MsgIcon::Exclamation);
+        return;
+    }
+    if (read.Result == FileResult::CannotOpen)
+        return;
+    if (read.Result != FileResult::Ok) {
+        ShowReadError(read);
+        return;
+    }
+    // Taken from the last to the first and each inserted at the same position, the boards end up
+    // in file order with the first of them current.
+    const int position = CurEntry ? CurEntry->GetPosition() + 1 : 1;
+    CKelroArc &source = *read.Arc;
+    while (CKelro *last = source.Move(MoveLast)) {
+        CKelro *moved = Collection->Insert(source.Remove(last), position);
+        if (!moved)
+            break;
+        Collection->SetCurrent(moved);
+    }
+    SelectEntry(Collection->Move(MoveCurrent));
+    PostMessage(this, WM_BOARD_CHANGE);
+}
+
+void CMainWnd::DeleteBoard()
+{
+    if (!Collection || !CurEntry)
+        return;
+    if ((theSettings.Flags & ConfirmDelete) &&
+        ShowMessage(QStringLiteral("この面を削除しますか？"), MsgIcon::Question,
+                    MsgButtons::YesNo) != IDYES)
+        return;
+    // Removing chooses the next current board; the board window lets go of the removed one
+    // before it is destroyed.
+    std::unique_ptr<CKelro> removed = Collection->Remove(CurEntry);
+    SelectEntry(Collection->Move(MoveCurrent));
+    removed.reset();
+    PostMessage(this, WM_BOARD_CHANGE);
+}

@@ -1,0 +1,253 @@
+// The player's side of the main window: moving between boards, restarting, the board list,
+// automatic solving, the time-trial clock, completion and records, information, settings and the
+// collection password.
+
+#include "shell/mainwnd.h"
+
+#include "board/boardmessages.h"
+#include "board/mapwnd.h"
+#include "collection/kelroarc.h"
+#include "resources/commandids.h"
+#include "settings/cleardlg.h"
+#include "settings/infodlg.h"
+#include "settings/infoeditdlg.h"
+#include "settings/newpassworddlg.h"
+#include "settings/recordtext.h"
+#include "settings/settings.h"
+#include "settings/sorrydlg.h"
+#include "toolkit/cp932.h"
+#include "toolkit/messageevent.h"
+#include "toolkit/statusbar.h"
+
+namespace {
+
+QString fromBytes(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The clock as "経過時間 %M:%S", from an hour on as "経過時間 %H:%M:%S".
+QString clockText(std::int64_t elapsed)
+{
+    if (elapsed < 0)
+        elapsed = 0;
+    const int hours = int(elapsed / 3600 % 24);
+    const int minutes = int(elapsed / 60 % 60);
+    const int seconds = int(elapsed % 60);
+    if (elapsed < CMainWnd::ClockHoursFrom)
+        return QString::asprintf("経過時間 %02d:%02d", minutes, seconds);
+    return QString::asprintf("経過時間 %02d:%02d:%02d", hours, minutes, seconds);
+}
+
+} // namespace
+
+void CMainWnd::AddPlayCommands()
+{
+    const auto collectionOpen = [this](CCmdUI &state) { state.Enable(Collection != nullptr); };
+    const auto boardShown = [this](CCmdUI &state) { state.Enable(Board->GetMap() != nullptr); };
+    const auto recordShown = [this](CCmdUI &state) { state.Enable(CurInfo != nullptr); };
+
+    AddCommand(Cmd::PreviousBoard, [this] { MoveBoard(MovePrev); });
+    AddUpdate(Cmd::PreviousBoard,
+              [this](CCmdUI &state) { state.Enable(Collection && Collection->CanMove(MovePrev)); });
+    AddCommand(Cmd::NextBoard, [this] { MoveBoard(MoveNext); });
+    AddUpdate(Cmd::NextBoard,
+              [this](CCmdUI &state) { state.Enable(Collection && Collection->CanMove(MoveNext)); });
+    AddCommand(Cmd::Restart, [this] { RestartCommand(); });
+    AddUpdate(Cmd::Restart, boardShown);
+    AddCommand(Cmd::BoardList, [this] { BoardListCommand(); });
+    AddUpdate(Cmd::BoardList, collectionOpen);
+    AddCommand(Cmd::SolveAutomatically, [this] { SolveCommand(); });
+    AddUpdate(Cmd::SolveAutomatically, boardShown);
+    AddCommand(Cmd::Information, [this] { InformationCommand(); });
+    AddUpdate(Cmd::Information, recordShown);
+    AddCommand(Cmd::EditInformation, [this] { EditInformationCommand(); });
+    AddUpdate(Cmd::EditInformation, recordShown);
+    AddCommand(Cmd::Settings, [this] { SettingsCommand(); });
+    AddCommand(Cmd::Password, [this] { PasswordCommand(); });
+    AddUpdate(Cmd::Password, collectionOpen);
+}
+
+void CMainWnd::StartClock()
+{
+    if (SaveMode() != TimeTrial || ClockTimer != 0)
+        return;
+    ClockTimer = SetTimer(ClockTimerId, ClockInterval);
+    ClockStart = ClockTimer != 0 ? Now() : 0;
+}
+
+bool CMainWnd::StopClock(bool confirm)
+{
+    if (ClockTimer == 0)
+        return true;
+    if (confirm && ShowMessage(QStringLiteral("この面を中断します。"), MsgIcon::Exclamation,
+                               MsgButtons::OKCancel) != IDOK)
+        return false;
+    KillTimer(ClockTimer);
+    ClockTimer = 0;
+    StatusBar()->SetPaneText(2, QString());
+    return true;
+}
+
+void CMainWnd::UpdateClockPane()
+{
+    if (ClockTimer != 0)
+        StatusBar()->SetPaneText(2, clockText(Now() - ClockStart));
+}
+
+void CMainWnd::UpdateRecordPanes()
+{
+    if (!CurInfo)
+        return;
+    StatusBar()->SetPaneText(1, fromCp932(CurInfo->Comment));
+    QString record;
+    if (CurInfo->SolvingTime != NoTime)
+        record = QStringLiteral("記録 ") + fromBytes(FormatTimeSpan(CurInfo->SolvingTime));
+    else if (CurInfo->HasRecord())
+        record = QStringLiteral("ｸﾘｱ: ") + fromBytes(FormatSolvedDay(CurInfo->SolvedDate));
+    StatusBar()->SetPaneText(2, record);
+}
+
+void CMainWnd::MoveBoard(int direction)
+{
+    if (!Collection || !Collection->CanMove(direction) || !StopClock(true))
+        return;
+    SelectEntry(Collection->Move(direction));
+}
+
+void CMainWnd::RestartCommand()
+{
+    if (!Board->GetMap())
+        return;
+    if (ShowMessage(QStringLiteral("この問題を最初からやり直しますか？"), MsgIcon::Question,
+                    MsgButtons::YesNo) != IDYES)
+        return;
+    StopClock(false);
+    Board->Restart();
+    RaiseChangeLevel(Touched);
+}
+
+void CMainWnd::SolveCommand()
+{
+    if (!Board->GetMap() || !StopClock(true))
+        return;
+    if (Collection && Collection->CheckPassword() && !CheckEditPassword()) {
+        // The abandoned timed attempt starts over.
+        if (SaveMode() == TimeTrial && EditMode == 0)
+            Board->Restart();
+        return;
+    }
+    Board->Solve();
+}
+
+void CMainWnd::RunCompletion()
+{
+    if (!CurInfo)
+        return;
+    const std::int64_t now = Now();
+    if (ClockTimer != 0)
+        RecordTimedCompletion(now);
+    else
+        RecordUntimedCompletion(now);
+    UpdateRecordPanes();
+    // Raised even without a record: the completed answers are saved data themselves.
+    RaiseChangeLevel(Recorded);
+    if (theSettings.Flags & AutoSave)
+        SaveCollection();
+}
+
+void CMainWnd::RecordTimedCompletion(std::int64_t now)
+{
+    StopClock(false);
+    const std::int64_t measured = now - ClockStart;
+    // A tie does not beat the record; an untimed record is beaten by any time under a day.
+    if (CurInfo->HasRecord() && measured >= std::int64_t(CurInfo->SolvingTime)) {
+        CSorryDlg sorry;
+        sorry.m_strThisTime = FormatTimeSpan(std::uint32_t(measured));
+        sorry.m_strLastTime = FormatTimeSpan(CurInfo->SolvingTime);
+        sorry.m_strLastSolver = CurInfo->Solver;
+        sorry.DoModal();
+        return;
+    }
+    CClearDlg clear(this);
+    clear.m_strName = LastSolver;
+    clear.m_bNewRecord = true;
+    if (clear.DoModal() != IDOK || clear.m_strName.empty())
+        return;
+    CurInfo->Solver = clear.m_strName;
+    CurInfo->SolvedDate = std::uint32_t(now);
+    CurInfo->SolvingTime = std::uint32_t(measured);
+    LastSolver = clear.m_strName;
+}
+
+void CMainWnd::RecordUntimedCompletion(std::int64_t now)
+{
+    if (CurInfo->HasRecord())
+        return;
+    CClearDlg clear(this);
+    clear.m_strName = LastSolver;
+    if (clear.DoModal() != IDOK || clear.m_strName.empty())
+        return;
+    CurInfo->Solver = clear.m_strName;
+    CurInfo->SolvedDate = std::uint32_t(now);
+    CurInfo->SolvingTime = NoTime;
+    LastSolver = clear.m_strName;
+}
+
+void CMainWnd::BoardListCommand()
+{
+    if (!Collection || !StopClock(true))
+        return;
+    RunBoardListDialog();
+}
+
+void CMainWnd::InformationCommand()
+{
+    if (!CurInfo)
+        return;
+    CInfoDlg dialog(this);
+    dialog.Fill(Collection.get(), CurInfo);
+    dialog.DoModal();
+}
+
+void CMainWnd::EditInformationCommand()
+{
+    if (!CurInfo || !Collection)
+        return;
+    CInfoEditDlg dialog;
+    dialog.m_strFileInfo = Collection->GetFileInfo();
+    dialog.m_pInfo = CurInfo;
+    if (dialog.DoModal() != IDOK)
+        return;
+    Collection->SetFileInfo(dialog.m_strFileInfo);
+    PostMessage(this, WM_BOARD_CHANGE);
+}
+
+void CMainWnd::SettingsCommand()
+{
+    RunSettingsSheet();
+}
+
+void CMainWnd::PasswordCommand()
+{
+    if (!Collection)
+        return;
+    CNewPasswordDlg dialog;
+    if (dialog.DoModal() != IDOK)
+        return;
+    if (dialog.m_strPassword.empty() && Collection->CheckPassword() &&
+        ShowMessage(QStringLiteral("パスワードを削除しますか？"), MsgIcon::Question,
+                    MsgButtons::YesNo) != IDYES)
+        return;
+    if (!Collection->SetPassword(dialog.m_strPassword)) {
+        ShowMessage(QStringLiteral("パスワードを設定できませんでした。"), MsgIcon::Exclamation);
+        return;
+    }
+    PostMessage(this, WM_BOARD_CHANGE);
+}
+
+// The board list dialogs are not part of the program yet.
+void CMainWnd::RunBoardListDialog() {}
+
+// The settings sheet is not part of the program yet.
+void CMainWnd::RunSettingsSheet() {}

@@ -1,0 +1,199 @@
+// New collections and the boards inserted into and deleted from the open one.
+
+#include "shellfixture.h"
+
+#include "board/editwnd.h"
+#include "board/mapwnd.h"
+#include "resources/commandids.h"
+#include "settings/settings.h"
+#include "toolkit/messageevent.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString DeleteQuestion = QStringLiteral("この面を削除しますか？");
+
+class BoardEditTest : public ShellTest
+{
+protected:
+    // An open collection of n boards in editing mode, with board `current` shown.
+    void EditBoards(int count, int current = 1)
+    {
+        m_window->OpenPath(WriteBoards(QStringLiteral("edit.kelro"), count));
+        Run(Cmd::ToggleEditing);
+        ASSERT_EQ(m_window->GetEditMode(), 1);
+        for (int i = 1; i < current; ++i)
+            Run(Cmd::NextBoard);
+    }
+
+    // Makes the boards of the collection easy to tell apart after an insertion: the new ones get
+    // a comment of their own.
+    void NameCurrent(const std::string &name)
+    {
+        m_window->GetCurEntry()->GetInfo()->Comment = Cp932(name);
+    }
+};
+
+TEST_F(BoardEditTest, NewCollectionOpensEmptyInEditingMode)
+{
+    Run(Cmd::NewCollection);
+    ASSERT_NE(m_window->GetCollection(), nullptr);
+    EXPECT_EQ(m_window->GetCollection()->GetCount(), 0);
+    EXPECT_EQ(m_window->GetEditMode(), 1);
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("ケルロ - 新規 問題集 (編集モード)"));
+    EXPECT_EQ(m_window->GetPathName(), QString());
+    EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Unchanged);
+    EXPECT_EQ(m_window->GetBoard()->GetMap(), nullptr);
+    EXPECT_FALSE(MenuItem(Cmd::DeleteBoard).enabled);
+    EXPECT_TRUE(MenuItem(Cmd::InsertBlank).enabled);
+}
+
+TEST_F(BoardEditTest, NewCollectionAsksToSaveTheEditedOne)
+{
+    EditBoards(2);
+    PostMessage(m_window.get(), 1127);
+    Pump();
+    m_script.AnswerMessageBox(IDNO);
+    Run(Cmd::NewCollection);
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("ｹﾞｰﾑをﾌｧｲﾙに保存しますか？")});
+    EXPECT_EQ(m_window->GetCollection()->GetCount(), 0);
+    EXPECT_EQ(m_window->GetEditMode(), 1);
+}
+
+TEST_F(BoardEditTest, InsertedBoardsFollowTheCurrentOneAndBecomeCurrent)
+{
+    Run(Cmd::NewCollection);
+    Run(Cmd::InsertBlank);
+    NameCurrent("blank");
+    EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Edited);
+    Run(Cmd::InsertComplete);
+    NameCurrent("complete");
+    Run(Cmd::PreviousBoard);
+    Run(Cmd::InsertBlank);
+    NameCurrent("between");
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "blank|between*|complete");
+
+    const CKelroMap &blank = *m_window->GetCollection()->GetFirst()->GetMap();
+    EXPECT_EQ(blank.GetEmptyCount(), 81);
+    const CKelroMap &complete = *m_window->GetCollection()->GetLast()->GetMap();
+    EXPECT_TRUE(complete.IsComplete());
+    EXPECT_FALSE(complete.IsDeadEnd());
+    for (int cell = 0; cell < CellCount; ++cell)
+        EXPECT_EQ(complete.IsConst(cell), 1) << cell;
+    EXPECT_EQ(m_window->GetBoard()->GetMap(), m_window->GetCurEntry()->GetMap());
+}
+
+TEST_F(BoardEditTest, BoardsFromAFileArriveInFileOrderAfterTheCurrentBoard)
+{
+    EditBoards(5, 2);
+    const QString other = WriteCollectionFile(
+        QStringLiteral("other.kelro"),
+        {{PuzzleWithout({3}), "x1"}, {PuzzleWithout({4}), "x2"}, {PuzzleWithout({5}), "x3"}});
+    m_script.AnswerFileDialog(other);
+    Run(Cmd::InsertFromFile);
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1|b2|x1*|x2|x3|b3|b4|b5");
+    EXPECT_EQ(m_window->GetCurEntry()->GetPosition(), 3);
+    EXPECT_EQ(Pane(1), QStringLiteral("x1"));
+    EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Edited);
+    ASSERT_EQ(m_script.FileDialogs().size(), 1u);
+    EXPECT_TRUE(m_script.FileDialogs().front().open);
+}
+
+TEST_F(BoardEditTest, BoardsFromATextFileKeepTheirCommentsButNotItsPassword)
+{
+    EditBoards(1);
+    QByteArray text = "%secret\n$" + QByteArray::fromStdString(Cp932("テキスト")) + "\n>\n";
+    for (int row = 0; row < 9; ++row)
+        text += QByteArray::fromStdString(std::string(Solution).substr(size_t(row) * 9, 9)) + "\n";
+    m_script.AnswerFileDialog(WriteFile(QStringLiteral("more.TXT"), text));
+    Run(Cmd::InsertFromFile);
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1|テキスト*");
+    EXPECT_EQ(m_window->GetCollection()->CheckPassword(), 0);
+}
+
+struct MergeFailure
+{
+    const char *name;
+    QByteArray bytes; // null: no such file
+    QString message;  // empty: none
+    MsgIcon icon;
+};
+
+class MergeFailureTest : public BoardEditTest, public testing::WithParamInterface<MergeFailure>
+{};
+
+TEST_P(MergeFailureTest, InsertsNothing)
+{
+    const MergeFailure &c = GetParam();
+    EditBoards(2);
+    const QString path = c.bytes.isNull() ? Path(QString::fromUtf8(c.name))
+                                          : WriteFile(QString::fromUtf8(c.name), c.bytes);
+    m_script.AnswerFileDialog(path);
+    if (!c.message.isEmpty())
+        m_script.AnswerMessageBox(IDOK);
+    Run(Cmd::InsertFromFile);
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1*|b2");
+    EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Unchanged);
+    if (c.message.isEmpty()) {
+        EXPECT_TRUE(m_script.MessageBoxes().empty());
+    } else {
+        EXPECT_EQ(LastMessage().text, c.message);
+        EXPECT_EQ(LastMessage().icon, c.icon);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MergeFailureTest,
+    testing::Values(MergeFailure{"gone.kelro", QByteArray(), QString(), MsgIcon::None},
+                    MergeFailure{"gone.txt", QByteArray(), QString(), MsgIcon::None},
+                    MergeFailure{"picture.png", "png",
+                                 QStringLiteral("この形式のファイルはサポートしていません。"),
+                                 MsgIcon::Exclamation},
+                    MergeFailure{"bad.kelro", "\xFF\xFF\x65",
+                                 QStringLiteral("問題集ファイルが壊れています。"), MsgIcon::Stop}));
+
+TEST_F(BoardEditTest, EmptyTextFileInsertsNothingButCountsAsAnEdit)
+{
+    EditBoards(2);
+    m_script.AnswerFileDialog(WriteFile(QStringLiteral("empty.txt"), "nothing\n"));
+    Run(Cmd::InsertFromFile);
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1*|b2");
+    EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Edited);
+}
+
+TEST_F(BoardEditTest, DeleteAsksFirstAndShowsTheNextBoard)
+{
+    EditBoards(3, 2);
+    m_script.AnswerMessageBox(IDNO);
+    Run(Cmd::DeleteBoard);
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1|b2*|b3");
+    EXPECT_EQ(LastMessage().text, DeleteQuestion);
+    EXPECT_EQ(LastMessage().icon, MsgIcon::Question);
+    EXPECT_EQ(LastMessage().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Unchanged);
+
+    m_script.AnswerMessageBox(IDYES);
+    Run(Cmd::DeleteBoard);
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1|b3*");
+    EXPECT_EQ(m_window->GetBoard()->GetMap(), m_window->GetCurEntry()->GetMap());
+    EXPECT_EQ(Pane(1), QStringLiteral("b3"));
+    EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Edited);
+}
+
+TEST_F(BoardEditTest, DeletingTheLastBoardShowsThePreviousOneAndTheOnlyOneLeavesNothing)
+{
+    theSettings.SetFlag(ConfirmDelete, 0);
+    EditBoards(2, 2);
+    Run(Cmd::DeleteBoard);
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1*");
+    Run(Cmd::DeleteBoard);
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "");
+    EXPECT_EQ(m_window->GetBoard()->GetMap(), nullptr);
+    EXPECT_EQ(m_window->GetCurInfo(), nullptr);
+    EXPECT_EQ(Pane(1), QString());
+    EXPECT_FALSE(MenuItem(Cmd::DeleteBoard).enabled);
+    EXPECT_TRUE(m_script.MessageBoxes().empty()) << "no question without ConfirmDelete";
+}
+
+} // namespace

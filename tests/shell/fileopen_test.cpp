@@ -1,0 +1,307 @@
+#include "shellfixture.h"
+
+#include "board/mapwnd.h"
+#include "collection/passworddigest.h"
+#include "resources/commandids.h"
+#include "settings/settings.h"
+#include "toolkit/cp932.h"
+
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Unsupported = QStringLiteral("この形式のファイルはサポートしていません。");
+const QString CannotOpen = QStringLiteral("ファイルが開けません。");
+const QString Damaged = QStringLiteral("問題集ファイルが壊れています。");
+const QString BadVersion =
+    QStringLiteral("問題集のバージョンが違います。\nVer 2.0 以降のプログラムをご利用ください。");
+const QString ReadError = QStringLiteral("ファイルの読込中にエラーが発生しました。");
+const QString NoBoards = QStringLiteral("ファイルに問題のデータがありません。");
+const QString SaveQuestion = QStringLiteral("ｹﾞｰﾑをﾌｧｲﾙに保存しますか？");
+
+// A text collection of two boards with comments, an information line and no password.
+QByteArray textCollection()
+{
+    QByteArray text = "*" + QByteArray::fromStdString(Cp932("練習用")) + "\n";
+    text += "$" + QByteArray::fromStdString(Cp932("一番目")) + "\n>\n";
+    for (int row = 0; row < 9; ++row)
+        text +=
+            QByteArray::fromStdString(PuzzleWithout({0, 10, 20}).substr(size_t(row) * 9, 9)) + "\n";
+    text += "$" + QByteArray::fromStdString(Cp932("二番目")) + "\n>\n";
+    for (int row = 0; row < 9; ++row)
+        text += "1 2 3 | 0 0 0 | 0 0 0\n";
+    return text;
+}
+
+// The 248-byte collection of one empty board with its version field replaced.
+QByteArray withVersion(QByteArray bytes, int version)
+{
+    bytes[17] = char(version & 0xFF);
+    bytes[18] = char((version >> 8) & 0xFF);
+    return bytes;
+}
+
+class OpenTest : public ShellTest
+{
+protected:
+    // A collection already open, so that a failed open can be seen to keep or replace it.
+    void OpenFirst()
+    {
+        m_window->OpenPath(WriteBoards(QStringLiteral("first.kelro"), 2));
+        ASSERT_EQ(CommentsOf(m_window->GetCollection()), "b1*|b2");
+    }
+
+    void Drop(const QStringList &paths)
+    {
+        auto *data = new QMimeData;
+        QList<QUrl> urls;
+        for (const QString &path : paths)
+            urls << QUrl::fromLocalFile(path);
+        data->setUrls(urls);
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &enter);
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(m_window.get(), &drop);
+        delete data;
+        Pump();
+    }
+};
+
+TEST_F(OpenTest, CollectionFileShowsItsCurrentBoardInSolvingMode)
+{
+    const QString path =
+        WriteCollectionFile(QStringLiteral("初級.kelro"),
+                            {{PuzzleWithout({0}), "最初の面"}, {PuzzleWithout({1}), "二番目"}});
+    m_window->OpenPath(path);
+    EXPECT_TRUE(m_script.MessageBoxes().empty());
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("ケルロ - 初級"));
+    EXPECT_EQ(m_window->GetTitle(), QStringLiteral("初級"));
+    EXPECT_EQ(m_window->GetPathName(), path);
+    EXPECT_EQ(m_window->GetEditMode(), 0);
+    EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Unchanged);
+    ASSERT_NE(m_window->GetCurEntry(), nullptr);
+    EXPECT_EQ(m_window->GetBoard()->GetMap(), m_window->GetCurEntry()->GetMap());
+    EXPECT_EQ(Pane(1), QStringLiteral("最初の面"));
+    EXPECT_EQ(Pane(2), QString());
+}
+
+TEST_F(OpenTest, ExtensionIsComparedWithoutCaseAndOnlyInTheFileName)
+{
+    const QString upper = WriteBoards(QStringLiteral("BOARDS.KEL"), 1);
+    m_window->OpenPath(upper);
+    EXPECT_TRUE(m_script.MessageBoxes().empty());
+    EXPECT_EQ(m_window->GetTitle(), QStringLiteral("BOARDS"));
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1*");
+
+    // A dot in a folder name is no extension.
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("my.folder")));
+    const QString noExtension = WriteBoards(QStringLiteral("my.folder/test"), 1);
+    m_script.AnswerMessageBox(IDOK);
+    m_window->OpenPath(noExtension);
+    EXPECT_EQ(LastMessage().text, Unsupported);
+    EXPECT_EQ(m_window->GetTitle(), QStringLiteral("BOARDS"));
+}
+
+struct FailedOpen
+{
+    const char *name;
+    QByteArray bytes; // written unless null
+    bool directory;   // a folder of that name instead of a file
+    QString message;  // empty: no message
+    MsgIcon icon;
+    bool replaced; // an empty collection titled after the file took the old one's place
+};
+
+class FailedOpenTest : public OpenTest, public testing::WithParamInterface<FailedOpen>
+{};
+
+TEST_P(FailedOpenTest, ShowsItsMessageAndKeepsOrReplacesTheCollection)
+{
+    const FailedOpen &c = GetParam();
+    OpenFirst();
+    const QString path = Path(QString::fromUtf8(c.name));
+    if (c.directory)
+        ASSERT_TRUE(QDir().mkpath(path));
+    else if (!c.bytes.isNull())
+        WriteFile(QString::fromUtf8(c.name), c.bytes);
+
+    if (!c.message.isEmpty())
+        m_script.AnswerMessageBox(IDOK);
+    m_window->OpenPath(path);
+
+    if (c.message.isEmpty()) {
+        EXPECT_TRUE(m_script.MessageBoxes().empty()) << LastMessage().text.toStdString();
+    } else {
+        ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
+        EXPECT_EQ(LastMessage().text, c.message);
+        EXPECT_EQ(LastMessage().icon, c.icon);
+        EXPECT_EQ(LastMessage().caption, QStringLiteral("ケルロ"));
+        EXPECT_EQ(LastMessage().buttons, MsgButtons::OK);
+    }
+    if (c.replaced) {
+        ASSERT_NE(m_window->GetCollection(), nullptr);
+        EXPECT_EQ(m_window->GetCollection()->GetCount(), 0);
+        EXPECT_EQ(m_window->GetTitle(), QFileInfo(path).completeBaseName());
+        EXPECT_EQ(m_window->GetBoard()->GetMap(), nullptr);
+        // A plain save asks for a name instead of writing the empty collection over the file.
+        EXPECT_EQ(m_window->GetPathName(), QString());
+        EXPECT_EQ(Pane(1), QString());
+    } else {
+        EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1*|b2");
+        EXPECT_EQ(m_window->GetTitle(), QStringLiteral("first"));
+        EXPECT_EQ(m_window->GetBoard()->GetMap(), m_window->GetCurEntry()->GetMap());
+    }
+}
+
+const QByteArray OneEmptyBoard = [] {
+    const std::string bytes =
+        WriteCollection(*MakeCollection({{std::string(81, '0'), ""}}), BoardSaveMode::SaveAll);
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}();
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, FailedOpenTest,
+    testing::Values(
+        FailedOpen{"a.doc", "x", false, Unsupported, MsgIcon::Exclamation, false},
+        FailedOpen{"puzzle", "x", false, Unsupported, MsgIcon::Exclamation, false},
+        FailedOpen{"missing.kelro", QByteArray(), false, CannotOpen, MsgIcon::Stop, false},
+        FailedOpen{"missing.txt", QByteArray(), false, QString(), MsgIcon::None, false},
+        FailedOpen{"cut.kelro", OneEmptyBoard.left(200), false, Damaged, MsgIcon::Stop, true},
+        FailedOpen{"future.kel", withVersion(OneEmptyBoard, 200), false, BadVersion, MsgIcon::Stop,
+                   true},
+        FailedOpen{"folder.kelro", QByteArray(), true, ReadError, MsgIcon::Stop, true},
+        FailedOpen{"empty.txt", "no boards here\n", false, NoBoards, MsgIcon::Exclamation, true}));
+
+TEST_F(OpenTest, TextFileHasNoPathSoItsSaveAsksForANameAfterItsTitle)
+{
+    const QString path = WriteFile(QStringLiteral("練習.txt"), textCollection());
+    m_window->OpenPath(path);
+    EXPECT_TRUE(m_script.MessageBoxes().empty());
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "一番目*|二番目");
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("ケルロ - 練習"));
+    EXPECT_EQ(m_window->GetPathName(), QString());
+    EXPECT_EQ(fromCp932(m_window->GetCollection()->GetFileInfo()), QStringLiteral("練習用"));
+
+    m_script.AnswerFileDialog(QString()); // cancelled
+    Run(Cmd::Save);
+    ASSERT_EQ(m_script.FileDialogs().size(), 1u);
+    const CFileDialogRequest &request = m_script.FileDialogs().front();
+    EXPECT_FALSE(request.open);
+    EXPECT_EQ(request.fileName, QStringLiteral("練習.kelro"));
+    EXPECT_EQ(request.filter, QStringLiteral("Kelro Data File (*.kelro)|*.kelro||"));
+    EXPECT_TRUE(request.overwritePrompt);
+}
+
+TEST_F(OpenTest, OpenCommandAsksToSaveThenOffersCollectionAndTextFiles)
+{
+    OpenFirst();
+    PostMessage(m_window.get(), 1127); // an edit
+    Pump();
+    const QString second = WriteBoards(QStringLiteral("second.kelro"), 3);
+    m_script.AnswerMessageBox(IDNO);
+    m_script.AnswerFileDialog(second);
+    Run(Cmd::Open);
+
+    ASSERT_EQ(MessageTexts(), std::vector<QString>{SaveQuestion});
+    EXPECT_EQ(LastMessage().icon, MsgIcon::Question);
+    EXPECT_EQ(LastMessage().buttons, MsgButtons::YesNo);
+    ASSERT_EQ(m_script.FileDialogs().size(), 1u);
+    const CFileDialogRequest &request = m_script.FileDialogs().front();
+    EXPECT_TRUE(request.open);
+    EXPECT_TRUE(request.fileMustExist);
+    EXPECT_EQ(request.fileName, QString());
+    EXPECT_EQ(request.filter, QStringLiteral("Kelro Data File (*.kelro)|*.kelro;*.kel|Kelro Text "
+                                             "File (*.txt)|*.txt||"));
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1*|b2|b3");
+    EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Unchanged);
+}
+
+TEST_F(OpenTest, CancelledOpenDialogAfterNoKeepsTheChangedCollection)
+{
+    OpenFirst();
+    const QByteArray before = ReadFile(Path(QStringLiteral("first.kelro")));
+    PostMessage(m_window.get(), 1127);
+    Pump();
+    m_script.AnswerMessageBox(IDNO);
+    m_script.AnswerFileDialog(QString());
+    Run(Cmd::Open);
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1*|b2");
+    EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Edited);
+    EXPECT_EQ(ReadFile(Path(QStringLiteral("first.kelro"))), before);
+}
+
+TEST_F(OpenTest, OpeningWhileEditingReturnsToSolvingModeAndForgetsThePassword)
+{
+    auto protectedArc = MakeCollection({{PuzzleWithout({0}), "secret"}});
+    protectedArc->SetPasswordDigest(CPasswordDigest::Create("abc", 1000));
+    const std::string bytes = WriteCollection(*protectedArc, BoardSaveMode::SaveAll);
+    const QString path =
+        WriteFile(QStringLiteral("p.kelro"), QByteArray(bytes.data(), qsizetype(bytes.size())));
+    m_window->OpenPath(path);
+    m_script.AnswerDialog([](CDialog &dialog) {
+        dialog.Control<QLineEdit>(1016)->setText(QStringLiteral("abc"));
+        dialog.PressOK();
+        return IDOK;
+    });
+    Run(Cmd::ToggleEditing);
+    ASSERT_EQ(m_window->GetEditMode(), 1);
+
+    m_window->OpenPath(path);
+    EXPECT_EQ(m_window->GetEditMode(), 0);
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("ケルロ - p"));
+    // The typed password was forgotten: entering editing mode asks again.
+    m_script.AnswerDialog(IDCANCEL);
+    Run(Cmd::ToggleEditing);
+    EXPECT_EQ(m_script.Dialogs().size(), 2u);
+    EXPECT_EQ(m_window->GetEditMode(), 0);
+}
+
+TEST_F(OpenTest, OneDroppedFileReplacesTheCollectionWithoutTheSaveQuestion)
+{
+    OpenFirst();
+    PostMessage(m_window.get(), 1127);
+    Pump();
+    Drop({WriteBoards(QStringLiteral("dropped.kelro"), 3)});
+    EXPECT_TRUE(m_script.MessageBoxes().empty());
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1*|b2|b3");
+    EXPECT_EQ(m_window->GetTitle(), QStringLiteral("dropped"));
+}
+
+TEST_F(OpenTest, TwoDroppedFilesAreIgnored)
+{
+    OpenFirst();
+    Drop(
+        {WriteBoards(QStringLiteral("one.kelro"), 3), WriteBoards(QStringLiteral("two.kelro"), 4)});
+    EXPECT_TRUE(m_script.MessageBoxes().empty());
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1*|b2");
+}
+
+TEST_F(OpenTest, DroppedUnsupportedFileIsRefusedLikeAChosenOne)
+{
+    m_script.AnswerMessageBox(IDOK);
+    Drop({WriteFile(QStringLiteral("notes.md"), "# notes")});
+    EXPECT_EQ(LastMessage().text, Unsupported);
+    EXPECT_EQ(m_window->GetCollection(), nullptr);
+}
+
+TEST_F(OpenTest, SavedPlayerDigitsFollowTheSaveModeWhenRead)
+{
+    std::string player(81, '0');
+    player[0] = Solution[0];
+    const QString path =
+        WriteCollectionFile(QStringLiteral("played.kelro"), {{PuzzleWithout({0, 1}), "p", player}});
+    theSettings.SaveMode(SaveAll);
+    m_window->OpenPath(path);
+    EXPECT_EQ(m_window->GetBoard()->GetMap()->GetNumber(0), Solution[0] - '0');
+    theSettings.SaveMode(TimeTrial);
+    m_window->OpenPath(path);
+    EXPECT_EQ(m_window->GetBoard()->GetMap()->GetNumber(0), 0);
+}
+
+} // namespace

@@ -1,0 +1,313 @@
+#include "shellfixture.h"
+
+#include "board/editwnd.h"
+#include "board/solvwnd.h"
+#include "collection/passworddigest.h"
+#include "resources/commandids.h"
+#include "settings/settings.h"
+#include "toolkit/helpviewer.h"
+#include "toolkit/messageevent.h"
+#include "toolkit/statusbar.h"
+#include "toolkit/toolbar.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int WM_BOARD_CHANGE = 1127;
+const QString WrongPassword = QStringLiteral("パスワードが違います");
+
+// Answers the password dialog with a text.
+std::function<int(CDialog &)> typePassword(const QString &text)
+{
+    return [text](CDialog &dialog) {
+        dialog.Control<QLineEdit>(1016)->setText(text);
+        dialog.PressOK();
+        return IDOK;
+    };
+}
+
+class MainWindowTest : public ShellTest
+{
+protected:
+    QString OpenProtected(const char *password)
+    {
+        auto arc = MakeCollection({{PuzzleWithout({0, 1}), "secret"}});
+        // Few iterations, so that the test does not wait for each derivation.
+        arc->SetPasswordDigest(CPasswordDigest::Create(password, 1000));
+        const std::string bytes = WriteCollection(*arc, BoardSaveMode::SaveAll);
+        const QString path = WriteFile(QStringLiteral("protected.kelro"),
+                                       QByteArray(bytes.data(), qsizetype(bytes.size())));
+        m_window->OpenPath(path);
+        return path;
+    }
+};
+
+TEST_F(MainWindowTest, BeforeAnyCollectionOnlyTheCollectionFreeCommandsAreEnabled)
+{
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("ケルロ"));
+    EXPECT_EQ(m_window->objectName(), QStringLiteral("KelroMainWnd"));
+    EXPECT_EQ(m_window->GetBoard()->GetMap(), nullptr);
+    EXPECT_NE(qobject_cast<CSolvWnd *>(m_window->GetBoard()), nullptr);
+    EXPECT_EQ(Pane(0), QStringLiteral(" "));
+    for (const int disabled :
+         {Cmd::Save, Cmd::SaveAs, Cmd::PreviousBoard, Cmd::NextBoard, Cmd::BoardList,
+          Cmd::ToggleEditing, Cmd::Information, Cmd::SolveAutomatically, Cmd::Restart})
+        EXPECT_FALSE(MenuItem(disabled).enabled) << disabled;
+    for (const int enabled : {Cmd::Open, Cmd::NewCollection, Cmd::Settings, Cmd::Exit})
+        EXPECT_TRUE(MenuItem(enabled).enabled) << enabled;
+    // The editing commands are off too, whether reached by menu or not.
+    for (const int disabled : {Cmd::InsertBlank, Cmd::InsertComplete, Cmd::InsertFromFile,
+                               Cmd::DeleteBoard, Cmd::EditInformation, Cmd::Password})
+        EXPECT_FALSE(m_window->QueryCommand(disabled).IsEnabled()) << disabled;
+    for (const int disabled : {Cmd::Save, Cmd::PreviousBoard, Cmd::Information, Cmd::Undo})
+        EXPECT_FALSE(ButtonEnabled(disabled)) << disabled;
+    EXPECT_TRUE(ButtonEnabled(Cmd::Open));
+}
+
+TEST_F(MainWindowTest, OpenCollectionEnablesNavigationByPosition)
+{
+    m_window->OpenPath(WriteBoards(QStringLiteral("three.kelro"), 3));
+    EXPECT_TRUE(MenuItem(Cmd::Save).enabled);
+    EXPECT_TRUE(MenuItem(Cmd::ToggleEditing).enabled);
+    EXPECT_TRUE(MenuItem(Cmd::Information).enabled);
+    EXPECT_TRUE(MenuItem(Cmd::SolveAutomatically).enabled);
+    EXPECT_FALSE(MenuItem(Cmd::PreviousBoard).enabled);
+    EXPECT_TRUE(MenuItem(Cmd::NextBoard).enabled);
+    EXPECT_TRUE(ButtonEnabled(Cmd::NextBoard));
+
+    QTest::keyClick(m_window->GetBoard(), Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(m_window->GetBoard(), Qt::Key_N, Qt::ControlModifier);
+    Pump();
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1|b2|b3*");
+    EXPECT_EQ(Pane(1), QStringLiteral("b3"));
+    EXPECT_TRUE(MenuItem(Cmd::PreviousBoard).enabled);
+    EXPECT_FALSE(MenuItem(Cmd::NextBoard).enabled);
+    EXPECT_FALSE(Run(Cmd::NextBoard)) << "a disabled command is dropped";
+}
+
+TEST_F(MainWindowTest, MenusCarryTheirTextsPromptsAndToolbarsTheirTips)
+{
+    EXPECT_EQ(MenuItem(Cmd::Open).text, QStringLiteral("ﾌｧｲﾙを開く(&O)...\tCtrl+O"));
+    EXPECT_EQ(MenuItem(Cmd::ToggleEditing).text, QStringLiteral("編集の開始(&E)"));
+    EXPECT_EQ(MenuItem(Cmd::SolveAutomatically).text, QStringLiteral("自動で解く(&A)\tCtrl+A"));
+    const QList<QAction *> menus = m_window->menuBar()->actions();
+    QStringList titles;
+    for (const QAction *menu : menus)
+        titles << menu->text();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("ｹﾞｰﾑ(&G)"), QStringLiteral("編集(&E)"),
+                                   QStringLiteral("解く(&S)"), QStringLiteral("表示(&V)"),
+                                   QStringLiteral("ﾍﾙﾌﾟ(&H)")}));
+
+    QAction *save = FindCommand(m_window->GetMainBar(), Cmd::Save);
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->toolTip(), QStringLiteral("保存"));
+    EXPECT_FALSE(save->icon().isNull());
+    // A picture for every button, sharp at twice the density.
+    for (CToolBar *bar : {m_window->GetMainBar(), m_window->GetEditBar()}) {
+        for (QAction *action : bar->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QPixmap doubled = action->icon().pixmap(QSize(16, 15), 2.0);
+            EXPECT_EQ(doubled.size(), QSize(32, 30)) << CommandId(action);
+        }
+    }
+
+    // Pointing at a button shows its prompt in pane 0; the idle text comes back afterwards.
+    QStatusTipEvent tip(save->statusTip());
+    QApplication::sendEvent(m_window.get(), &tip);
+    EXPECT_EQ(Pane(0), QStringLiteral("問題集をﾌｧｲﾙに保存します"));
+    QStatusTipEvent none{QString()};
+    QApplication::sendEvent(m_window.get(), &none);
+    EXPECT_EQ(Pane(0), QStringLiteral(" "));
+}
+
+TEST_F(MainWindowTest, EditingModeSwapsBoardWindowMenuToolbarAndTitle)
+{
+    m_window->OpenPath(WriteBoards(QStringLiteral("初級.kelro"), 2));
+    Run(Cmd::ToggleEditing);
+    EXPECT_EQ(m_window->GetEditMode(), 1);
+    EXPECT_NE(qobject_cast<CEditWnd *>(m_window->GetBoard()), nullptr);
+    EXPECT_EQ(m_window->GetBoard()->GetMap(), m_window->GetCurEntry()->GetMap());
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("ケルロ - 初級 (編集モード)"));
+    EXPECT_TRUE(m_window->GetEditBar()->isVisible());
+    EXPECT_EQ(MenuItem(Cmd::ToggleEditing).text, QStringLiteral("編集の終了(&E)"));
+    EXPECT_EQ(MenuItem(Cmd::SolveAutomatically).text, QStringLiteral("自動で解く(&A)"));
+    EXPECT_TRUE(MenuItem(Cmd::InsertBlank).enabled);
+    EXPECT_TRUE(MenuItem(Cmd::Password).enabled);
+    EXPECT_TRUE(ButtonEnabled(Cmd::DeleteBoard));
+
+    Run(Cmd::ToggleEditing);
+    EXPECT_EQ(m_window->GetEditMode(), 0);
+    EXPECT_NE(qobject_cast<CSolvWnd *>(m_window->GetBoard()), nullptr);
+    EXPECT_FALSE(m_window->GetEditBar()->isVisible());
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("ケルロ - 初級"));
+    EXPECT_EQ(MenuItem(Cmd::ToggleEditing).text, QStringLiteral("編集の開始(&E)"));
+}
+
+TEST_F(MainWindowTest, LeavingEditingModeClearsEveryQuestionMark)
+{
+    m_window->OpenPath(WriteBoards(QStringLiteral("marks.kelro"), 2));
+    Run(Cmd::ToggleEditing);
+    // A "?" mark on the first board by key, then one on the second.
+    QTest::keyClick(m_window->GetBoard(), Qt::Key_Right);
+    QTest::keyClick(m_window->GetBoard(), Qt::Key_Right); // cell 1, empty in b1
+    QTest::keyClick(m_window->GetBoard(), '?');
+    Pump();
+    ASSERT_EQ(m_window->GetCollection()->GetFirst()->GetMap()->IsConst(1), 1);
+    EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Edited);
+    m_window->GetCollection()->GetLast()->GetMap()->SetConst(2, 1); // b2's cell 2 is empty
+
+    Run(Cmd::ToggleEditing);
+    EXPECT_EQ(m_window->GetCollection()->GetFirst()->GetMap()->IsConst(1), 0);
+    EXPECT_EQ(m_window->GetCollection()->GetLast()->GetMap()->IsConst(2), 0);
+}
+
+TEST_F(MainWindowTest, ProtectedCollectionAsksForThePasswordOncePerOpening)
+{
+    const QString path = OpenProtected("kagi");
+    m_script.AnswerDialog(typePassword(QStringLiteral("wrong")));
+    m_script.AnswerMessageBox(IDOK);
+    Run(Cmd::ToggleEditing);
+    EXPECT_EQ(m_window->GetEditMode(), 0);
+    EXPECT_EQ(LastMessage().text, WrongPassword);
+    EXPECT_EQ(LastMessage().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(m_script.Dialogs(), std::vector<QString>{QStringLiteral("CPasswordDlg")});
+
+    m_script.AnswerDialog(typePassword(QStringLiteral("kagi")));
+    Run(Cmd::ToggleEditing);
+    EXPECT_EQ(m_window->GetEditMode(), 1);
+    Run(Cmd::ToggleEditing);
+    Run(Cmd::ToggleEditing);
+    EXPECT_EQ(m_window->GetEditMode(), 1);
+    EXPECT_EQ(m_script.Dialogs().size(), 2u) << "the typed password is remembered";
+
+    m_window->OpenPath(path);
+    m_script.AnswerDialog(IDCANCEL);
+    Run(Cmd::ToggleEditing);
+    EXPECT_EQ(m_script.Dialogs().size(), 3u);
+    EXPECT_EQ(m_window->GetEditMode(), 0);
+    EXPECT_EQ(m_script.MessageBoxes().size(), 1u) << "cancel shows nothing";
+}
+
+TEST_F(MainWindowTest, UnprotectedCollectionEntersEditingWithoutADialog)
+{
+    m_window->OpenPath(WriteBoards(QStringLiteral("open.kelro"), 1));
+    Run(Cmd::ToggleEditing);
+    EXPECT_EQ(m_window->GetEditMode(), 1);
+    EXPECT_TRUE(m_script.Dialogs().empty());
+}
+
+TEST_F(MainWindowTest, RunningClockMustBeAbandonedBeforeEditing)
+{
+    theSettings.SaveMode(TimeTrial);
+    m_window->OpenPath(WriteBoards(QStringLiteral("timed.kelro"), 1));
+    PostMessage(m_window.get(), 1125);
+    Pump();
+    ASSERT_TRUE(m_window->IsClockRunning());
+
+    m_script.AnswerMessageBox(IDCANCEL);
+    Run(Cmd::ToggleEditing);
+    EXPECT_EQ(LastMessage().text, QStringLiteral("この面を中断します。"));
+    EXPECT_EQ(LastMessage().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(LastMessage().buttons, MsgButtons::OKCancel);
+    EXPECT_EQ(m_window->GetEditMode(), 0);
+    EXPECT_TRUE(m_window->IsClockRunning());
+
+    m_script.AnswerMessageBox(IDOK);
+    Run(Cmd::ToggleEditing);
+    EXPECT_EQ(m_window->GetEditMode(), 1);
+    EXPECT_FALSE(m_window->IsClockRunning());
+    EXPECT_EQ(Pane(2), QString());
+}
+
+// Where the board window lies under the bars that are shown.
+struct LayoutCase
+{
+    bool toolBar;
+    bool statusBar;
+    bool editing;
+};
+
+class LayoutTest : public MainWindowTest, public testing::WithParamInterface<LayoutCase>
+{};
+
+TEST_P(LayoutTest, BoardWindowTakesExactlyTheAreaBetweenTheBars)
+{
+    const LayoutCase &c = GetParam();
+    m_window->OpenPath(WriteBoards(QStringLiteral("layout.kelro"), 1));
+    if (c.editing)
+        Run(Cmd::ToggleEditing);
+    if (!c.toolBar)
+        Run(Cmd::ToolBar);
+    if (!c.statusBar)
+        Run(Cmd::StatusBar);
+    EXPECT_EQ(MenuItem(Cmd::ToolBar).checked, c.toolBar);
+    EXPECT_EQ(MenuItem(Cmd::StatusBar).checked, c.statusBar);
+    EXPECT_EQ(bool(theSettings.Flags & ShowToolBar), c.toolBar);
+    EXPECT_EQ(bool(theSettings.Flags & ShowStatusBar), c.statusBar);
+
+    const QRect board = m_window->GetBoard()->geometry();
+    int top = m_window->menuBar()->geometry().bottom() + 1;
+    for (CToolBar *bar : {m_window->GetMainBar(), m_window->GetEditBar()}) {
+        if (!bar->isVisible())
+            continue;
+        EXPECT_EQ(bar->geometry().top(), top);
+        top = bar->geometry().bottom() + 1;
+    }
+    EXPECT_EQ(m_window->GetMainBar()->isVisible(), c.toolBar);
+    EXPECT_EQ(m_window->GetEditBar()->isVisible(), c.editing);
+    EXPECT_EQ(board.top(), top);
+    EXPECT_EQ(board.left(), 0);
+    EXPECT_EQ(board.width(), m_window->width());
+    const int bottom = c.statusBar ? m_window->StatusBar()->geometry().top() : m_window->height();
+    EXPECT_EQ(board.bottom() + 1, bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bars, LayoutTest,
+    testing::Values(LayoutCase{true, true, false}, LayoutCase{false, true, false},
+                    LayoutCase{true, false, false}, LayoutCase{true, true, true},
+                    LayoutCase{false, true, true}, LayoutCase{false, false, true}));
+
+TEST_F(MainWindowTest, BarsStartAsTheSettingsSay)
+{
+    theSettings.SetFlag(ShowToolBar | ShowStatusBar, 0);
+    CreateWindow();
+    EXPECT_FALSE(m_window->GetMainBar()->isVisible());
+    EXPECT_FALSE(m_window->StatusBar()->isVisible());
+    EXPECT_FALSE(MenuItem(Cmd::ToolBar).checked);
+    Run(Cmd::ToolBar);
+    EXPECT_TRUE(m_window->GetMainBar()->isVisible());
+}
+
+TEST_F(MainWindowTest, HelpOpensTheContentsPage)
+{
+    SetHelpFolders({QStringLiteral(KELRO_HELP_DIR)});
+    QTest::keyClick(m_window->GetBoard(), Qt::Key_F1);
+    Run(Cmd::DefaultHelp);
+    ASSERT_EQ(m_script.OpenedUrls().size(), 2u);
+    EXPECT_TRUE(m_script.OpenedUrls()[0].toLocalFile().endsWith(QStringLiteral("/index.html")));
+    EXPECT_TRUE(m_script.OpenedUrls()[1].toLocalFile().endsWith(QStringLiteral("/play.html")));
+    SetHelpFolders({});
+}
+
+TEST_F(MainWindowTest, ExitCommandClosesTheWindowAfterTheSaveQuestion)
+{
+    m_window->OpenPath(WriteBoards(QStringLiteral("exit.kelro"), 1));
+    PostMessage(m_window.get(), WM_BOARD_CHANGE);
+    Pump();
+    m_script.AnswerMessageBox(IDNO);
+    Run(Cmd::Exit);
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("ｹﾞｰﾑをﾌｧｲﾙに保存しますか？")});
+}
+
+} // namespace

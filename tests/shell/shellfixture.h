@@ -1,0 +1,84 @@
+#pragma once
+
+// The real main window with fresh settings, a temporary folder for files and a script in the
+// user's place. Collections and text files are written to disk as a user would have them; what
+// the user sees is read back from the window: title, status panes, menus, toolbars, messages.
+
+#include "collection/collectionfile.h"
+#include "collection/kelroarc.h"
+#include "model/archive.h"
+#include "shell/mainwnd.h"
+#include "toolkit/dialog.h"
+#include "toolkit/menus.h"
+#include "toolkit/messageevent.h"
+#include "toolkit/modalscript.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A valid solution grid, and puzzles cut from it (cells in reading order, '0' empty).
+inline constexpr const char *Solution =
+    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+// The solution with the given cells emptied.
+std::string PuzzleWithout(const std::vector<int> &cells);
+
+// One board of a collection written for a test: its givens, the player's digits and a comment.
+struct BoardSpec
+{
+    std::string givens;      // 81 characters, '0' empty
+    std::string comment;     // UTF-8, stored as code page 932
+    std::string player = {}; // 81 characters of the player's digits over empty givens, or empty
+    std::string solver = {}; // UTF-8; a record when not empty
+    std::uint32_t solvingTime = 86400;
+    std::uint32_t solvedDate = 0;
+};
+
+std::unique_ptr<CKelroArc> MakeCollection(const std::vector<BoardSpec> &boards);
+// The comments of the boards in collection order, joined by "|"; "*" marks the current board.
+std::string CommentsOf(const CKelroArc *arc);
+std::string Cp932(const std::string &utf8);
+
+class ShellTest : public testing::Test
+{
+protected:
+    ShellTest();
+    ~ShellTest() override;
+
+    // Makes the main window; the settings can be changed before.
+    void CreateWindow();
+
+    QString Path(const QString &name) const;
+    QString WriteCollectionFile(const QString &name, const std::vector<BoardSpec> &boards,
+                                BoardSaveMode mode = BoardSaveMode::SaveAll);
+    QString WriteFile(const QString &name, const QByteArray &bytes);
+    QByteArray ReadFile(const QString &path) const;
+    // A collection of n boards whose comments are "b1" to "bn".
+    QString WriteBoards(const QString &name, int count);
+
+    // Handles what has been posted to the window.
+    void Pump();
+    // Runs a command as a menu, toolbar button or accelerator would, then handles what it posted.
+    bool Run(int command);
+    QString Pane(int index) const;
+    // The menu item as the user sees it when its menu opens.
+    MenuItemState MenuItem(int command);
+    // The toolbar button as the user sees it once the event loop has been idle.
+    bool ButtonEnabled(int command);
+    // The last message box, or an empty request when there was none.
+    CMessageBoxRequest LastMessage() const;
+    std::vector<QString> MessageTexts() const;
+
+    QTemporaryDir m_folder;
+    CModalScript m_script;
+    std::unique_ptr<CMainWnd> m_window;
+};
