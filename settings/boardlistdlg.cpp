@@ -6,8 +6,11 @@
 #include "toolkit/cp932.h"
 #include "toolkit/reportlist.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QItemSelectionModel>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,18 +18,29 @@ struct Column
 {
     const char *header;
     int width;
+    const char *widest; // the widest text a row puts there
 };
 
 constexpr Column Columns[] = {
-    {"コメント", 192},
-    {"解いた人", 72},
-    {"解いた日", 72},
-    {"所要時間", 64},
+    {"コメント", 192, ""},
+    {"解いた人", 72, ""},
+    {"解いた日", 72, "0000/00/00"},
+    {"所要時間", 64, "00:00:00"},
 };
 
-// Room for the four columns, the frame and a vertical scroll bar.
-constexpr int ListWidth = 192 + 72 + 72 + 64 + 28;
+// Room for the frame and a vertical scroll bar beside the columns.
+constexpr int ListMargin = 28;
 constexpr int ListHeight = 240;
+// Space a list view leaves around a cell's text.
+constexpr int CellPadding = 12;
+
+// The described width, wider where the font of this desktop needs it for the header or a date.
+int columnWidth(const QFontMetrics &metrics, const Column &column)
+{
+    const int text = std::max(metrics.horizontalAdvance(QString::fromUtf8(column.header)),
+                              metrics.horizontalAdvance(QString::fromUtf8(column.widest)));
+    return std::max(column.width, text + CellPadding);
+}
 
 } // namespace
 
@@ -35,7 +49,10 @@ CBoardListDlg::CBoardListDlg(const DialogTemplate &resource, QWidget *parent)
     , m_list(Control<CReportList>(Idc::BoardList))
 {
     Q_ASSERT(m_list);
-    m_list->setMinimumSize(ListWidth, ListHeight);
+    int listWidth = ListMargin;
+    for (const Column &column : Columns)
+        listWidth += columnWidth(m_list->fontMetrics(), column);
+    m_list->setMinimumSize(listWidth, ListHeight);
     // The list's last row takes the room, so the buttons beside it keep to the top.
     if (auto *grid = qobject_cast<QGridLayout *>(layout())) {
         int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
@@ -76,7 +93,8 @@ void CBoardListDlg::OnInitDialog()
     if (m_list->columnCount() == 0) {
         int column = 0;
         for (const Column &c : Columns)
-            m_list->InsertColumn(column++, QString::fromUtf8(c.header), c.width);
+            m_list->InsertColumn(column++, QString::fromUtf8(c.header),
+                                 columnWidth(m_list->fontMetrics(), c));
     }
     if (m_pArc) {
         CKelro *const current = m_pArc->GetCurrent();

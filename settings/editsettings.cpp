@@ -9,6 +9,8 @@
 #include "settings/ppsave.h"
 #include "toolkit/propertysheet.h"
 
+#include <QTabWidget>
+
 namespace {
 
 // A flag of the settings and the page member that edits it.
@@ -74,6 +76,9 @@ int CSettings::EditSettings(QWidget *parent)
           static_cast<CPropertyPage *>(&colors), static_cast<CPropertyPage *>(&editMode),
           static_cast<CPropertyPage *>(&regist)})
         sheet.AddPage(*page);
+    // Every tab in sight, as the pages are few.
+    if (auto *tabs = sheet.findChild<QTabWidget *>())
+        tabs->setUsesScrollButtons(false);
     sheet.SetActivePage(0);
     const int result = sheet.DoModal();
     if (result != IDOK)

@@ -136,8 +136,12 @@ TEST_F(BoardLists, FourColumnsOfEveryBoardWithTheCurrentOneSelected)
         const int widths[] = {192, 72, 72, 64};
         for (int column = 0; column < 4; ++column) {
             EXPECT_EQ(list.headerItem()->text(column), headers[column]);
-            EXPECT_EQ(list.columnWidth(column), widths[column]);
+            EXPECT_GE(list.columnWidth(column), widths[column]) << "at least as described";
+            EXPECT_LE(list.fontMetrics().horizontalAdvance(list.GetItemText(0, column)),
+                      list.columnWidth(column) - 8)
+                << "the texts fit in this desktop's font";
         }
+        EXPECT_EQ(list.columnWidth(0), 192);
         EXPECT_FALSE(list.header()->sectionsClickable());
         EXPECT_EQ(rowTexts(d, 0), QStringList({"A", "Hanako", "1997/12/30", "00:12:09"}));
         EXPECT_EQ(rowTexts(d, 1), QStringList({"<no comment>", "", "", ""}));
