@@ -13,6 +13,7 @@ namespace {
 using Bands = CCandidateGrid::Bands;
 
 constexpr std::uint32_t FullBand = (1u << 27) - 1;
+constexpr std::uint16_t AllDigits = 511;
 constexpr std::uint32_t RowSlice = 511;
 // The three cells of one box row, three times: the leftmost box of a band.
 constexpr std::uint32_t BoxSlice = 0x1C0E07;
@@ -20,7 +21,7 @@ constexpr std::uint32_t BoxSlice = 0x1C0E07;
 // std::has_single_bit would count bits, which is a library call on the portable instruction set.
 constexpr bool singleBit(std::uint32_t bits)
 {
-    return bits != 0 && (bits & (bits - 1)) == 0;
+    return (bits != 0) & ((bits & (bits - 1)) == 0);
 }
 
 constexpr int bandOf(int cell)
@@ -66,6 +67,8 @@ bool CCandidateGrid::Load(const Digits &digits)
 {
     Positions.fill({FullBand, FullBand, FullBand});
     Placed.fill({0, 0, 0});
+    PlacedCount.fill(0);
+    Unscanned = AllDigits;
     Open = {FullBand, FullBand, FullBand};
     Value = Digits{};
     Empty = 81;
@@ -99,9 +102,12 @@ bool CCandidateGrid::Assign(int cell, int digit)
     Bands &own = Positions[digit - 1];
     if (!(Open[band] & bit) || !(own[band] & bit))
         return false;
+    // Closing the cell changes the open cells of every digit it could hold.
+    Unscanned |= DigitsAt(band, bit);
     for (int k = 0; k < 3; ++k)
         own[k] &= ~PeerMasks[cell][k];
     Placed[digit - 1][band] |= bit;
+    ++PlacedCount[digit - 1];
     Open[band] &= ~bit;
     Value[cell] = static_cast<std::int8_t>(digit);
     --Empty;
@@ -155,109 +161,100 @@ int CCandidateGrid::PlaceHiddenSingles(bool &contradiction)
 {
     int placed = 0;
     for (int digit = 1; digit <= 9 && !contradiction; ++digit) {
-        placed += PlaceRowSingles(digit, contradiction);
-        if (!contradiction)
-            placed += PlaceColumnSingles(digit, contradiction);
-        if (!contradiction)
-            placed += PlaceBoxSingles(digit, contradiction);
+        const auto bit = static_cast<std::uint16_t>(1u << (digit - 1));
+        if (!(Unscanned & bit))
+            continue;
+        Unscanned &= ~bit;
+        if (PlacedCount[digit - 1] < 9)
+            placed += PlaceHiddenSinglesOf(digit, contradiction);
     }
     return placed;
 }
 
-// The only place of the digit in a unit, found by one scan; another place of the same scan may
-// have taken it since (two units that need the digit in the same row or box), a contradiction.
+// All 27 units of one digit at once, without a branch per unit: the rows and boxes with a single
+// open cell, the columns too (bit-sliced over the rows), and whether some unit has neither the
+// digit nor a place for it. Only what was found is then placed.
+int CCandidateGrid::PlaceHiddenSinglesOf(int digit, bool &contradiction)
+{
+    const Bands &positions = Positions[digit - 1];
+    const Bands &holders = Placed[digit - 1];
+    Bands open{};
+    std::uint32_t rowSingles = 0, boxSingles = 0, missing = 0;
+    std::uint32_t once = 0, twice = 0, columnsSeen = 0;
+    for (int band = 0; band < 3; ++band) {
+        open[band] = positions[band] & Open[band];
+        const std::uint32_t seen = open[band] | holders[band];
+        for (int k = 0; k < 3; ++k) {
+            const std::uint32_t row = (open[band] >> (9 * k)) & RowSlice;
+            const std::uint32_t box = (open[band] >> (3 * k)) & BoxSlice;
+            rowSingles |= static_cast<std::uint32_t>(singleBit(row)) << (3 * band + k);
+            boxSingles |= static_cast<std::uint32_t>(singleBit(box)) << (3 * band + k);
+            missing |= static_cast<std::uint32_t>(((seen >> (9 * k)) & RowSlice) == 0);
+            missing |= static_cast<std::uint32_t>(((seen >> (3 * k)) & BoxSlice) == 0);
+            twice |= once & row;
+            once |= row;
+            columnsSeen |= (seen >> (9 * k)) & RowSlice;
+        }
+    }
+    if (missing || columnsSeen != RowSlice) {
+        contradiction = true;
+        return 0;
+    }
+    const std::uint32_t columnSingles = once & ~twice;
+    if ((rowSingles | boxSingles | columnSingles) == 0)
+        return 0;
+    int placed = 0;
+    for (; rowSingles != 0 && !contradiction; rowSingles &= rowSingles - 1) {
+        const int row = std::countr_zero(rowSingles);
+        const int shift = 9 * (row % 3);
+        const int cell = (row / 3) * 27 + shift + std::countr_zero(open[row / 3] >> shift);
+        placed += PlaceSingle(cell, digit, contradiction);
+    }
+    for (; boxSingles != 0 && !contradiction; boxSingles &= boxSingles - 1) {
+        const int box = std::countr_zero(boxSingles);
+        const int shift = 3 * (box % 3);
+        const std::uint32_t cells = (open[box / 3] >> shift) & BoxSlice;
+        placed +=
+            PlaceSingle((box / 3) * 27 + shift + std::countr_zero(cells), digit, contradiction);
+    }
+    for (std::uint32_t columns = columnSingles; columns != 0 && !contradiction;
+         columns &= columns - 1) {
+        const int column = std::countr_zero(columns);
+        int cell = column;
+        while (!(open[bandOf(cell)] & bitOf(cell)))
+            cell += 9;
+        placed += PlaceSingle(cell, digit, contradiction);
+    }
+    return placed;
+}
+
+// The only place of the digit in a unit, as one scan found it. The same cell may be the only
+// place in its row and in its box; a place taken since by another of the scan is a contradiction
+// (two units need the digit in cells that see each other).
 int CCandidateGrid::PlaceSingle(int cell, int digit, bool &contradiction)
 {
+    if (Value[cell] == digit)
+        return 0;
     if (Assign(cell, digit))
         return 1;
     contradiction = true;
     return 0;
 }
 
-int CCandidateGrid::PlaceRowSingles(int digit, bool &contradiction)
-{
-    int placed = 0;
-    const Bands &positions = Positions[digit - 1];
-    const Bands &holders = Placed[digit - 1];
-    for (int row = 0; row < 9 && !contradiction; ++row) {
-        const int band = row / 3;
-        const int shift = 9 * (row % 3);
-        const std::uint32_t open = ((positions[band] & Open[band]) >> shift) & RowSlice;
-        if ((open | ((holders[band] >> shift) & RowSlice)) == 0) {
-            contradiction = true;
-            break;
-        }
-        if (singleBit(open))
-            placed += PlaceSingle(row * 9 + std::countr_zero(open), digit, contradiction);
-    }
-    return placed;
-}
-
-int CCandidateGrid::PlaceColumnSingles(int digit, bool &contradiction)
-{
-    const Bands &positions = Positions[digit - 1];
-    const Bands &holders = Placed[digit - 1];
-    std::uint32_t any = 0;
-    std::uint32_t once = 0;
-    std::uint32_t twice = 0;
-    std::array<std::uint32_t, 9> rows{};
-    for (int row = 0; row < 9; ++row) {
-        const int band = row / 3;
-        const int shift = 9 * (row % 3);
-        any |= (((positions[band] & Open[band]) | holders[band]) >> shift) & RowSlice;
-        rows[row] = ((positions[band] & Open[band]) >> shift) & RowSlice;
-        twice |= once & rows[row];
-        once |= rows[row];
-    }
-    if (any != RowSlice) {
-        contradiction = true;
-        return 0;
-    }
-    int placed = 0;
-    for (std::uint32_t singles = once & ~twice; singles != 0 && !contradiction;
-         singles &= singles - 1) {
-        const int column = std::countr_zero(singles);
-        int row = 0;
-        while (!(rows[row] & (1u << column)))
-            ++row;
-        placed += PlaceSingle(row * 9 + column, digit, contradiction);
-    }
-    return placed;
-}
-
-int CCandidateGrid::PlaceBoxSingles(int digit, bool &contradiction)
-{
-    int placed = 0;
-    const Bands &positions = Positions[digit - 1];
-    const Bands &holders = Placed[digit - 1];
-    for (int box = 0; box < 9 && !contradiction; ++box) {
-        const int band = box / 3;
-        const int shift = 3 * (box % 3);
-        const std::uint32_t open = ((positions[band] & Open[band]) >> shift) & BoxSlice;
-        if ((open | ((holders[band] >> shift) & BoxSlice)) == 0) {
-            contradiction = true;
-            break;
-        }
-        if (singleBit(open)) {
-            const int cell = band * 27 + std::countr_zero(open) + shift;
-            placed += PlaceSingle(cell, digit, contradiction);
-        }
-    }
-    return placed;
-}
-
 std::uint16_t CCandidateGrid::GetCandidates(int cell) const
 {
     const int band = bandOf(cell);
     const std::uint32_t bit = bitOf(cell);
-    if (!(Open[band] & bit))
-        return 0;
-    std::uint16_t mask = 0;
-    for (int digit = 0; digit < 9; ++digit) {
-        if (Positions[digit][band] & bit)
-            mask |= static_cast<std::uint16_t>(1u << digit);
-    }
-    return mask;
+    return (Open[band] & bit) ? DigitsAt(band, bit) : 0;
+}
+
+// Without a branch per digit: this runs for every placement.
+std::uint16_t CCandidateGrid::DigitsAt(int band, std::uint32_t bit) const
+{
+    unsigned mask = 0;
+    for (int digit = 0; digit < 9; ++digit)
+        mask |= static_cast<unsigned>((Positions[digit][band] & bit) != 0) << digit;
+    return static_cast<std::uint16_t>(mask);
 }
 
 // Cells with one or two candidates are found bit-sliced; only boards without them are scanned.

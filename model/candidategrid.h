@@ -34,11 +34,10 @@ public:
 
 private:
     bool Assign(int cell, int digit);
+    std::uint16_t DigitsAt(int band, std::uint32_t bit) const;
     int PlaceNakedSingles(bool &contradiction);
     int PlaceHiddenSingles(bool &contradiction);
-    int PlaceRowSingles(int digit, bool &contradiction);
-    int PlaceColumnSingles(int digit, bool &contradiction);
-    int PlaceBoxSingles(int digit, bool &contradiction);
+    int PlaceHiddenSinglesOf(int digit, bool &contradiction);
     int PlaceSingle(int cell, int digit, bool &contradiction);
 
     // Per digit, the cells it may stand in; read through Open, since a cell keeps the bits of
@@ -46,6 +45,9 @@ private:
     std::array<Bands, 9> Positions{};
     std::array<Bands, 9> Placed{}; // per digit, the cells that hold it
     Bands Open{};                  // empty cells
+    std::array<std::int8_t, 9> PlacedCount{};
+    // Digits whose open cells changed since they were last searched for hidden singles.
+    std::uint16_t Unscanned = 0;
     Digits Value{};
     int Empty = 0;
 };
