@@ -33,16 +33,21 @@ bool solvedBySingles(const CCandidateGrid::Digits &puzzle)
     return grid.Load(puzzle) && grid.Propagate() && grid.EmptyCount() == 0;
 }
 
+// The digits alone are enough to grade a board; the given flags go on the puzzle that is kept.
 CKelroMap boardOf(const CCandidateGrid::Digits &puzzle)
 {
     CKelroMap board;
     for (int cell = 0; cell < CellCount; ++cell) {
-        if (puzzle[cell] != 0) {
+        if (puzzle[cell] != 0)
             board.SetNumber(cell, puzzle[cell]);
-            board.SetConst(cell, 1);
-        }
     }
     return board;
+}
+
+void markGivens(CKelroMap &board)
+{
+    for (int cell = 0; cell < CellCount; ++cell)
+        board.SetConst(cell, board.GetNumber(cell) != 0 ? 1 : 0);
 }
 
 } // namespace
@@ -104,9 +109,10 @@ bool CPuzzleGenerator::HasLevel(int level, const Digits &puzzle, CKelroMap &boar
 {
     if (level != LevelForced && solvedBySingles(puzzle))
         return false;
-    const CKelroMap candidate = boardOf(puzzle);
+    CKelroMap candidate = boardOf(puzzle);
     if (LevelOfUniqueBoard(candidate) != level)
         return false;
+    markGivens(candidate);
     board.CopyFrom(candidate);
     return true;
 }
