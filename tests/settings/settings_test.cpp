@@ -217,7 +217,8 @@ TEST_F(SettingsStore, UnreadableOrDamagedStoreGivesTheDefaults)
     QDir().mkpath(folder());
     QFile damaged(file());
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write("\x00\xFF\x01[Property\nFlags=\x80\x81\n=\n[[[", 30);
+    const char bytes[] = "\x00\xFF\x01[Property\nFlags=\x80\x81\n=\n[[[";
+    damaged.write(bytes, sizeof bytes - 1);
     damaged.close();
     settings = scrambled();
     settings.Load();
