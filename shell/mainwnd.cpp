@@ -72,12 +72,6 @@ CMainWnd::CMainWnd()
     AddCommands();
     AddFileCommands();
     AddPlayCommands();
-
-    // F1 is the toolkit's help key; it is not one of the game's accelerators.
-    auto *helpKey = new QAction(this);
-    helpKey->setShortcut(Qt::Key_F1);
-    connect(helpKey, &QAction::triggered, this, [this] { ExecuteCommand(Cmd::Help); });
-    addAction(helpKey);
 }
 
 CMainWnd::~CMainWnd()
@@ -158,9 +152,7 @@ void CMainWnd::AddCommands()
         state.SetCheck(flagSet(ShowStatusBar));
     });
 
-    AddCommand(Cmd::Exit, [this] { close(); });
-    // The toolkit's help key and default help: the contents, and topic 1 (how to play).
-    AddCommand(Cmd::Help, [this] { OpenHelpPage(QStringLiteral("index.html")); });
+    // The toolkit closes the window on exit and turns the help key into default help: topic 1.
     AddCommand(Cmd::DefaultHelp, [this] { OpenHelpPage(QStringLiteral("play.html")); });
 }
 

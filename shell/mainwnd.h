@@ -136,8 +136,8 @@ private:
     void PasswordCommand();
     void RecordTimedCompletion(std::int64_t now);
     void RecordUntimedCompletion(std::int64_t now);
-    void RunBoardListDialog();
-    void RunSettingsSheet();
+    template<class Dialog>
+    CKelro *RunBoardList();
 
     CStringTable Strings;
     CCmdTarget *m_app = nullptr;

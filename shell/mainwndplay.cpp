@@ -11,6 +11,8 @@
 #include "settings/cleardlg.h"
 #include "settings/infodlg.h"
 #include "settings/infoeditdlg.h"
+#include "settings/listdlg.h"
+#include "settings/listeditdlg.h"
 #include "settings/newpassworddlg.h"
 #include "settings/recordtext.h"
 #include "settings/settings.h"
@@ -20,6 +22,9 @@
 #include "toolkit/statusbar.h"
 
 namespace {
+
+const QString TimeTrialWarning =
+    QStringLiteral("\" ﾀｲﾑﾄﾗｲｱﾙ ﾓｰﾄﾞ \" を選択すると\n全ての答えが消去されます。");
 
 QString fromBytes(const std::string &text)
 {
@@ -198,7 +203,26 @@ void CMainWnd::BoardListCommand()
 {
     if (!Collection || !StopClock(true))
         return;
-    RunBoardListDialog();
+    CKelro *chosen = EditMode == 1 ? RunBoardList<CListEditDlg>() : RunBoardList<CListDlg>();
+    if (chosen != CurEntry) {
+        Collection->SetCurrent(chosen);
+        SelectEntry(chosen);
+    }
+    // The organiser may have moved, deleted or cleared boards, the one shown among them.
+    if (EditMode == 1) {
+        Board->Refresh();
+        UpdateRecordPanes();
+    }
+}
+
+template<class Dialog>
+CKelro *CMainWnd::RunBoardList()
+{
+    Dialog dialog(this);
+    dialog.m_pArc = Collection.get();
+    dialog.m_pEntry = CurEntry;
+    dialog.DoModal();
+    return dialog.m_pEntry;
 }
 
 void CMainWnd::InformationCommand()
@@ -225,7 +249,23 @@ void CMainWnd::EditInformationCommand()
 
 void CMainWnd::SettingsCommand()
 {
-    RunSettingsSheet();
+    if (SaveMode() == TimeTrial) {
+        if (!StopClock(true))
+            return;
+        theSettings.EditSettings(this);
+    } else {
+        // Choosing time trial erases every answer; the player may think again.
+        for (;;) {
+            theSettings.EditSettings(this);
+            if (SaveMode() != TimeTrial ||
+                ShowMessage(TimeTrialWarning, MsgIcon::Exclamation, MsgButtons::OKCancel) == IDOK)
+                break;
+        }
+    }
+    if (SaveMode() == TimeTrial && EditMode == 0)
+        Board->Restart();
+    else
+        Board->Refresh();
 }
 
 void CMainWnd::PasswordCommand()
@@ -245,9 +285,3 @@ void CMainWnd::PasswordCommand()
     }
     PostMessage(this, WM_BOARD_CHANGE);
 }
-
-// The board list dialogs are not part of the program yet.
-void CMainWnd::RunBoardListDialog() {}
-
-// The settings sheet is not part of the program yet.
-void CMainWnd::RunSettingsSheet() {}

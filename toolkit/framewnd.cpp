@@ -9,6 +9,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
@@ -115,6 +116,9 @@ int CFrameWnd::TrackPopupMenu(QMenu &popup, QPoint screenPos)
 
 void CFrameWnd::UpdateToolBars()
 {
+    // Idle time is the main loop's: a modal dialog may be changing what the rules look at.
+    if (QApplication::activeModalWidget())
+        return;
     for (const QPointer<CToolBar> &bar : m_toolBars) {
         if (bar && bar->isVisible())
             bar->UpdateButtons(*this);

@@ -288,14 +288,14 @@ TEST_F(MainWindowTest, BarsStartAsTheSettingsSay)
     EXPECT_TRUE(m_window->GetMainBar()->isVisible());
 }
 
-TEST_F(MainWindowTest, HelpOpensTheContentsPage)
+TEST_F(MainWindowTest, HelpKeyOpensTopicOneHowToPlay)
 {
     SetHelpFolders({QStringLiteral(KELRO_HELP_DIR)});
     QTest::keyClick(m_window->GetBoard(), Qt::Key_F1);
     Run(Cmd::DefaultHelp);
     ASSERT_EQ(m_script.OpenedUrls().size(), 2u);
-    EXPECT_TRUE(m_script.OpenedUrls()[0].toLocalFile().endsWith(QStringLiteral("/index.html")));
-    EXPECT_TRUE(m_script.OpenedUrls()[1].toLocalFile().endsWith(QStringLiteral("/play.html")));
+    EXPECT_TRUE(m_script.OpenedUrls()[0].toLocalFile().endsWith(QStringLiteral("/play.html")));
+    EXPECT_EQ(m_script.OpenedUrls()[1], m_script.OpenedUrls()[0]);
     SetHelpFolders({});
 }
 

@@ -98,7 +98,7 @@ ShellTest::~ShellTest()
 void ShellTest::CreateWindow()
 {
     m_window.reset();
-    m_window = std::make_unique<CMainWnd>();
+    m_window = std::make_unique<CMainWndUnderTest>();
     m_window->resize(600, 640);
     m_window->show();
     Pump();

@@ -48,6 +48,21 @@ std::unique_ptr<CKelroArc> MakeCollection(const std::vector<BoardSpec> &boards);
 std::string CommentsOf(const CKelroArc *arc);
 std::string Cp932(const std::string &utf8);
 
+// The main window with its timer requests recorded and its ticks in the test's hand.
+class CMainWndUnderTest : public CMainWnd
+{
+public:
+    int SetTimer(int id, int interval) override
+    {
+        timerRequests.push_back({id, interval});
+        return refuseTimers ? 0 : CMainWnd::SetTimer(id, interval);
+    }
+    void Tick(int id) { OnTimer(id); }
+
+    std::vector<std::pair<int, int>> timerRequests; // identifier and interval asked for
+    bool refuseTimers = false;
+};
+
 class ShellTest : public testing::Test
 {
 protected:
@@ -80,5 +95,5 @@ protected:
 
     QTemporaryDir m_folder;
     CModalScript m_script;
-    std::unique_ptr<CMainWnd> m_window;
+    std::unique_ptr<CMainWndUnderTest> m_window;
 };
