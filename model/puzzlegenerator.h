@@ -12,9 +12,10 @@ class CKelroMap;
 class CPuzzleGenerator
 {
 public:
-    // Puzzles beyond AutoSolve are rare among the minimal ones (about one in twenty thousand),
-    // so the budget is large; an attempt takes about a quarter of a millisecond.
-    static constexpr int DefaultMaxAttempts = 100000;
+    // Puzzles beyond AutoSolve are rare among the minimal ones (about one in fourteen thousand
+    // attempts), so the budget is large enough that a run of many puzzles practically never
+    // fails; an attempt takes a few tenths of a millisecond.
+    static constexpr int DefaultMaxAttempts = 200000;
 
     explicit CPuzzleGenerator(int maxAttempts = DefaultMaxAttempts);
 
