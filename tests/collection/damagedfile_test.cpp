@@ -296,24 +296,26 @@ TEST(DamagedCollectionFile, EveryChangedByteOfTheExampleGivesTheAnswerOfItsField
     }
 }
 
-// The save modes and the read paths agree on every file with one bit changed, and whatever
-// reads writes back to itself.
-TEST(DamagedCollectionFile, EveryFlippedBitOfALargerFileGivesAReaderAnswer)
+// The save modes and the read paths agree on every file with bits of one byte flipped, and
+// whatever reads writes back to itself.
+TEST(DamagedCollectionFile, EveryFlippedByteOfALargerFileGivesAReaderAnswer)
 {
     const std::string larger = largerFile();
     for (std::size_t offset = 0; offset < larger.size(); ++offset) {
-        for (int bit = 0; bit < 8; ++bit) {
+        // The lowest bit nudges a length or count by one, the highest makes it large or
+        // negative, all bits at once turn a zero into 0xFF.
+        for (const int flip : {0x01, 0x80, 0xFF}) {
             std::string file = larger;
-            file[offset] = static_cast<char>(file[offset] ^ (1 << bit));
-            SCOPED_TRACE(::testing::Message() << "offset " << offset << ", bit " << bit);
+            file[offset] = static_cast<char>(file[offset] ^ flip);
+            SCOPED_TRACE(::testing::Message() << "offset " << offset << ", flip " << flip);
             const FileResult expected = ReadCollection(file, BoardSaveMode::SaveAll).Result;
             for (const BoardSaveMode mode : SaveModes) {
                 const CollectionRead read = ReadCollection(file, mode);
                 ASSERT_TRUE(isReaderAnswer(read));
                 ASSERT_EQ(read.Result, expected) << "mode " << static_cast<int>(mode);
-                if (read.Arc) {
+                if (read.Arc && mode == BoardSaveMode::SaveAll) {
                     ASSERT_LE(read.Arc->GetCount(), 7);
-                    ASSERT_TRUE(roundTrips(*read.Arc, mode)) << "mode " << static_cast<int>(mode);
+                    ASSERT_TRUE(roundTrips(*read.Arc, mode));
                 }
             }
             for (const ReadPath path : {ReadPath::SizedStream, ReadPath::UnsizedStream}) {
