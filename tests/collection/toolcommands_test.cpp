@@ -1,7 +1,7 @@
 #include "collection/collectionfile.h"
 #include "collection/passworddigest.h"
 #include "tests/collection/collectiontestutil.h"
-#include "tests/collection/toolprocess.h"
+#include "tests/tools/toolrunner.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ std::string emptyBoardLines()
 
 TEST_F(ToolCommands, DumpPrintsEveryFieldWithEscapedTexts)
 {
-    const ToolResult run = runKelroTool({"dump", collection("set.kelro", *sampleArc())});
+    const ToolRun run = runTool({"dump", collection("set.kelro", *sampleArc())});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, "version 100\n"
@@ -95,20 +95,20 @@ TEST_F(ToolCommands, DumpPrintsEveryFieldWithEscapedTexts)
 TEST_F(ToolCommands, SaveModeAppliesToReading)
 {
     const std::string path = collection("SET.KEL", *sampleArc());
-    const ToolResult run = runKelroTool({"dump", "--save-mode", "2", path});
+    const ToolRun run = runTool({"dump", "--save-mode", "2", path});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("cells 5" + std::string(80, '0') + "\n"), std::string::npos);
 }
 
 TEST_F(ToolCommands, DumpReadsTextFilesAndTheirPasswordDigest)
 {
-    const ToolResult empty = runKelroTool({"dump", file("empty.TXT", "")});
+    const ToolRun empty = runTool({"dump", file("empty.TXT", "")});
     EXPECT_EQ(empty.status, 0);
     EXPECT_EQ(empty.out, "version 100\ncount 0\ncurrent 0\npassword \ninfo \n");
 
     auto arc = std::make_unique<CKelroArc>();
     arc->SetPasswordDigest("pbkdf2-sha256$1$00$00");
-    const ToolResult digest = runKelroTool({"dump", collection("p.kelro", *arc)});
+    const ToolRun digest = runTool({"dump", collection("p.kelro", *arc)});
     EXPECT_NE(digest.out.find("\npassword pbkdf2-sha256$1$00$00\n"), std::string::npos);
 }
 
@@ -133,7 +133,7 @@ TEST_P(ToolCommandFailures, PrintOnlyTheMessage)
     for (const std::vector<std::string> &args : {std::vector<std::string>{"dump", path},
                                                  {"convert", path, (folder / "out.kelro").string()},
                                                  {"check-password", path}}) {
-        const ToolResult run = runKelroTool(args);
+        const ToolRun run = runTool(args);
         EXPECT_EQ(run.status, 1) << args[0];
         EXPECT_EQ(run.out, "") << args[0];
         EXPECT_EQ(run.err, std::string(c.message) + "\n") << args[0];
@@ -164,7 +164,7 @@ TEST_F(ToolCommands, ConvertWritesACollectionFile)
     }
     const std::string in = file("in.txt", "*Info\r\n$c\r\n>\r\n" + rows);
     const std::string out = (folder / "out.kelro").string();
-    const ToolResult run = runKelroTool({"convert", in, out});
+    const ToolRun run = runTool({"convert", in, out});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "");
     CollectionRead read = ReadCollectionFile(out, BoardSaveMode::SaveAll);
@@ -179,7 +179,7 @@ TEST_F(ToolCommands, ConvertSaveModeAppliesToWriting)
 {
     const std::string in = collection("in.kelro", *sampleArc());
     const std::string out = (folder / "out.kelro").string();
-    ASSERT_EQ(runKelroTool({"convert", "--save-mode", "1", in, out}).status, 0);
+    ASSERT_EQ(runTool({"convert", "--save-mode", "1", in, out}).status, 0);
     CollectionRead read = ReadCollectionFile(out, BoardSaveMode::SaveAll);
     ASSERT_EQ(read.Result, FileResult::Ok);
     EXPECT_EQ(digitsOf(*read.Arc->GetLast()->GetMap()), "5" + std::string(80, '0'));
@@ -189,13 +189,12 @@ TEST_F(ToolCommands, ConvertSaveModeAppliesToWriting)
 TEST_F(ToolCommands, ConvertReportsFilesItCannotWriteAndKeepsTheOldOne)
 {
     const std::string in = collection("in.kelro", *sampleArc());
-    const ToolResult missing =
-        runKelroTool({"convert", in, (folder / "no" / "out.kelro").string()});
+    const ToolRun missing = runTool({"convert", in, (folder / "no" / "out.kelro").string()});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.err, "ファイルが書けません。\n");
 
     const std::string old = file("old.kelro", "previous contents");
-    const ToolResult damaged = runKelroTool({"convert", file("bad.kelro", "xx"), old});
+    const ToolRun damaged = runTool({"convert", file("bad.kelro", "xx"), old});
     EXPECT_EQ(damaged.status, 1);
     std::ifstream kept(old, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "previous contents");
@@ -203,8 +202,8 @@ TEST_F(ToolCommands, ConvertReportsFilesItCannotWriteAndKeepsTheOldOne)
 
 TEST_F(ToolCommands, ConvertOfATextFileWithoutBoardsWritesNothing)
 {
-    const ToolResult run =
-        runKelroTool({"convert", file("e.txt", "*info only\n"), (folder / "out.kelro").string()});
+    const ToolRun run =
+        runTool({"convert", file("e.txt", "*info only\n"), (folder / "out.kelro").string()});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "ファイルに問題のデータがありません。\n");
     EXPECT_FALSE(fs::exists(folder / "out.kelro"));
@@ -228,7 +227,7 @@ TEST_P(ToolCheckPassword, ReadsTheCandidateFromStandardInput)
         // "ケルロ", derived from its code page 932 bytes.
         arc.SetPasswordDigest(CPasswordDigest::Create("\x83\x50\x83\x8B\x83\x8D", 1000));
     }
-    const ToolResult run = runKelroTool({"check-password", collection("p.kelro", arc)}, c.input);
+    const ToolRun run = runTool({"check-password", collection("p.kelro", arc)}, c.input);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, c.expected);
 }
@@ -252,7 +251,7 @@ TEST_F(ToolCommands, BadArgumentsAreUsageErrors)
                                                  {"dump", "--mode", "1", path},
                                                  {"convert", path},
                                                  {"check-password"}}) {
-        const ToolResult run = runKelroTool(args);
+        const ToolRun run = runTool(args);
         EXPECT_EQ(run.status, 2) << args.back();
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err, "");

@@ -13,13 +13,14 @@ namespace {
 // A temporary file that removes itself.
 struct TempFile
 {
-    TempFile()
+    explicit TempFile(const std::string &contents = "")
     {
         char pattern[] = "/tmp/kelro-tool-test-XXXXXX";
         const int fd = mkstemp(pattern);
         if (fd >= 0) {
             close(fd);
             path = pattern;
+            std::ofstream(path, std::ios::binary) << contents;
         }
     }
     ~TempFile()
@@ -41,12 +42,13 @@ struct TempFile
 
 } // namespace
 
-ToolRun runTool(const std::vector<std::string> &args)
+ToolRun runTool(const std::vector<std::string> &args, const std::string &input)
 {
+    TempFile in(input);
     TempFile out;
     TempFile err;
     ToolRun run;
-    if (out.path.empty() || err.path.empty()) {
+    if (in.path.empty() || out.path.empty() || err.path.empty()) {
         return run;
     }
     std::vector<std::string> words{KELRO_TOOL_PATH};
@@ -59,6 +61,7 @@ ToolRun runTool(const std::vector<std::string> &args)
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in.path.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.path.c_str(), O_WRONLY | O_TRUNC,
                                      0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.path.c_str(), O_WRONLY | O_TRUNC,

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-// Runs the built kelro-tool with the given arguments and collects what it wrote.
+// Runs the built kelro-tool with the given arguments and standard input, and collects what it
+// wrote.
 struct ToolRun
 {
     int status = -1;
@@ -11,4 +12,4 @@ struct ToolRun
     std::string err;
 };
 
-ToolRun runTool(const std::vector<std::string> &args);
+ToolRun runTool(const std::vector<std::string> &args, const std::string &input = "");
