@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set-up and build entry point: installs what is missing, builds, then runs the tests or the game.
-#   ./build.sh test   install, build and run every test
+#   ./build.sh test   install, build and run every test, then again under the sanitizers, then
+#                     a bounded fuzz run of every fuzz target
 #   ./build.sh run    install, build and start the game
 set -euo pipefail
 
@@ -12,6 +13,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-translations-l10n
     libssl-dev fonts-ipafont-gothic
     libgtest-dev libgmock-dev libbenchmark-dev
+    clang-14 libclang-rt-14-dev
 )
 
 install_missing() {
@@ -36,6 +38,30 @@ run_tests() {
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 300
 }
 
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, kept lean (-O1, no
+# benchmarks); any report fails its test.
+sanitizer_flags="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+
+run_sanitizer_tests() {
+    local dir="$build_dir/asan"
+    cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_FLAGS="$sanitizer_flags" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+        -DCMAKE_EXE_LINKER_FLAGS="$sanitizer_flags" -DKELRO_BUILD_BENCH=OFF
+    cmake --build "$dir" --parallel
+    UBSAN_OPTIONS=print_stacktrace=1 \
+        ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" --timeout 900
+}
+
+# libFuzzer builds of the fuzz targets (clang), each run for a minute; any finding fails.
+run_fuzz_tests() {
+    local dir="$build_dir/fuzz"
+    cmake -S "$here" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++-14 -DKELRO_FUZZ=ON -DKELRO_BUILD_BENCH=OFF \
+        -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
+    cmake --build "$dir" --parallel --target kelro_fuzz_targets
+    "$here/tests/fuzz/run.sh" "$dir" 60
+}
+
 start_game() {
     if [ -x "$build_dir/shell/kelro" ]; then
         exec "$build_dir/shell/kelro" "$here/samples/shokyu.kelro"
@@ -46,7 +72,7 @@ start_game() {
 }
 
 case "${1:-}" in
-    test) install_missing; build; run_tests ;;
+    test) install_missing; build; run_tests; run_sanitizer_tests; run_fuzz_tests ;;
     run) install_missing; build; start_game ;;
     *) echo "usage: $0 test|run" >&2; exit 2 ;;
 esac
