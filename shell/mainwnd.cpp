@@ -25,12 +25,18 @@
 #include <QLayout>
 #include <QScreen>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const QString AppCaption = QStringLiteral("ケルロ");
 
 // Pane 0 the prompts, pane 1 the board's comment, pane 2 the clock or the board's record.
-const PaneSpec StatusPanes[] = {{240, false, false}, {0, true, true}, {100, false, true}};
+constexpr PaneSpec StatusPanes[] = {{240, false, false}, {0, true, true}, {100, false, true}};
+// The longest text of pane 2, which must never be cut whatever the font.
+const QString WidestClockText = QStringLiteral("経過時間 00:00:00");
+constexpr int PanePadding = 10;
 
 // Where the window system would put a new window of its own choosing; a size that holds both
 // toolbars and a comfortable board.
@@ -130,7 +136,11 @@ void CMainWnd::CreateBars()
     }
     EditBar->hide();
 
-    CStatusBar *status = CreateStatusBar(StatusPanes);
+    PaneSpec panes[std::size(StatusPanes)];
+    std::copy(std::begin(StatusPanes), std::end(StatusPanes), panes);
+    panes[2].width =
+        std::max(panes[2].width, fontMetrics().horizontalAdvance(WidestClockText) + PanePadding);
+    CStatusBar *status = CreateStatusBar(panes);
     status->SetIdleText(Strings.Get(Res::IdleText));
     MainBar->setVisible(flagSet(ShowToolBar));
     status->setVisible(flagSet(ShowStatusBar));

@@ -16,8 +16,10 @@
 #include "toolkit/cp932.h"
 #include "toolkit/propertysheet.h"
 #include "toolkit/reportlist.h"
+#include "toolkit/statusbar.h"
 
 #include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -140,6 +142,9 @@ TEST_F(PlayTest, TimeTrialClockStartsWithTheFirstMoveAndCountsInThePane)
         m_now = Start + 7 + tick.elapsed;
         m_window->Tick(CMainWnd::ClockTimerId);
         EXPECT_EQ(Pane(2), QString::fromUtf8(tick.shown));
+        const QLabel *pane = m_window->StatusBar()->Pane(2);
+        EXPECT_GE(pane->contentsRect().width(), pane->fontMetrics().horizontalAdvance(Pane(2)))
+            << "the clock is never cut";
     }
     // A second move does not restart the clock.
     m_window->GetCurEntry()->GetMap()->SetNumber(0, 0);
