@@ -1,7 +1,7 @@
 #include "boardfixture.h"
 
-#include "resources/commandids.h"
-#include "toolkit/commandtables.h"
+#include "resources/accelresources.h"
+#include "resources/resourceids.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -10,36 +10,10 @@
 
 #include <cassert>
 
-namespace {
-
-// The keys of the game's accelerator table that reach the board windows.
-const AccelEntry GameKeys[] = {
-    {AccelChar, '0', Qt::NoModifier, Cmd::KeyErase},
-    {AccelChar, '1', Qt::NoModifier, Cmd::KeyDigit1 + 0},
-    {AccelChar, '2', Qt::NoModifier, Cmd::KeyDigit1 + 1},
-    {AccelChar, '3', Qt::NoModifier, Cmd::KeyDigit1 + 2},
-    {AccelChar, '4', Qt::NoModifier, Cmd::KeyDigit1 + 3},
-    {AccelChar, '5', Qt::NoModifier, Cmd::KeyDigit1 + 4},
-    {AccelChar, '6', Qt::NoModifier, Cmd::KeyDigit1 + 5},
-    {AccelChar, '7', Qt::NoModifier, Cmd::KeyDigit1 + 6},
-    {AccelChar, '8', Qt::NoModifier, Cmd::KeyDigit1 + 7},
-    {AccelChar, '9', Qt::NoModifier, Cmd::KeyDigit1 + 8},
-    {AccelChar, '?', Qt::NoModifier, Cmd::KeyQuestion},
-    {AccelKey, Qt::Key_Space, Qt::NoModifier, Cmd::KeyErase},
-    {AccelKey, Qt::Key_Backspace, Qt::NoModifier, Cmd::KeyBackspace},
-    {AccelKey, Qt::Key_Up, Qt::NoModifier, Cmd::CursorUp},
-    {AccelKey, Qt::Key_Down, Qt::NoModifier, Cmd::CursorDown},
-    {AccelKey, Qt::Key_Left, Qt::NoModifier, Cmd::CursorLeft},
-    {AccelKey, Qt::Key_Right, Qt::NoModifier, Cmd::CursorRight},
-    {AccelKey, Qt::Key_R, Qt::ControlModifier, Cmd::GivenDigits},
-    {AccelKey, Qt::Key_Z, Qt::ControlModifier, Cmd::Undo},
-};
-
-} // namespace
-
 CBoardTestFrame::CBoardTestFrame()
 {
-    LoadAccelTable(GameKeys);
+    // The game's own accelerator table, so that keys reach the board as they do in the game.
+    LoadAccelTable(AccelResource(Res::Accelerators));
 }
 
 void CBoardTestFrame::AttachBoard(CMapWnd *board, QSize size)
