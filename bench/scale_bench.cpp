@@ -1,0 +1,144 @@
+// A collection of 100000 boards, opened and saved through real files as the file commands do,
+// and walked from first to last as a board list does. The window must not freeze noticeably on
+// any of these.
+#include "collection/collectionfile.h"
+#include "collection/kelroarc.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int BoardCount = 100000;
+
+constexpr std::string_view Grid = "534678912672195348198342567859761423426853791713924856961537284"
+                                  "287419635345286179";
+
+// Board i: about a third of the cells givens, a third entered by the player, a third empty;
+// every fourth board solved, with a record.
+std::unique_ptr<CKelroArc> largeCollection()
+{
+    auto arc = std::make_unique<CKelroArc>();
+    arc->SetFileInfo("Scale collection\r\none hundred thousand boards");
+    for (int i = 0; i < BoardCount; ++i) {
+        CKelro *entry = arc->Append(CKelro::Create());
+        CKelroMap &board = *entry->GetMap();
+        const bool solved = i % 4 == 0;
+        for (int cell = 0; cell < CellCount; ++cell) {
+            const int kind = (cell * 7 + i) % 3;
+            board.SetNumber(cell, kind == 2 && !solved ? 0 : Grid[cell] - '0');
+            board.SetConst(cell, kind == 0 ? 1 : 0);
+        }
+        board.Recalc();
+        entry->GetInfo()->Comment = "Board " + std::to_string(i + 1);
+        if (solved) {
+            entry->GetInfo()->Solver = "Player";
+            entry->GetInfo()->SolvedDate = 1700000000u + static_cast<std::uint32_t>(i);
+            entry->GetInfo()->SolvingTime = 120u + static_cast<std::uint32_t>(i % 900);
+        }
+    }
+    arc->Move(MoveNumber, BoardCount / 2);
+    return arc;
+}
+
+const CKelroArc &sharedCollection()
+{
+    static const std::unique_ptr<CKelroArc> arc = largeCollection();
+    return *arc;
+}
+
+fs::path benchFile(const char *name)
+{
+    return fs::temp_directory_path() / ("kelro-scale-" + std::to_string(::getpid()) + "-" + name);
+}
+
+void BM_SaveLargeCollectionFile(benchmark::State &state)
+{
+    const CKelroArc &arc = sharedCollection();
+    const fs::path path = benchFile("save.kelro");
+    for (auto _ : state) {
+        if (WriteCollectionFile(arc, path, BoardSaveMode::SaveAll) != FileResult::Ok) {
+            state.SkipWithError("save failed");
+            break;
+        }
+    }
+    state.counters["file_MB"] = static_cast<double>(fs::file_size(path)) / 1e6;
+    fs::remove(path);
+}
+BENCHMARK(BM_SaveLargeCollectionFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_OpenLargeCollectionFile(benchmark::State &state)
+{
+    const fs::path path = benchFile("open.kelro");
+    if (WriteCollectionFile(sharedCollection(), path, BoardSaveMode::SaveAll) != FileResult::Ok) {
+        state.SkipWithError("cannot write the file to open");
+        return;
+    }
+    const auto mode = static_cast<BoardSaveMode>(state.range(0));
+    for (auto _ : state) {
+        CollectionRead read = ReadCollectionFile(path, mode);
+        if (read.Result != FileResult::Ok || read.Arc->GetCount() != BoardCount) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        benchmark::DoNotOptimize(read.Arc.get());
+    }
+    fs::remove(path);
+}
+BENCHMARK(BM_OpenLargeCollectionFile)
+    ->Arg(static_cast<int>(BoardSaveMode::SaveAll))
+    ->Arg(static_cast<int>(BoardSaveMode::TimeTrial))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Closing a collection destroys every entry with its record and board.
+void BM_CloseLargeCollection(benchmark::State &state)
+{
+    const std::string bytes = WriteCollection(sharedCollection(), BoardSaveMode::SaveAll);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CollectionRead read = ReadCollection(bytes, BoardSaveMode::SaveAll);
+        state.ResumeTiming();
+        read.Arc.reset();
+    }
+}
+BENCHMARK(BM_CloseLargeCollection)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What a board list reads of every entry: its position, comment, solver and time.
+void BM_WalkLargeCollection(benchmark::State &state)
+{
+    const CKelroArc &arc = sharedCollection();
+    for (auto _ : state) {
+        std::size_t characters = 0;
+        for (const CKelro *entry = arc.GetFirst(); entry != nullptr; entry = entry->GetNext()) {
+            characters += entry->GetInfo()->Comment.size() + entry->GetInfo()->Solver.size() +
+                          static_cast<std::size_t>(entry->GetPosition() > 0);
+        }
+        benchmark::DoNotOptimize(characters);
+    }
+}
+BENCHMARK(BM_WalkLargeCollection)->Unit(benchmark::kMillisecond);
+
+// Jumping to a board by number, as choosing it in the list does, from the middle to either end.
+void BM_MoveToBoardByNumber(benchmark::State &state)
+{
+    CollectionRead read = ReadCollection(
+        WriteCollection(sharedCollection(), BoardSaveMode::SaveAll), BoardSaveMode::SaveAll);
+    int target = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(read.Arc->Move(MoveNumber, target));
+        target = target == 1 ? BoardCount : 1;
+    }
+}
+BENCHMARK(BM_MoveToBoardByNumber)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
