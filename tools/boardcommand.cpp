@@ -320,15 +320,8 @@ void setUpBoard(CKelroMap &board, const BoardRequest &request)
 
 void printBoard(const CKelroMap &board, std::ostream &out)
 {
-    out << "cells ";
-    for (int cell = 0; cell < CellCount; ++cell) {
-        out << board.GetNumber(cell);
-    }
-    out << "\nconst ";
-    for (int cell = 0; cell < CellCount; ++cell) {
-        out << (board.IsConst(cell) ? 1 : 0);
-    }
-    out << "\ncandidates";
+    PrintCellsAndConsts(board, out);
+    out << "candidates";
     for (int cell = 0; cell < CellCount; ++cell) {
         out << ' ' << board.GetCandidates(cell);
     }

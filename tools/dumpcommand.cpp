@@ -44,19 +44,6 @@ std::string escaped(std::string_view text)
     return result;
 }
 
-void printBoard(const CKelroMap &board, std::ostream &out)
-{
-    out << "cells ";
-    for (int cell = 0; cell < CellCount; ++cell) {
-        out << board.GetNumber(cell);
-    }
-    out << "\nconst ";
-    for (int cell = 0; cell < CellCount; ++cell) {
-        out << (board.IsConst(cell) ? 1 : 0);
-    }
-    out << '\n';
-}
-
 void printEntry(const CKelro &entry, std::ostream &out)
 {
     const CKelroInfo info = entry.GetInfo() ? *entry.GetInfo() : CKelroInfo();
@@ -66,7 +53,7 @@ void printEntry(const CKelro &entry, std::ostream &out)
         << "solved-date " << info.SolvedDate << '\n'
         << "solving-time " << info.SolvingTime << '\n'
         << "reserved " << info.Reserved << '\n';
-    printBoard(entry.GetMap() ? *entry.GetMap() : CKelroMap(), out);
+    PrintCellsAndConsts(entry.GetMap() ? *entry.GetMap() : CKelroMap(), out);
 }
 
 void printCollection(const CKelroArc &arc, std::ostream &out)

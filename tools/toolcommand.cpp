@@ -1,6 +1,9 @@
 #include "tools/toolcommand.h"
 
+#include "model/kelromap.h"
+
 #include <charconv>
+#include <ostream>
 
 int ParseInteger(std::string_view text, std::string_view what)
 {
@@ -12,4 +15,17 @@ int ParseInteger(std::string_view text, std::string_view what)
                          "\"");
     }
     return value;
+}
+
+void PrintCellsAndConsts(const CKelroMap &board, std::ostream &out)
+{
+    out << "cells ";
+    for (int cell = 0; cell < CellCount; ++cell) {
+        out << board.GetNumber(cell);
+    }
+    out << "\nconst ";
+    for (int cell = 0; cell < CellCount; ++cell) {
+        out << (board.IsConst(cell) ? 1 : 0);
+    }
+    out << '\n';
 }

@@ -19,3 +19,8 @@ inline constexpr int ExitUsage = 2;
 
 // A decimal integer, optionally negative; what names it in a message.
 int ParseInteger(std::string_view text, std::string_view what);
+
+class CKelroMap;
+
+// The "cells" and "const" lines that the board and dump commands print alike.
+void PrintCellsAndConsts(const CKelroMap &board, std::ostream &out);
