@@ -388,7 +388,7 @@ struct SaveModeFixture : testing::Test
         CollectionRead read = ReadCollection(WriteCollection(arc, writeMode), readMode);
         std::vector<std::string> boards;
         for (const CKelro *entry = read.Arc->GetFirst(); entry; entry = entry->GetNext()) {
-            boards.push_back(digitsOf(*entry->GetMap()) + "/" + givensOf(*entry->GetMap()));
+            boards.push_back(digitsOf(*entry->GetMap()) + "/" + constsOf(*entry->GetMap()));
         }
         return boards;
     }

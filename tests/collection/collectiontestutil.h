@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collection/kelroarc.h"
+#include "tests/model/boardtestutil.h"
 
 #include <memory>
 #include <string>
@@ -55,34 +56,6 @@ inline void setBoard(CKelroMap &board, std::string_view digits, std::string_view
         board.SetConst(cell, givens[cell] - '0');
     }
 }
-
-inline std::string digitsOf(const CKelroMap &board)
-{
-    std::string digits;
-    for (int cell = 0; cell < CellCount; ++cell) {
-        digits += static_cast<char>('0' + board.GetNumber(cell));
-    }
-    return digits;
-}
-
-inline std::string givensOf(const CKelroMap &board)
-{
-    std::string givens;
-    for (int cell = 0; cell < CellCount; ++cell) {
-        givens += board.IsConst(cell) ? '1' : '0';
-    }
-    return givens;
-}
-
-inline constexpr std::string_view SolvedGrid = "534678912"
-                                               "672195348"
-                                               "198342567"
-                                               "859761423"
-                                               "426853791"
-                                               "713924856"
-                                               "961537284"
-                                               "287419635"
-                                               "345286179";
 
 // Bytes written as pairs of hexadecimal digits; blanks are skipped.
 inline std::string bytesFromHex(std::string_view hex)

@@ -81,7 +81,7 @@ TEST_P(TextImport, BuildsTheEntries)
         EXPECT_EQ(info.SolvedDate, 0u);
         EXPECT_EQ(info.SolvingTime, CKelroInfo::NoTime);
         EXPECT_EQ(digitsOf(*entry->GetMap()), expected.digits);
-        EXPECT_EQ(givensOf(*entry->GetMap()), givensFor(expected.digits));
+        EXPECT_EQ(constsOf(*entry->GetMap()), givensFor(expected.digits));
         entry = entry->GetNext();
     }
     EXPECT_EQ(arc.GetCurrent(), arc.GetFirst());
@@ -186,7 +186,7 @@ TEST(TextImportBoard, StopsAfterTheNinthRow)
     board.SetNumber(1, 9);
     ASSERT_EQ(board.ReadText(in), 1);
     EXPECT_EQ(digitsOf(board), Puzzle);
-    EXPECT_EQ(givensOf(board), givensFor(Puzzle));
+    EXPECT_EQ(constsOf(board), givensFor(Puzzle));
     std::string next;
     ASSERT_TRUE(ReadTextLine(in, next));
     EXPECT_EQ(next, "123456789");
