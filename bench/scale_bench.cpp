@@ -1,6 +1,7 @@
 // A collection of 100000 boards, opened and saved through real files as the file commands do,
 // and walked from first to last as a board list does. The window must not freeze noticeably on
 // any of these.
+#include "bench/largecollection.h"
 #include "collection/collectionfile.h"
 #include "collection/kelroarc.h"
 
@@ -16,41 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int BoardCount = 100000;
-
-constexpr std::string_view Grid = "534678912672195348198342567859761423426853791713924856961537284"
-                                  "287419635345286179";
-
-// Board i: about a third of the cells givens, a third entered by the player, a third empty;
-// every fourth board solved, with a record.
-std::unique_ptr<CKelroArc> largeCollection()
-{
-    auto arc = std::make_unique<CKelroArc>();
-    arc->SetFileInfo("Scale collection\r\none hundred thousand boards");
-    for (int i = 0; i < BoardCount; ++i) {
-        CKelro *entry = arc->Append(CKelro::Create());
-        CKelroMap &board = *entry->GetMap();
-        const bool solved = i % 4 == 0;
-        for (int cell = 0; cell < CellCount; ++cell) {
-            const int kind = (cell * 7 + i) % 3;
-            board.SetNumber(cell, kind == 2 && !solved ? 0 : Grid[cell] - '0');
-            board.SetConst(cell, kind == 0 ? 1 : 0);
-        }
-        board.Recalc();
-        entry->GetInfo()->Comment = "Board " + std::to_string(i + 1);
-        if (solved) {
-            entry->GetInfo()->Solver = "Player";
-            entry->GetInfo()->SolvedDate = 1700000000u + static_cast<std::uint32_t>(i);
-            entry->GetInfo()->SolvingTime = 120u + static_cast<std::uint32_t>(i % 900);
-        }
-    }
-    arc->Move(MoveNumber, BoardCount / 2);
-    return arc;
-}
-
 const CKelroArc &sharedCollection()
 {
-    static const std::unique_ptr<CKelroArc> arc = largeCollection();
+    static const std::unique_ptr<CKelroArc> arc = LargeCollection();
     return *arc;
 }
 
@@ -84,7 +53,7 @@ void BM_OpenLargeCollectionFile(benchmark::State &state)
     const auto mode = static_cast<BoardSaveMode>(state.range(0));
     for (auto _ : state) {
         CollectionRead read = ReadCollectionFile(path, mode);
-        if (read.Result != FileResult::Ok || read.Arc->GetCount() != BoardCount) {
+        if (read.Result != FileResult::Ok || read.Arc->GetCount() != ScaleBoardCount) {
             state.SkipWithError("open failed");
             break;
         }
@@ -134,7 +103,7 @@ void BM_MoveToBoardByNumber(benchmark::State &state)
     int target = 1;
     for (auto _ : state) {
         benchmark::DoNotOptimize(read.Arc->Move(MoveNumber, target));
-        target = target == 1 ? BoardCount : 1;
+        target = target == 1 ? ScaleBoardCount : 1;
     }
 }
 BENCHMARK(BM_MoveToBoardByNumber)->Unit(benchmark::kMicrosecond);

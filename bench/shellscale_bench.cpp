@@ -1,0 +1,124 @@
+// The 100000-board collection in the real main window, headless: opening it from its file,
+// saving it, and the board list filled with every board. Each is one command of the user's,
+// during which the window does not answer.
+#include "bench/largecollection.h"
+#include "collection/collectionfile.h"
+#include "resources/commandids.h"
+#include "settings/settings.h"
+#include "shell/mainwnd.h"
+#include "toolkit/modalscript.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path largeFile()
+{
+    static const fs::path path = [] {
+        const fs::path file = fs::temp_directory_path() /
+                              ("kelro-shell-scale-" + std::to_string(::getpid()) + ".kelro");
+        WriteCollectionFile(*LargeCollection(), file, BoardSaveMode::SaveAll);
+        return file;
+    }();
+    return path;
+}
+
+void pump()
+{
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+// The main window as the application makes it, with a script in the user's place.
+struct Window
+{
+    Window()
+    {
+        theSettings = CSettings();
+        theSettings.MainWndClass = QStringLiteral("KelroMainWnd");
+        theSettings.BoardWndClass = QStringLiteral("KelroBoardWnd");
+        window = std::make_unique<CMainWnd>();
+        window->resize(600, 640);
+        window->show();
+        pump();
+    }
+
+    bool Open()
+    {
+        window->OpenPath(QString::fromStdString(largeFile().string()));
+        pump();
+        return window->GetCollection() && window->GetCollection()->GetCount() == ScaleBoardCount;
+    }
+
+    CModalScript script;
+    std::unique_ptr<CMainWnd> window;
+};
+
+// Opening replaces the collection already open, as opening another file does.
+void BM_OpenInMainWindow(benchmark::State &state)
+{
+    Window window;
+    for (auto _ : state) {
+        if (!window.Open()) {
+            state.SkipWithError("open failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_OpenInMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SaveInMainWindow(benchmark::State &state)
+{
+    Window window;
+    if (!window.Open()) {
+        state.SkipWithError("open failed");
+        return;
+    }
+    for (auto _ : state) {
+        window.window->ExecuteCommand(Cmd::Save);
+        pump();
+    }
+}
+BENCHMARK(BM_SaveInMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From the command until the list is on screen with every board in it; then it is closed.
+void BM_BoardListOfEveryBoard(benchmark::State &state)
+{
+    Window window;
+    if (!window.Open()) {
+        state.SkipWithError("open failed");
+        return;
+    }
+    for (auto _ : state) {
+        window.script.AnswerDialog(IDCANCEL);
+        window.window->ExecuteCommand(Cmd::BoardList);
+        pump();
+    }
+}
+BENCHMARK(BM_BoardListOfEveryBoard)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ignored;
+    fs::remove(largeFile(), ignored);
+    return 0;
+}
