@@ -1,8 +1,8 @@
 #include "board/editwnd.h"
 
-#include "board/boardmessages.h"
 #include "model/kelromap.h"
 #include "model/undorecords.h"
+#include "resources/boardmessages.h"
 #include "resources/commandids.h"
 #include "settings/settings.h"
 #include "settings/swapdlg.h"

@@ -1,9 +1,9 @@
 #include "board/solvwnd.h"
 
-#include "board/boardmessages.h"
 #include "model/boardgeometry.h"
 #include "model/kelromap.h"
 #include "model/undorecords.h"
+#include "resources/boardmessages.h"
 #include "resources/commandids.h"
 #include "settings/settings.h"
 

@@ -1,7 +1,7 @@
 #include "settings/listeditdlg.h"
 
-#include "board/boardmessages.h"
 #include "collection/kelroarc.h"
+#include "resources/boardmessages.h"
 #include "settings/dialogids.h"
 #include "settings/settings.h"
 #include "toolkit/cp932.h"

@@ -1,10 +1,10 @@
 #include "shell/mainwnd.h"
 
-#include "board/boardmessages.h"
 #include "board/editwnd.h"
 #include "board/solvwnd.h"
 #include "collection/kelroarc.h"
 #include "resources/accelresources.h"
+#include "resources/boardmessages.h"
 #include "resources/commandids.h"
 #include "resources/menuresources.h"
 #include "resources/pictures.h"

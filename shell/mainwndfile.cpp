@@ -3,10 +3,10 @@
 
 #include "shell/mainwnd.h"
 
-#include "board/boardmessages.h"
 #include "board/mapwnd.h"
 #include "collection/collectionfile.h"
 #include "collection/kelroarc.h"
+#include "resources/boardmessages.h"
 #include "resources/commandids.h"
 #include "settings/settings.h"
 #include "toolkit/messageevent.h"

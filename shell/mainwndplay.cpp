@@ -4,9 +4,9 @@
 
 #include "shell/mainwnd.h"
 
-#include "board/boardmessages.h"
 #include "board/mapwnd.h"
 #include "collection/kelroarc.h"
+#include "resources/boardmessages.h"
 #include "resources/commandids.h"
 #include "settings/cleardlg.h"
 #include "settings/infodlg.h"

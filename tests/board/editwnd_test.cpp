@@ -1,7 +1,7 @@
 #include "boardfixture.h"
 
-#include "board/boardmessages.h"
 #include "board/editwnd.h"
+#include "resources/boardmessages.h"
 #include "resources/commandids.h"
 #include "settings/swapdlg.h"
 

@@ -1,6 +1,6 @@
 #include "dialogtestutil.h"
 
-#include "board/boardmessages.h"
+#include "resources/boardmessages.h"
 #include "settings/dialogids.h"
 #include "settings/listdlg.h"
 #include "settings/listeditdlg.h"

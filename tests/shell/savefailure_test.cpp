@@ -4,7 +4,7 @@
 // byte for byte, nothing is left beside it, and the change level, title and path stay.
 #include "shellfixture.h"
 
-#include "board/boardmessages.h"
+#include "resources/boardmessages.h"
 #include "resources/commandids.h"
 
 #include <QDir>
