@@ -13,7 +13,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-translations-l10n
     libssl-dev fonts-ipafont-gothic
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang-14 libclang-rt-14-dev
+    clang-14 libclang-rt-14-dev desktop-file-utils
 )
 
 install_missing() {
@@ -29,8 +29,12 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build() {
+configure() {
     cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+}
+
+build() {
+    configure
     cmake --build "$build_dir" --parallel
 }
 
@@ -62,17 +66,15 @@ run_fuzz_tests() {
     "$here/tests/fuzz/run.sh" "$dir" 60
 }
 
+# Only what the player needs, so the first start does not wait for the tests.
 start_game() {
-    if [ -x "$build_dir/shell/kelro" ]; then
-        exec "$build_dir/shell/kelro" "$here/samples/shokyu.kelro"
-    fi
-    # Until the window exists, show the command-line tool solving a sample board.
-    exec "$build_dir/tools/kelro-tool" board \
-        --cells "530070000600195000098000060800060003400803001700020006060000280000419005000080079" solve
+    configure
+    cmake --build "$build_dir" --parallel --target kelro kelro-tool
+    exec "$build_dir/shell/kelro" "$here/samples/shokyu.kelro"
 }
 
 case "${1:-}" in
     test) install_missing; build; run_tests; run_sanitizer_tests; run_fuzz_tests ;;
-    run) install_missing; build; start_game ;;
+    run) install_missing; start_game ;;
     *) echo "usage: $0 test|run" >&2; exit 2 ;;
 esac
