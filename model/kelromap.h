@@ -12,7 +12,8 @@ inline constexpr int CellCount = 81;
 inline constexpr int NoCell = -1;
 
 // Result of PutNumber.
-enum PutResult : int {
+enum PutResult : int
+{
     PutPlaced = 0,
     PutReplaced = 1,
     PutNotCandidate = 2,
@@ -21,7 +22,8 @@ enum PutResult : int {
 };
 
 // Result of the forced fills and the solver.
-enum FillResult : int {
+enum FillResult : int
+{
     FillComplete = 1,
     FillRemaining = 2,
     FillDeadEnd = 3,
