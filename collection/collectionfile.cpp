@@ -11,6 +11,17 @@ namespace {
 
 constexpr int TemporaryNameAttempts = 32;
 
+// A pipe, socket or device would block the window on opening or never end; only regular files
+// (and folders, which fail as read errors) are read.
+bool isSpecialFile(const std::filesystem::path &path)
+{
+    std::error_code error;
+    const auto type = std::filesystem::status(path, error).type();
+    using std::filesystem::file_type;
+    return type == file_type::fifo || type == file_type::socket || type == file_type::block ||
+           type == file_type::character;
+}
+
 char lowerAscii(char ch)
 {
     return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch;
@@ -157,6 +168,9 @@ CollectionRead ReadCollection(std::istream &in, BoardSaveMode mode)
 
 CollectionRead ReadCollectionFile(const std::filesystem::path &path, BoardSaveMode mode)
 {
+    if (isSpecialFile(path)) {
+        return {nullptr, FileResult::CannotOpen};
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return {nullptr, FileResult::CannotOpen};
@@ -187,6 +201,9 @@ FileResult WriteCollectionFile(const CKelroArc &arc, const std::filesystem::path
 
 CollectionRead ReadTextFile(const std::filesystem::path &path)
 {
+    if (isSpecialFile(path)) {
+        return {nullptr, FileResult::CannotOpen};
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return {nullptr, FileResult::CannotOpen};

@@ -629,6 +629,14 @@ TEST_F(CollectionFileOnDisk, OpenAndReadFailuresAreTold)
     EXPECT_EQ(ReadTextFile(folder).Result, FileResult::ReadError);
 }
 
+TEST_F(CollectionFileOnDisk, PipeIsRefusedWithoutWaitingForAWriter)
+{
+    const auto pipe = folder / "pipe.kelro";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(ReadCollectionFile(pipe, BoardSaveMode::SaveAll).Result, FileResult::CannotOpen);
+    EXPECT_EQ(ReadTextFile(pipe).Result, FileResult::CannotOpen);
+}
+
 struct KindCase
 {
     const char *path;
