@@ -42,7 +42,8 @@ struct TempFile
 
 } // namespace
 
-ToolRun runTool(const std::vector<std::string> &args, const std::string &input)
+ToolRun runTool(const std::vector<std::string> &args, const std::string &input,
+                std::size_t memoryLimitKiB)
 {
     TempFile in(input);
     TempFile out;
@@ -51,7 +52,12 @@ ToolRun runTool(const std::vector<std::string> &args, const std::string &input)
     if (in.path.empty() || out.path.empty() || err.path.empty()) {
         return run;
     }
-    std::vector<std::string> words{KELRO_TOOL_PATH};
+    std::vector<std::string> words;
+    if (memoryLimitKiB != 0) {
+        words = {"/bin/sh", "-c",
+                 "ulimit -v " + std::to_string(memoryLimitKiB) + R"( && exec "$0" "$@")"};
+    }
+    words.push_back(KELRO_TOOL_PATH);
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char *> argv;
     for (std::string &word : words) {
