@@ -44,6 +44,12 @@ struct TempFile
 
 ToolRun runTool(const std::vector<std::string> &args, const std::string &input)
 {
+    return runProgram(KELRO_TOOL_PATH, args, input);
+}
+
+ToolRun runProgram(const std::string &program, const std::vector<std::string> &args,
+                   const std::string &input)
+{
     TempFile in(input);
     TempFile out;
     TempFile err;
@@ -51,7 +57,7 @@ ToolRun runTool(const std::vector<std::string> &args, const std::string &input)
     if (in.path.empty() || out.path.empty() || err.path.empty()) {
         return run;
     }
-    std::vector<std::string> words{KELRO_TOOL_PATH};
+    std::vector<std::string> words{program};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char *> argv;
     for (std::string &word : words) {
@@ -67,7 +73,7 @@ ToolRun runTool(const std::vector<std::string> &args, const std::string &input)
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.path.c_str(), O_WRONLY | O_TRUNC,
                                      0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         return run;
