@@ -7,6 +7,8 @@
 #include "tools/pdfcommand.h"
 #include "tools/toolcommand.h"
 
+#include "kelroversion.h"
+
 #include <array>
 #include <iostream>
 #include <string>
@@ -33,6 +35,7 @@ constexpr std::array Commands{
 
 constexpr std::string_view Usage =
     "usage: kelro-tool COMMAND [ARGS]\n"
+    "       kelro-tool --help | --version\n"
     "commands:\n"
     "  board --cells CELLS [--const FLAGS] [--seed N] OP [ARGS] [OP [ARGS] ...]\n"
     "        ops: put CELL DIGIT, set CELL DIGIT, set-const CELL FLAG, clear-answers,\n"
@@ -58,6 +61,10 @@ int main(int argc, char **argv)
     }
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         std::cout << Usage;
+        return 0;
+    }
+    if (args[0] == "--version" || args[0] == "-v") {
+        std::cout << "kelro-tool " KELRO_VERSION "\n";
         return 0;
     }
     for (const CommandEntry &command : Commands) {
