@@ -11,11 +11,15 @@
 
 #include <array>
 #include <iostream>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
+
+// As a file error: the command could not do its work.
+constexpr int ExitOutOfMemory = 1;
 
 struct CommandEntry
 {
@@ -74,6 +78,9 @@ int main(int argc, char **argv)
             } catch (const UsageError &error) {
                 std::cerr << "kelro-tool " << command.name << ": " << error.what() << '\n';
                 return ExitUsage;
+            } catch (const std::bad_alloc &) {
+                std::cerr << "kelro-tool " << command.name << ": out of memory\n";
+                return ExitOutOfMemory;
             }
         }
     }

@@ -42,13 +42,14 @@ struct TempFile
 
 } // namespace
 
-ToolRun runTool(const std::vector<std::string> &args, const std::string &input)
+ToolRun runTool(const std::vector<std::string> &args, const std::string &input,
+                std::size_t memoryLimitKiB)
 {
-    return runProgram(KELRO_TOOL_PATH, args, input);
+    return runProgram(KELRO_TOOL_PATH, args, input, memoryLimitKiB);
 }
 
 ToolRun runProgram(const std::string &program, const std::vector<std::string> &args,
-                   const std::string &input)
+                   const std::string &input, std::size_t memoryLimitKiB)
 {
     TempFile in(input);
     TempFile out;
@@ -57,7 +58,12 @@ ToolRun runProgram(const std::string &program, const std::vector<std::string> &a
     if (in.path.empty() || out.path.empty() || err.path.empty()) {
         return run;
     }
-    std::vector<std::string> words{program};
+    std::vector<std::string> words;
+    if (memoryLimitKiB != 0) {
+        words = {"/bin/sh", "-c",
+                 "ulimit -v " + std::to_string(memoryLimitKiB) + R"( && exec "$0" "$@")"};
+    }
+    words.push_back(program);
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char *> argv;
     for (std::string &word : words) {
