@@ -53,7 +53,7 @@ check_control() {
 # and fortified functions.
 check_hardening() {
     local root="$1" program headers dynamic symbols
-    for program in "$root"/usr/games/kelro "$root"/usr/games/kelro-tool; do
+    for program in $(find "$root"/usr/games "$root"/usr/libexec -type f 2>/dev/null); do
         headers="$(readelf -lW "$program")" dynamic="$(readelf -dW "$program")"
         symbols="$(nm -D "$program")"
         grep -q GNU_RELRO <<<"$headers" || fail "no RELRO in $program"
@@ -61,7 +61,7 @@ check_hardening() {
         grep -q __stack_chk_fail <<<"$symbols" || fail "no stack protector in $program"
         [ -z "$(nm "$program" 2>/dev/null)" ] || fail "$program is not stripped"
     done
-    # The tool calls no function that fortification replaces; the game does.
+    # The tools call no function that fortification replaces; the game does.
     grep -q '_chk@' <<<"$(nm -D "$root"/usr/games/kelro)" || fail "no fortified functions in kelro"
 }
 
