@@ -87,6 +87,14 @@ void CEditWnd::AddCommands()
               [this](CCmdUI &state) { state.Enable((MenuMask & MenuMaskQuestion) != 0); });
     AddCommand(Cmd::KeyQuestion, [this] { QuestionKey(); });
 
+    // Redoing is editing again, like every change of the puzzle here.
+    AddCommand(Cmd::Redo, [this] {
+        if (!History.CanRedo())
+            return;
+        RedoCommand();
+        PostToParent(WM_BOARD_CHANGE);
+    });
+
     // Start over means undoing all editing here, so the main window never asks to restart.
     AddCommand(Cmd::Restart, [this] { UndoAllEditing(); });
     AddUpdate(Cmd::Restart, boardShown);

@@ -33,6 +33,19 @@ const AccelEntry MainAccelerators[] = {
     {AccelKey, Qt::Key_R, Qt::ControlModifier, Cmd::GivenDigits},
     {AccelKey, Qt::Key_S, Qt::ControlModifier, Cmd::Save},
     {AccelKey, Qt::Key_Z, Qt::ControlModifier, Cmd::Undo},
+    {AccelKey, Qt::Key_Y, Qt::ControlModifier, Cmd::Redo},
+    {AccelKey, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, Cmd::Redo},
+    {AccelKey, Qt::Key_N, Qt::NoModifier, Cmd::NoteMode},
+    // Notes by the digit keys' position, whatever the layout types on them.
+    {AccelKey, Qt::Key_1, Qt::ControlModifier, Cmd::NoteDigit1 + 0},
+    {AccelKey, Qt::Key_2, Qt::ControlModifier, Cmd::NoteDigit1 + 1},
+    {AccelKey, Qt::Key_3, Qt::ControlModifier, Cmd::NoteDigit1 + 2},
+    {AccelKey, Qt::Key_4, Qt::ControlModifier, Cmd::NoteDigit1 + 3},
+    {AccelKey, Qt::Key_5, Qt::ControlModifier, Cmd::NoteDigit1 + 4},
+    {AccelKey, Qt::Key_6, Qt::ControlModifier, Cmd::NoteDigit1 + 5},
+    {AccelKey, Qt::Key_7, Qt::ControlModifier, Cmd::NoteDigit1 + 6},
+    {AccelKey, Qt::Key_8, Qt::ControlModifier, Cmd::NoteDigit1 + 7},
+    {AccelKey, Qt::Key_9, Qt::ControlModifier, Cmd::NoteDigit1 + 8},
     {AccelKey, Qt::Key_F12, Qt::NoModifier, Cmd::SaveAs},
 };
 

@@ -66,6 +66,7 @@ int CSettings::EditSettings(QWidget *parent)
     save.m_nSaveMode = SaveMode(-1);
     flagsToPage(*this, save, SaveFlags);
     flagsToPage(*this, assist, AssistFlags);
+    assist.m_bErasePeerNotes = ErasePeerNotes;
     flagsToPage(*this, editMode, EditModeFlags);
     for (int i = 0; i < ColorCount; ++i)
         colors.m_crColors[size_t(i)] = GetColor(i);
@@ -87,6 +88,7 @@ int CSettings::EditSettings(QWidget *parent)
     SaveMode(save.m_nSaveMode);
     flagsFromPage(*this, save, SaveFlags);
     flagsFromPage(*this, assist, AssistFlags);
+    ErasePeerNotes = assist.m_bErasePeerNotes != 0 ? 1 : 0;
     flagsFromPage(*this, editMode, EditModeFlags);
     for (int i = 0; i < ColorCount; ++i)
         SetColor(i, colors.m_crColors[size_t(i)]);

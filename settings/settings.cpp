@@ -12,7 +12,7 @@ namespace {
 constexpr std::array<const char *, ColorCount> ColorNames = {
     "Color/BackGround",    "Color/Frame",      "Color/Number",       "Color/ConstNumber",
     "Color/CompFrame",     "Color/CompNumber", "Color/CompConstNum", "Color/DuplicateNum",
-    "Color/EmphasizedNum", "Color/CursorPos",
+    "Color/EmphasizedNum", "Color/CursorPos",  "Color/NoteNumber",
 };
 
 // The store of the described registry key Software\Vantrel\KelroPro; on Linux the file
@@ -72,6 +72,8 @@ auto colorField(Settings &settings, int index) -> decltype(&settings.BackGround)
         return &settings.EmphasizedNum;
     case 9:
         return &settings.CursorPos;
+    case 10:
+        return &settings.NoteNumber;
     default:
         return nullptr;
     }
@@ -92,6 +94,7 @@ void CSettings::Load()
     // Default-on options the writer did not know about come on; everything else is as stored.
     Flags = stored | (DefaultFlags & ~mask);
     Savemode = readSigned(store, "Property/Savemode", SaveAll);
+    ErasePeerNotes = readValue(store, "Property/ErasePeerNotes", 1) != 0 ? 1 : 0;
     WindowRect.left = readSigned(store, "Window/Reft", DefaultPlacement);
     WindowRect.top = readSigned(store, "Window/Top", DefaultPlacement);
     WindowRect.right = readSigned(store, "Window/Right", 0);
@@ -106,6 +109,7 @@ void CSettings::Save() const
     store.setValue(QStringLiteral("Property/FlagMask"), KnownFlags);
     store.setValue(QStringLiteral("Property/Flags"), Flags);
     store.setValue(QStringLiteral("Property/Savemode"), Savemode);
+    store.setValue(QStringLiteral("Property/ErasePeerNotes"), ErasePeerNotes);
     store.setValue(QStringLiteral("Window/Reft"), WindowRect.left);
     store.setValue(QStringLiteral("Window/Top"), WindowRect.top);
     store.setValue(QStringLiteral("Window/Right"), WindowRect.right);

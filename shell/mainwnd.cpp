@@ -33,8 +33,12 @@ namespace {
 
 const QString AppCaption = QStringLiteral("ケルロ");
 
-// Pane 0 the prompts, pane 1 the board's comment, pane 2 the clock or the board's record.
-constexpr PaneSpec StatusPanes[] = {{240, false, false}, {0, true, true}, {100, false, true}};
+// Pane 0 the prompts, pane 1 the board's comment, pane 2 the clock or the board's record, pane 3
+// the note mode indicator.
+constexpr PaneSpec StatusPanes[] = {
+    {240, false, false}, {0, true, true}, {100, false, true}, {0, false, true}};
+constexpr int NoteModePane = 3;
+const QString NoteModeText = QStringLiteral("メモ入力");
 // The longest text of pane 2, which must never be cut whatever the font.
 const QString WidestClockText = QStringLiteral("経過時間 00:00:00");
 constexpr int PanePadding = 10;
@@ -141,8 +145,10 @@ void CMainWnd::CreateBars()
     std::copy(std::begin(StatusPanes), std::end(StatusPanes), panes);
     panes[2].width =
         std::max(panes[2].width, fontMetrics().horizontalAdvance(WidestClockText) + PanePadding);
+    panes[NoteModePane].width = fontMetrics().horizontalAdvance(NoteModeText) + PanePadding;
     CStatusBar *status = CreateStatusBar(panes);
     status->SetIdleText(Strings.Get(Res::IdleText));
+    status->SetIndicator(NoteModePane, Cmd::NoteMode, NoteModeText);
     MainBar->setVisible(flagSet(ShowToolBar));
     status->setVisible(flagSet(ShowStatusBar));
 }
@@ -211,6 +217,9 @@ void CMainWnd::OnMessage(int message)
         break;
     case WM_BOARD_CHANGE:
         RaiseChangeLevel(Edited);
+        break;
+    case WM_BOARD_NOTE:
+        RaiseChangeLevel(Touched);
         break;
     default:
         break;
