@@ -1,6 +1,7 @@
 #include "board/mapwnd.h"
 
 #include "model/boardgeometry.h"
+#include "model/boardline.h"
 #include "model/kelromap.h"
 #include "resources/commandids.h"
 #include "resources/menuresources.h"
@@ -12,6 +13,8 @@
 #include "toolkit/modalhost.h"
 #include "toolkit/stringtable.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -57,6 +60,8 @@ CMapWnd::CMapWnd(QWidget *parent)
     AddCommandRange(Cmd::CursorUp, Cmd::CursorRight, [this](int id) { MoveCursor(id); });
     AddCommand(Cmd::Undo, [this] { UndoCommand(); });
     AddUpdate(Cmd::Undo, [this](CCmdUI &state) { state.Enable(!History.IsEmpty()); });
+    AddCommand(Cmd::CopyBoard, [this] { CopyBoard(); });
+    AddUpdate(Cmd::CopyBoard, [this](CCmdUI &state) { state.Enable(Map != nullptr); });
 
     ClientWidth = width();
     ClientHeight = height();
@@ -90,6 +95,13 @@ void CMapWnd::Restart()
 }
 
 void CMapWnd::Solve() {}
+
+void CMapWnd::CopyBoard()
+{
+    if (!Map)
+        return;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(FormatBoardLine(*Map)));
+}
 
 int CMapWnd::HitTest(QPoint point) const
 {

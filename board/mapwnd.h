@@ -94,6 +94,8 @@ private:
     void DrawCell(int column, int row);
     void MoveCursor(int command);
     void UndoCommand();
+    // The givens in the 81-character form other puzzle programs read.
+    void CopyBoard();
 
     // Drawing in window pixels onto the device-pixel bitmap.
     int toDevice(int value) const;

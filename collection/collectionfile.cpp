@@ -1,5 +1,7 @@
 #include "collection/collectionfile.h"
 
+#include "collection/boardlinefile.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
@@ -213,5 +215,23 @@ CollectionRead ReadTextFile(const std::filesystem::path &path)
     if (in.bad()) {
         return {nullptr, FileResult::ReadError};
     }
+    // A file with no board by the text rules may be a file of board lines; one of those holds
+    // nothing else the text rules would have taken.
+    if (read.Arc->GetCount() == 0) {
+        in.clear();
+        in.seekg(0);
+        std::unique_ptr<CKelroArc> lines = ReadBoardLines(in);
+        if (in.bad()) {
+            return {nullptr, FileResult::ReadError};
+        }
+        if (lines) {
+            read.Arc = std::move(lines);
+        }
+    }
     return read;
+}
+
+FileResult WriteBoardLineFile(const CKelroArc &arc, const std::filesystem::path &path)
+{
+    return replaceFile(path, WriteBoardLines(arc)) ? FileResult::Ok : FileResult::CannotWrite;
 }

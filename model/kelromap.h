@@ -60,6 +60,9 @@ public:
     void ClearAnswers();
     void ClearEmptyConsts();
     void Recalc();
+    // Replaces the whole board by a puzzle: every digit 1..9 a given, every other cell empty and
+    // unmarked, with one recalculation.
+    void SetGivens(const std::array<std::int8_t, CellCount> &givens);
 
     // Forced fills and automatic solving.
     int FillBoxForced();

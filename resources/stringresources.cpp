@@ -67,6 +67,10 @@ const StringEntry Strings[] = {
     {Cmd::MenuDigit1 + 8, "\"9\"に確定"},
     {Cmd::MenuQuestion, "？マークをつける"},
     {Cmd::Help, "現在のﾀｽｸまたはｺﾏﾝﾄﾞのﾍﾙﾌﾟを表示\nﾍﾙﾌﾟ"},
+    {Cmd::CopyBoard, "現在の面の固定数字を81文字の形でクリップボードにコピーします\n問題のコピー"},
+    {Cmd::PasteBoard, "クリップボードの問題で現在の面の固定数字を置き換えます\n問題の貼り付け"},
+    {Cmd::ExportLines, "問題集の固定数字を1行1面のテキストファイルに書き出します\n書き出す"},
+    {Cmd::MakeUnique, "解を最も多く減らす固定数字を1つ加えます\n唯一解にする"},
 };
 
 } // namespace

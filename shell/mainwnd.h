@@ -13,6 +13,7 @@
 
 class CKelro;
 class CKelroArc;
+class QFontMetrics;
 class CKelroInfo;
 class CMapWnd;
 class CToolBar;
@@ -39,6 +40,7 @@ public:
     static constexpr int ClockInterval = 250;      // milliseconds
     static constexpr int ClockHoursFrom = 3600;    // seconds; the display switches to hours
     static constexpr std::uint32_t NoTime = 86400; // SolvingTime of a board solved without clock
+    static constexpr int PuzzleStatusPane = 3;
 
     // Seconds since 1970-01-01 00:00 UTC; replaceable so that tests need not wait.
     using Clock = std::function<std::int64_t()>;
@@ -64,6 +66,8 @@ public:
     void SaveCollection();
     void SaveCollectionAs();
     void PromptSave();
+    // The editor's verdict on the givens in its status pane; hidden in solving mode.
+    void UpdatePuzzleStatus();
 
     // Play flow.
     void StartClock();
@@ -96,6 +100,9 @@ protected:
 
 private:
     void AddCommands();
+    bool RouteCommand(int id, CmdCall call, CCmdUI *state);
+    // How wide the editor's status pane must be for its longest text.
+    static int WidestPuzzleStatus(const QFontMetrics &metrics);
     void AddFileCommands();
     void AddPlayCommands();
     void CreateBars();
@@ -119,6 +126,7 @@ private:
     void OpenCollectionFile(const QString &path, const QString &title);
     void FinishOpen();
     bool WriteCollectionTo(const QString &path);
+    void ExportCommand();
     void NewCollection();
     void InsertBoard(bool complete);
     void MergeFile();

@@ -3,6 +3,7 @@
 #include "tools/checkpasswordcommand.h"
 #include "tools/convertcommand.h"
 #include "tools/dumpcommand.h"
+#include "tools/exportcommand.h"
 #include "tools/generatecommand.h"
 #include "tools/toolcommand.h"
 
@@ -27,6 +28,7 @@ constexpr std::array Commands{
     CommandEntry{"check-password", RunCheckPasswordCommand},
     CommandEntry{"check", RunCheckCommand},
     CommandEntry{"generate", RunGenerateCommand},
+    CommandEntry{"export", RunExportCommand},
 };
 
 constexpr std::string_view Usage =
@@ -41,7 +43,9 @@ constexpr std::string_view Usage =
     "  convert [--save-mode 0|1|2] IN OUT\n"
     "  check-password FILE    (the candidate password as one line on standard input)\n"
     "  check FILE             (solutions 0, 1 or 2 = two or more, and level 0..3 per board)\n"
-    "  generate --level 1|2|3 --count N [--seed S] OUT\n";
+    "  generate --level 1|2|3 --count N [--seed S] OUT\n"
+    "  export FILE OUT        (the givens of every board as 81-character lines; OUT - for\n"
+    "                          standard output)\n";
 
 } // namespace
 
