@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 
 namespace {
 
@@ -174,11 +175,17 @@ void CMainWnd::AddCommands()
 
 bool CMainWnd::OnCmdMsg(int id, CmdCall call, CCmdUI *state)
 {
-    const bool handled = RouteCommand(id, call, state);
-    // Any command may have changed the givens: an edit, an undo, a paste, another board.
-    if (handled && call == CmdCall::Execute)
-        UpdatePuzzleStatus();
-    return handled;
+    // A command that runs out of memory ends there; the open collection and the window stay.
+    try {
+        const bool handled = RouteCommand(id, call, state);
+        // Any command may have changed the givens: an edit, an undo, a paste, another board.
+        if (handled && call == CmdCall::Execute)
+            UpdatePuzzleStatus();
+        return handled;
+    } catch (const std::bad_alloc &) {
+        ShowMessage(QStringLiteral("メモリが足りません。"), MsgIcon::Stop);
+        return true;
+    }
 }
 
 bool CMainWnd::RouteCommand(int id, CmdCall call, CCmdUI *state)

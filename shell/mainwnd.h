@@ -99,8 +99,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void AddCommands();
     bool RouteCommand(int id, CmdCall call, CCmdUI *state);
+    void AddCommands();
     // How wide the editor's status pane must be for its longest text.
     static int WidestPuzzleStatus(const QFontMetrics &metrics);
     void AddFileCommands();
@@ -132,6 +132,8 @@ private:
     void MergeFile();
     void DeleteBoard();
     void ShowReadError(const CollectionRead &read);
+    bool KeepsCollection(const CollectionRead &read);
+    void InsertBoards(CKelroArc &source);
 
     // Play flow (mainwndplay.cpp).
     void MoveBoard(int direction);
