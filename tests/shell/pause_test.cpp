@@ -135,7 +135,7 @@ TEST_F(PauseTest, OpeningAnotherCollectionEndsThePause)
     EXPECT_FALSE(m_window->IsPaused());
     EXPECT_FALSE(m_window->IsClockRunning());
     EXPECT_TRUE(Panel()->isHidden());
-    EXPECT_EQ(Board()->GetMap()->GetNumber(1), 0) << "the new board shows";
+    EXPECT_EQ(m_window->GetCurEntry()->GetInfo()->Comment, "c1") << "the new board shows";
 }
 
 TEST_F(PauseTest, LeavingTheWindowForMoreThanAMomentPauses)
