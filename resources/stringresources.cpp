@@ -71,6 +71,10 @@ const StringEntry Strings[] = {
     {Cmd::PasteBoard, "クリップボードの問題で現在の面の固定数字を置き換えます\n問題の貼り付け"},
     {Cmd::ExportLines, "問題集の固定数字を1行1面のテキストファイルに書き出します\n書き出す"},
     {Cmd::MakeUnique, "解を最も多く減らす固定数字を1つ加えます\n唯一解にする"},
+    {Cmd::Pause, "時計を止めて面を隠します /再開します\n一時停止"},
+    {Cmd::Print, "問題を印刷します\n印刷"},
+    {Cmd::PrintPreview, "印刷する問題を画面で確かめます\n印刷プレビュー"},
+    {Cmd::ExportPdf, "問題を PDF ﾌｧｲﾙに書き出します\nPDF に書き出す"},
 };
 
 } // namespace
