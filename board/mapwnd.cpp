@@ -285,6 +285,7 @@ void CMapWnd::UndoCommand()
     History.UndoOne();
     DrawFrame();
     DrawCells(-1, -1);
+    OnUndone();
 }
 
 void CMapWnd::ShowCursorAndRedraw()

@@ -64,6 +64,8 @@ public:
     void SaveCollection();
     void SaveCollectionAs();
     void PromptSave();
+    // On leaving the game: the save question, or a save without it as the settings say.
+    void PromptSaveOnExit();
 
     // Play flow.
     void StartClock();
@@ -125,6 +127,7 @@ private:
     void MergeFile();
     void DeleteBoard();
     void ShowReadError(const CollectionRead &read);
+    bool HasUnsavedChanges() const;
     bool KeepsCollection(const CollectionRead &read);
     void InsertBoards(CKelroArc &source);
 
@@ -140,7 +143,7 @@ private:
     void RecordTimedCompletion(std::int64_t now);
     void RecordUntimedCompletion(std::int64_t now);
     template<class Dialog>
-    CKelro *RunBoardList();
+    CKelro *RunBoardList(Dialog &dialog);
 
     CStringTable Strings;
     CCmdTarget *m_app = nullptr;
