@@ -4,6 +4,7 @@
 #include "tools/convertcommand.h"
 #include "tools/dumpcommand.h"
 #include "tools/generatecommand.h"
+#include "tools/pdfcommand.h"
 #include "tools/toolcommand.h"
 
 #include "kelroversion.h"
@@ -33,6 +34,7 @@ constexpr std::array Commands{
     CommandEntry{"check-password", RunCheckPasswordCommand},
     CommandEntry{"check", RunCheckCommand},
     CommandEntry{"generate", RunGenerateCommand},
+    CommandEntry{"pdf", RunPdfCommand},
 };
 
 constexpr std::string_view Usage =
@@ -48,7 +50,9 @@ constexpr std::string_view Usage =
     "  convert [--save-mode 0|1|2] IN OUT\n"
     "  check-password FILE    (the candidate password as one line on standard input)\n"
     "  check FILE             (solutions 0, 1 or 2 = two or more, and level 0..3 per board)\n"
-    "  generate --level 1|2|3 --count N [--seed S] OUT\n";
+    "  generate --level 1|2|3 --count N [--seed S] OUT\n"
+    "  pdf FILE OUT.pdf [--per-page 1|2|4|6] [--answers] [--range A-B] [--entries] [--info]\n"
+    "      [--paper a4|letter]  (answers of a protected collection: password on standard input)\n";
 
 } // namespace
 

@@ -45,6 +45,12 @@ struct TempFile
 ToolRun runTool(const std::vector<std::string> &args, const std::string &input,
                 std::size_t memoryLimitKiB)
 {
+    return runProgram(KELRO_TOOL_PATH, args, input, memoryLimitKiB);
+}
+
+ToolRun runProgram(const std::string &program, const std::vector<std::string> &args,
+                   const std::string &input, std::size_t memoryLimitKiB)
+{
     TempFile in(input);
     TempFile out;
     TempFile err;
@@ -57,7 +63,7 @@ ToolRun runTool(const std::vector<std::string> &args, const std::string &input,
         words = {"/bin/sh", "-c",
                  "ulimit -v " + std::to_string(memoryLimitKiB) + R"( && exec "$0" "$@")"};
     }
-    words.push_back(KELRO_TOOL_PATH);
+    words.push_back(program);
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char *> argv;
     for (std::string &word : words) {
@@ -73,7 +79,7 @@ ToolRun runTool(const std::vector<std::string> &args, const std::string &input,
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.path.c_str(), O_WRONLY | O_TRUNC,
                                      0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         return run;

@@ -15,3 +15,6 @@ struct ToolRun
 
 ToolRun runTool(const std::vector<std::string> &args, const std::string &input = "",
                 std::size_t memoryLimitKiB = 0);
+// The same for any program, looked up on PATH unless the name holds a slash.
+ToolRun runProgram(const std::string &program, const std::vector<std::string> &args,
+                   const std::string &input = "", std::size_t memoryLimitKiB = 0);
