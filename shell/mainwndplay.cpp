@@ -90,6 +90,7 @@ bool CMainWnd::StopClock(bool confirm)
         return false;
     KillTimer(ClockTimer);
     ClockTimer = 0;
+    EndPause();
     StatusBar()->SetPaneText(2, QString());
     // An abandoned attempt starts over: answers given on the uncounted time must not come back
     // with the same board and a fresh clock.
@@ -101,7 +102,7 @@ bool CMainWnd::StopClock(bool confirm)
 void CMainWnd::UpdateClockPane()
 {
     if (ClockTimer != 0)
-        StatusBar()->SetPaneText(2, clockText(Now() - ClockStart));
+        StatusBar()->SetPaneText(2, clockText(ClockNow() - ClockStart));
 }
 
 void CMainWnd::UpdateRecordPanes()
