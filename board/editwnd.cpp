@@ -127,6 +127,12 @@ void CEditWnd::Solve()
     Map->AutoSolve();
     DrawFrame();
     DrawCells(-1, -1);
+    PostToParent(WM_BOARD_CHANGE);
+}
+
+void CEditWnd::OnUndone()
+{
+    PostToParent(WM_BOARD_CHANGE);
 }
 
 void CEditWnd::EditDigit(int cell, int digit)
@@ -201,6 +207,7 @@ void CEditWnd::EraseDigits()
         return;
     History.Push(std::make_unique<CUndoNumbers>(*Map));
     CMapWnd::Restart();
+    PostToParent(WM_BOARD_CHANGE);
 }
 
 void CEditWnd::TransformBoard(Transform transform)
@@ -296,6 +303,7 @@ void CEditWnd::FillForced(int kind)
     }
     DrawFrame();
     DrawCells(-1, -1);
+    PostToParent(WM_BOARD_CHANGE);
 }
 
 void CEditWnd::UndoAllEditing()
@@ -309,6 +317,7 @@ void CEditWnd::UndoAllEditing()
     History.UndoAll();
     DrawFrame();
     DrawCells(-1, -1);
+    PostToParent(WM_BOARD_CHANGE);
 }
 
 std::uint32_t CEditWnd::DigitMenuMask(int cell) const

@@ -27,6 +27,7 @@ public:
     const PuzzleGrade &GetGrade();
 
 protected:
+    void OnUndone() override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 

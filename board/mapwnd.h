@@ -103,6 +103,8 @@ private:
     void UndoCommand();
     // The givens in the 81-character form other puzzle programs read.
     void CopyBoard();
+    // After undo took a step back; the editing window reports it as a change of the puzzle.
+    virtual void OnUndone() {}
 
     // Drawing in window pixels onto the device-pixel bitmap.
     int toDevice(int value) const;

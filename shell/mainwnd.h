@@ -71,6 +71,8 @@ public:
     void PromptSave();
     // The editor's verdict on the givens in its status pane; hidden in solving mode.
     void UpdatePuzzleStatus();
+    // On leaving the game: the save question, or a save without it as the settings say.
+    void PromptSaveOnExit();
 
     // Play flow.
     void StartClock();
@@ -143,6 +145,7 @@ private:
     void MergeFile();
     void DeleteBoard();
     void ShowReadError(const CollectionRead &read);
+    bool HasUnsavedChanges() const;
     bool KeepsCollection(const CollectionRead &read);
     void InsertBoards(CKelroArc &source);
 
@@ -158,7 +161,7 @@ private:
     void RecordTimedCompletion(std::int64_t now);
     void RecordUntimedCompletion(std::int64_t now);
     template<class Dialog>
-    CKelro *RunBoardList();
+    CKelro *RunBoardList(Dialog &dialog);
 
     // Pause (mainwndpause.cpp).
     void AddPauseCommands();
