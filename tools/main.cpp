@@ -4,6 +4,7 @@
 #include "tools/convertcommand.h"
 #include "tools/dumpcommand.h"
 #include "tools/generatecommand.h"
+#include "tools/hintcommand.h"
 #include "tools/toolcommand.h"
 
 #include <array>
@@ -27,6 +28,7 @@ constexpr std::array Commands{
     CommandEntry{"check-password", RunCheckPasswordCommand},
     CommandEntry{"check", RunCheckCommand},
     CommandEntry{"generate", RunGenerateCommand},
+    CommandEntry{"hint", RunHintCommand},
 };
 
 constexpr std::string_view Usage =
@@ -40,8 +42,10 @@ constexpr std::string_view Usage =
     "  dump [--save-mode 0|1|2] FILE\n"
     "  convert [--save-mode 0|1|2] IN OUT\n"
     "  check-password FILE    (the candidate password as one line on standard input)\n"
-    "  check FILE             (solutions 0, 1 or 2 = two or more, and level 0..3 per board)\n"
-    "  generate --level 1|2|3 --count N [--seed S] OUT\n";
+    "  check FILE             (solutions 0, 1 or 2 = two or more, level 0..3 and grade 0..7\n"
+    "                          per board)\n"
+    "  generate --level 1|2|3 --count N [--seed S] OUT\n"
+    "  hint --cells CELLS [--const FLAGS]   (wrong entries and the easiest next step)\n";
 
 } // namespace
 
