@@ -80,7 +80,7 @@ const MenuEntry SolvingMenuTable[] = {
     {MenuItem, Cmd::Restart, "やり直し(&R)"},
     {MenuItem, Cmd::BoardList, "問題の一覧(&M)...\tCtrl+L"},
     {MenuSeparator},
-    {MenuItem, Cmd::Exit, "終了(&E)"},
+    {MenuItem, Cmd::Exit, "終了(&E)\tCtrl+Q"},
     {MenuEnd},
 
     {MenuPopup, 0, "編集(&E)"},
@@ -132,7 +132,7 @@ const MenuEntry EditingMenuTable[] = {
     {MenuItem, Cmd::Restart, "やり直し(&R)"},
     {MenuItem, Cmd::BoardList, "問題の一覧(&M)...\tCtrl+L"},
     {MenuSeparator},
-    {MenuItem, Cmd::Exit, "終了(&E)"},
+    {MenuItem, Cmd::Exit, "終了(&E)\tCtrl+Q"},
     {MenuEnd},
 
     {MenuPopup, 0, "編集(&E)"},

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 
 namespace {
 
@@ -167,6 +168,17 @@ void CMainWnd::AddCommands()
 }
 
 bool CMainWnd::OnCmdMsg(int id, CmdCall call, CCmdUI *state)
+{
+    // A command that runs out of memory ends there; the open collection and the window stay.
+    try {
+        return RouteCommand(id, call, state);
+    } catch (const std::bad_alloc &) {
+        ShowMessage(QStringLiteral("メモリが足りません。"), MsgIcon::Stop);
+        return true;
+    }
+}
+
+bool CMainWnd::RouteCommand(int id, CmdCall call, CCmdUI *state)
 {
     if (Board && Board->OnCmdMsg(id, call, state))
         return true;

@@ -95,6 +95,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    bool RouteCommand(int id, CmdCall call, CCmdUI *state);
     void AddCommands();
     void AddFileCommands();
     void AddPlayCommands();
@@ -124,6 +125,8 @@ private:
     void MergeFile();
     void DeleteBoard();
     void ShowReadError(const CollectionRead &read);
+    bool KeepsCollection(const CollectionRead &read);
+    void InsertBoards(CKelroArc &source);
 
     // Play flow (mainwndplay.cpp).
     void MoveBoard(int direction);

@@ -5,15 +5,22 @@
 #include "tools/dumpcommand.h"
 #include "tools/generatecommand.h"
 #include "tools/hintcommand.h"
+#include "tools/pdfcommand.h"
 #include "tools/toolcommand.h"
+
+#include "kelroversion.h"
 
 #include <array>
 #include <iostream>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
+
+// As a file error: the command could not do its work.
+constexpr int ExitOutOfMemory = 1;
 
 struct CommandEntry
 {
@@ -29,10 +36,12 @@ constexpr std::array Commands{
     CommandEntry{"check", RunCheckCommand},
     CommandEntry{"generate", RunGenerateCommand},
     CommandEntry{"hint", RunHintCommand},
+    CommandEntry{"pdf", RunPdfCommand},
 };
 
 constexpr std::string_view Usage =
     "usage: kelro-tool COMMAND [ARGS]\n"
+    "       kelro-tool --help | --version\n"
     "commands:\n"
     "  board --cells CELLS [--const FLAGS] [--seed N] OP [ARGS] [OP [ARGS] ...]\n"
     "        ops: put CELL DIGIT, set CELL DIGIT, set-const CELL FLAG, clear-answers,\n"
@@ -45,7 +54,9 @@ constexpr std::string_view Usage =
     "  check FILE             (solutions 0, 1 or 2 = two or more, level 0..3 and grade 0..7\n"
     "                          per board)\n"
     "  generate --level 1|2|3 --count N [--seed S] OUT\n"
-    "  hint --cells CELLS [--const FLAGS]   (wrong entries and the easiest next step)\n";
+    "  hint --cells CELLS [--const FLAGS]   (wrong entries and the easiest next step)\n"
+    "  pdf FILE OUT.pdf [--per-page 1|2|4|6] [--answers] [--range A-B] [--entries] [--info]\n"
+    "      [--paper a4|letter]  (answers of a protected collection: password on standard input)\n";
 
 } // namespace
 
@@ -60,6 +71,10 @@ int main(int argc, char **argv)
         std::cout << Usage;
         return 0;
     }
+    if (args[0] == "--version" || args[0] == "-v") {
+        std::cout << "kelro-tool " KELRO_VERSION "\n";
+        return 0;
+    }
     for (const CommandEntry &command : Commands) {
         if (args[0] == command.name) {
             try {
@@ -67,6 +82,9 @@ int main(int argc, char **argv)
             } catch (const UsageError &error) {
                 std::cerr << "kelro-tool " << command.name << ": " << error.what() << '\n';
                 return ExitUsage;
+            } catch (const std::bad_alloc &) {
+                std::cerr << "kelro-tool " << command.name << ": out of memory\n";
+                return ExitOutOfMemory;
             }
         }
     }

@@ -625,16 +625,18 @@ TEST_F(CollectionFileOnDisk, OpenAndReadFailuresAreTold)
     EXPECT_EQ(ReadCollectionFile(folder / "none.kelro", BoardSaveMode::SaveAll).Result,
               FileResult::CannotOpen);
     EXPECT_EQ(ReadTextFile(folder / "none.txt").Result, FileResult::CannotOpen);
-    EXPECT_EQ(ReadCollectionFile(folder, BoardSaveMode::SaveAll).Result, FileResult::ReadError);
-    EXPECT_EQ(ReadTextFile(folder).Result, FileResult::ReadError);
+    // A folder named like a game file is no file at all: refused before anything is read.
+    EXPECT_EQ(ReadCollectionFile(folder, BoardSaveMode::SaveAll).Result, FileResult::NotAFile);
+    EXPECT_EQ(ReadTextFile(folder).Result, FileResult::NotAFile);
+    EXPECT_EQ(FileResultMessage(FileResult::NotAFile), "ファイルが開けません。");
 }
 
 TEST_F(CollectionFileOnDisk, PipeIsRefusedWithoutWaitingForAWriter)
 {
     const auto pipe = folder / "pipe.kelro";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_EQ(ReadCollectionFile(pipe, BoardSaveMode::SaveAll).Result, FileResult::CannotOpen);
-    EXPECT_EQ(ReadTextFile(pipe).Result, FileResult::CannotOpen);
+    EXPECT_EQ(ReadCollectionFile(pipe, BoardSaveMode::SaveAll).Result, FileResult::NotAFile);
+    EXPECT_EQ(ReadTextFile(pipe).Result, FileResult::NotAFile);
 }
 
 struct KindCase

@@ -8,6 +8,8 @@
 #include "settings/settings.h"
 #include "toolkit/messageevent.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,6 +120,7 @@ struct MergeFailure
     QByteArray bytes; // null: no such file
     QString message;  // empty: none
     MsgIcon icon;
+    bool directory = false; // a folder of that name instead of a file
 };
 
 class MergeFailureTest : public BoardEditTest, public testing::WithParamInterface<MergeFailure>
@@ -129,6 +132,9 @@ TEST_P(MergeFailureTest, InsertsNothing)
     EditBoards(2);
     const QString path = c.bytes.isNull() ? Path(QString::fromUtf8(c.name))
                                           : WriteFile(QString::fromUtf8(c.name), c.bytes);
+    if (c.directory) {
+        ASSERT_TRUE(QDir().mkpath(path));
+    }
     m_script.AnswerFileDialog(path);
     if (!c.message.isEmpty())
         m_script.AnswerMessageBox(IDOK);
@@ -151,7 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  QStringLiteral("この形式のファイルはサポートしていません。"),
                                  MsgIcon::Exclamation},
                     MergeFailure{"bad.kelro", "\xFF\xFF\x65",
-                                 QStringLiteral("問題集ファイルが壊れています。"), MsgIcon::Stop}));
+                                 QStringLiteral("問題集ファイルが壊れています。"), MsgIcon::Stop},
+                    MergeFailure{"folder.kelro", QByteArray(),
+                                 QStringLiteral("ファイルが開けません。"), MsgIcon::Stop, true},
+                    MergeFailure{"folder.txt", QByteArray(),
+                                 QStringLiteral("ファイルが開けません。"), MsgIcon::Stop, true}));
 
 TEST_F(BoardEditTest, EmptyTextFileInsertsNothingButCountsAsAnEdit)
 {
