@@ -13,6 +13,8 @@
 #include "toolkit/qttranslation.h"
 #include "toolkit/stringtable.h"
 
+#include "kelroversion.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -84,6 +86,9 @@ bool CKelroApp::InitInstance(const QStringList &arguments)
 {
     QCoreApplication::setOrganizationName(MakerKey);
     QCoreApplication::setApplicationName(CStringTable(StringResources()).Get(Res::AppName));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KELRO_VERSION));
+    // Ties the windows to the installed desktop entry (taskbar icon, software centre).
+    QGuiApplication::setDesktopFileName(QStringLiteral("jp.vantrel.kelro"));
     InstallQtTranslation(QLocale(QLocale::Japanese, QLocale::Japan));
 
     theSettings.Load();
