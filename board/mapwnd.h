@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -91,6 +92,7 @@ protected:
 private:
     void CreateBitmap();
     void Layout();
+    void PaintCells(int column, int row);
     void DrawCell(int column, int row);
     void MoveCursor(int command);
     void UndoCommand();
@@ -113,6 +115,13 @@ private:
     };
     void DrawCellLook(int column, int row, const CellLook &look);
     CellLook LookOf(int cell) const;
+
+    // Tells assistive technology which cells changed and where the cursor went, against what
+    // it was told last (mapwndaccessible.cpp).
+    void AnnounceChanges();
+    void ForgetAnnounced();
+    std::array<QString, CellCount> SpokenNames;
+    int SpokenCursor = NoCell;
 
     qreal Ratio = 1.0;               // device pixel ratio the bitmap was made for
     bool FrameShowsComplete = false; // the grid is drawn in the completion colour
