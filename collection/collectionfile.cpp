@@ -1,5 +1,7 @@
 #include "collection/collectionfile.h"
 
+#include "collection/extensionblock.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
@@ -42,10 +44,14 @@ FileResult resultOf(ArchiveStatus status)
     return FileResult::Damaged;
 }
 
+// After the object graph the file ends, or holds only this program's own block.
 CollectionRead readFrom(CArchive &ar)
 {
     CollectionRead read;
     read.Arc = ar.ReadObject<CKelroArc>();
+    if (ar.IsOk() && !ReadExtensionBlock(ar, *read.Arc)) {
+        ar.Fail(ArchiveStatus::Damaged);
+    }
     read.Result = resultOf(ar.GetStatus());
     if (read.Result != FileResult::Ok) {
         read.Arc.reset();
@@ -190,7 +196,9 @@ std::string WriteCollection(const CKelroArc &arc, BoardSaveMode mode)
 {
     CArchive ar(mode);
     ar.WriteObject(arc);
-    return ar.TakeBytes();
+    std::string bytes = ar.TakeBytes();
+    bytes += WriteExtensionBlock(arc, mode);
+    return bytes;
 }
 
 bool WriteCollection(const CKelroArc &arc, std::ostream &out, BoardSaveMode mode)

@@ -12,6 +12,8 @@ inline constexpr std::int32_t AllDigits = 511;
 inline constexpr int CellCount = 81;
 inline constexpr int NoCell = -1;
 
+enum class BoardSaveMode : int;
+
 // The player's notes (メモ) of every cell, one digit mask each.
 using NoteMasks = std::array<std::uint16_t, CellCount>;
 
@@ -132,3 +134,6 @@ private:
     std::int32_t CompletedNumbers = 0;
     std::unique_ptr<NoteMasks> Notes; // null while no cell has notes
 };
+
+// Whether the save mode keeps a board's player entries, and with them its notes, in the file.
+bool KeepsPlayerEntries(BoardSaveMode mode, const CKelroMap &map);

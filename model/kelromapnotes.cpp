@@ -34,6 +34,9 @@ std::int32_t CKelroMap::GetNotes(int cell) const
 
 bool CKelroMap::HasNotes() const
 {
+    if (!Notes) {
+        return false;
+    }
     for (int cell = 0; cell < CellCount; ++cell) {
         if (GetNotes(cell) != 0) {
             return true;

@@ -321,21 +321,43 @@ TEST(CollectionFile, LongClassTagIsAccepted)
     EXPECT_EQ(read.Arc->GetCount(), 2);
 }
 
-TEST(CollectionFile, BytesAfterTheCollectionAreIgnored)
+// The file ends with the object graph: whatever else follows is damage, the file is untouched.
+struct TrailingCase
 {
-    CollectionRead read = ReadCollection(exampleFile() + "trailing bytes", BoardSaveMode::SaveAll);
-    ASSERT_EQ(read.Result, FileResult::Ok);
-    EXPECT_EQ(read.Arc->GetCount(), 1);
+    const char *name;
+    std::string file;
+};
+
+class CollectionFileTrailing : public testing::TestWithParam<TrailingCase>
+{};
+
+TEST_P(CollectionFileTrailing, IsDamaged)
+{
+    EXPECT_EQ(ReadCollection(GetParam().file, BoardSaveMode::SaveAll).Result, FileResult::Damaged);
 }
 
-TEST(CollectionFile, CountIsTakenFromTheEntries)
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, CollectionFileTrailing,
+    testing::Values(TrailingCase{"Text", exampleFile() + "trailing bytes"},
+                    TrailingCase{"OneZero", exampleFile() + std::string(1, '\0')},
+                    TrailingCase{"TwoFilesJoined", exampleFile() + twoBoardFile()},
+                    TrailingCase{"SecondEntryWithoutCount", twoBoardFile().substr(0, 21) + le32(1) +
+                                                                twoBoardFile().substr(25)}),
+    [](const testing::TestParamInfo<TrailingCase> &info) { return info.param.name; });
+
+// A count below the entries leaves them unread, one above runs out of data; both are damage.
+TEST(CollectionFile, CountThatDisagreesWithTheEntriesIsDamaged)
 {
-    for (const std::int32_t count : {0, -1, INT32_MIN}) {
+    for (const std::int32_t count : {0, -1, 1, 3, INT32_MIN, INT32_MAX}) {
         CollectionRead read =
             ReadCollection(replaced(twoBoardFile(), 21, le32(count)), BoardSaveMode::SaveAll);
+        EXPECT_EQ(read.Result, FileResult::Damaged) << count;
+    }
+    for (const std::int32_t count : {0, -1, INT32_MIN}) {
+        CollectionRead read = ReadCollection(
+            headerWith(bytesFromHex("00"), bytesFromHex("00"), 100, count), BoardSaveMode::SaveAll);
         ASSERT_EQ(read.Result, FileResult::Ok) << count;
         EXPECT_EQ(read.Arc->GetCount(), 0);
-        EXPECT_EQ(read.Arc->GetCurrent(), nullptr);
     }
 }
 
