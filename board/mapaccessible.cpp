@@ -148,7 +148,11 @@ public:
 
     CMapWnd *board() const { return static_cast<CMapWnd *>(widget()); }
 
-    int childCount() const override { return board()->GetMap() ? CellCount : 0; }
+    // A paused board hides its digits from every reader alike.
+    int childCount() const override
+    {
+        return board()->GetMap() && !board()->IsPaused() ? CellCount : 0;
+    }
     QAccessibleInterface *child(int index) const override
     {
         if (index < 0 || index >= childCount())

@@ -1,7 +1,7 @@
 #include "board/mapwnd.h"
 
 #include "board/mapaccessible.h"
-
+#include "board/pausepanel.h"
 #include "model/boardgeometry.h"
 #include "model/kelromap.h"
 #include "resources/commandids.h"
@@ -103,6 +103,29 @@ int CMapWnd::HitTest(QPoint point) const
     if (dx < 0 || dx >= extent || dy < 0 || dy >= extent)
         return NoCell;
     return (dy / CellSize) * GridCells + dx / CellSize;
+}
+
+void CMapWnd::SetPaused(bool paused)
+{
+    if (paused == IsPaused())
+        return;
+    if (!PausePanel) {
+        PausePanel = new CPausePanel(
+            [this] {
+                if (CFrameWnd *frame = GetParentFrame())
+                    frame->ExecuteCommand(Cmd::Pause);
+            },
+            this);
+    }
+    PausePanel->setGeometry(rect());
+    PausePanel->setVisible(paused);
+    if (paused && hasFocus())
+        PausePanel->setFocus();
+}
+
+bool CMapWnd::IsPaused() const
+{
+    return PausePanel && !PausePanel->isHidden();
 }
 
 void CMapWnd::CreateBitmap()
@@ -370,6 +393,8 @@ void CMapWnd::paintEvent(QPaintEvent *event)
 void CMapWnd::resizeEvent(QResizeEvent *event)
 {
     CWnd::resizeEvent(event);
+    if (PausePanel)
+        PausePanel->setGeometry(rect());
     ClientWidth = width();
     ClientHeight = height();
     CreateBitmap();

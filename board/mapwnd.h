@@ -15,6 +15,8 @@
 #include <array>
 #include <cstdint>
 
+class CPausePanel;
+
 // Bits of MenuMask beyond the nine digits.
 inline constexpr std::uint32_t MenuMaskErase = 0x10000;
 inline constexpr std::uint32_t MenuMaskQuestion = 0x20000;
@@ -51,6 +53,11 @@ public:
 
     // The cell under a window point, or -1.
     int HitTest(QPoint point) const;
+
+    // A paused board is hidden behind a plain panel; a click on the panel runs the pause command
+    // of the frame, which resumes.
+    void SetPaused(bool paused);
+    bool IsPaused() const;
 
 protected:
     void DrawFrame();
@@ -123,7 +130,8 @@ private:
     std::array<QString, CellCount> SpokenNames;
     int SpokenCursor = NoCell;
 
-    qreal Ratio = 1.0;               // device pixel ratio the bitmap was made for
-    bool FrameShowsComplete = false; // the grid is drawn in the completion colour
+    CPausePanel *PausePanel = nullptr; // child window, made at the first pause
+    qreal Ratio = 1.0;                 // device pixel ratio the bitmap was made for
+    bool FrameShowsComplete = false;   // the grid is drawn in the completion colour
     std::array<CellLook, CellCount> DrawnLooks{};
 };

@@ -103,6 +103,8 @@ const MenuEntry SolvingMenuTable[] = {
     {MenuEnd},
     {MenuSeparator},
     {MenuItem, Cmd::SolveAutomatically, "自動で解く(&A)\tCtrl+A"},
+    {MenuSeparator},
+    {MenuItem, Cmd::Pause, "一時停止(&T)\tPause"},
     {MenuEnd},
 
     {MenuPopup, 0, "表示(&V)"},

@@ -79,6 +79,7 @@ CMainWnd::CMainWnd()
     AddCommands();
     AddFileCommands();
     AddPlayCommands();
+    AddPauseCommands();
 }
 
 CMainWnd::~CMainWnd()
@@ -180,6 +181,12 @@ bool CMainWnd::OnCmdMsg(int id, CmdCall call, CCmdUI *state)
 
 bool CMainWnd::RouteCommand(int id, CmdCall call, CCmdUI *state)
 {
+    // The hidden board takes no moves; the commands that stop the clock end the pause themselves.
+    if (Paused && !AllowedWhilePaused(id)) {
+        if (state)
+            state->Enable(false);
+        return true;
+    }
     if (Board && Board->OnCmdMsg(id, call, state))
         return true;
     if (CFrameWnd::OnCmdMsg(id, call, state))

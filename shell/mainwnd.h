@@ -5,6 +5,7 @@
 #include "toolkit/stringtable.h"
 
 #include <QString>
+#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,8 @@ public:
     static constexpr int ClockInterval = 250;      // milliseconds
     static constexpr int ClockHoursFrom = 3600;    // seconds; the display switches to hours
     static constexpr std::uint32_t NoTime = 86400; // SolvingTime of a board solved without clock
+    // How long another program's window may be in front before the clock pauses by itself.
+    static constexpr int AutoPauseDelay = 1000; // milliseconds
 
     // Seconds since 1970-01-01 00:00 UTC; replaceable so that tests need not wait.
     using Clock = std::function<std::int64_t()>;
@@ -73,6 +76,13 @@ public:
     // What a clock tick shows: the time elapsed since the clock started.
     void UpdateClockPane();
 
+    // Pause of the time trial: the clock stands still and the board is hidden.
+    void Pause();
+    void Resume();
+    bool IsPaused() const { return Paused; }
+    // Whether the game is the program in front, as the platform reports it.
+    void OnApplicationStateChanged(Qt::ApplicationState state);
+
     // What the window holds, for the application and for tests.
     CMapWnd *GetBoard() const { return Board; }
     CToolBar *GetMainBar() const { return MainBar; }
@@ -93,6 +103,7 @@ protected:
     void OnTimer(int id) override;
     void OnDropFiles(const QStringList &paths) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     bool RouteCommand(int id, CmdCall call, CCmdUI *state);
@@ -142,6 +153,14 @@ private:
     template<class Dialog>
     CKelro *RunBoardList();
 
+    // Pause (mainwndpause.cpp).
+    void AddPauseCommands();
+    void PauseCommand();
+    void EndPause();
+    bool AllowedWhilePaused(int id) const;
+    void AutoPauseAfterDelay();
+    std::int64_t ClockNow() const;
+
     CStringTable Strings;
     CCmdTarget *m_app = nullptr;
     Clock m_clock;
@@ -160,6 +179,10 @@ private:
     std::string VerifiedDigest;  // the password digest EnteredPassword was found to match
     std::int64_t ClockStart = 0;
     int ClockTimer = 0;
+    bool Paused = false;
+    std::int64_t PauseStart = 0;
+    bool AppActive = true;
+    QTimer AutoPauseTimer;
     CToolBar *EditBar = nullptr;
     int EditMode = 0;
 };

@@ -90,6 +90,7 @@ bool CMainWnd::StopClock(bool confirm)
         return false;
     KillTimer(ClockTimer);
     ClockTimer = 0;
+    EndPause();
     StatusBar()->SetPaneText(2, QString());
     return true;
 }
@@ -97,7 +98,7 @@ bool CMainWnd::StopClock(bool confirm)
 void CMainWnd::UpdateClockPane()
 {
     if (ClockTimer != 0)
-        StatusBar()->SetPaneText(2, clockText(Now() - ClockStart));
+        StatusBar()->SetPaneText(2, clockText(ClockNow() - ClockStart));
 }
 
 void CMainWnd::UpdateRecordPanes()

@@ -171,6 +171,15 @@ TEST_F(AccessibilityTest, DigitsPutAndUndoneAreAnnouncedForTheirCellOnly)
     EXPECT_EQ(changed[0].name, QStringLiteral("1行4列 空き"));
 }
 
+TEST_F(AccessibilityTest, PausedBoardShowsNoCells)
+{
+    Open<CSolvWnd>(Row1);
+    Board().SetPaused(true);
+    EXPECT_EQ(Table()->childCount(), 0);
+    Board().SetPaused(false);
+    EXPECT_EQ(Table()->childCount(), 81);
+}
+
 TEST_F(AccessibilityTest, AnotherBoardResetsTheTableAndNoBoardEmptiesIt)
 {
     Open<CSolvWnd>(Row1);

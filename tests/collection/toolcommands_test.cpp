@@ -92,6 +92,28 @@ TEST_F(ToolCommands, DumpPrintsEveryFieldWithEscapedTexts)
                            std::string(79, '0') + "\nconst 1" + std::string(80, '0') + "\n");
 }
 
+TEST_F(ToolCommands, DumpPrintsNotesAfterTheConstLineOfBoardsThatHaveThem)
+{
+    auto arc = sampleArc();
+    CKelroMap &second = *arc->GetLast()->GetMap();
+    second.ToggleNote(2, 1);
+    second.ToggleNote(2, 9);
+    second.ToggleNote(80, 4);
+    std::string notes = "notes 0 0 257";
+    for (int cell = 3; cell < 81; ++cell) {
+        notes += cell == 80 ? " 8" : " 0";
+    }
+    const ToolRun run = runTool({"dump", collection("notes.kelro", *arc)});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string lastConst = "\nconst 1" + std::string(80, '0') + "\n";
+    EXPECT_TRUE(run.out.ends_with(lastConst + notes + "\n")) << run.out;
+    EXPECT_EQ(run.out.find("notes"), run.out.rfind("notes")) << "the first board has no notes";
+
+    const ToolRun timeTrial =
+        runTool({"dump", "--save-mode", "2", collection("notes.kelro", *arc)});
+    EXPECT_EQ(timeTrial.out.find("notes"), std::string::npos);
+}
+
 TEST_F(ToolCommands, SaveModeAppliesToReading)
 {
     const std::string path = collection("SET.KEL", *sampleArc());

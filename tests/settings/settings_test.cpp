@@ -274,3 +274,47 @@ TEST(SettingsColors, IndexFollowsTheFieldOrder)
 }
 
 } // namespace
+
+namespace {
+
+class ExtensionSettings : public testing::Test
+{
+protected:
+    ExtensionSettings() { QSettings("Vantrel", "KelroPro").clear(); }
+    ~ExtensionSettings() override { QSettings("Vantrel", "KelroPro").clear(); }
+};
+
+// The pause and print choices live under value names of their own; choices the dialog does not
+// offer fall back to the defaults.
+TEST_F(ExtensionSettings, PauseAndPrintChoicesRoundTripUnderTheirOwnNames)
+{
+    CSettings first;
+    EXPECT_EQ(first.AutoPause, 1) << "on by default";
+    first.AutoPause = 0;
+    first.Print = {2, 6, 1, 1, 1, 1};
+    first.Save();
+    QSettings store("Vantrel", "KelroPro");
+    EXPECT_EQ(store.value("Property/AutoPause").toInt(), 0);
+    EXPECT_EQ(store.value("Print/PerPage").toInt(), 6);
+    EXPECT_EQ(store.value("Property/Flags").toLongLong(), DefaultFlags)
+        << "the flags are untouched";
+
+    CSettings again;
+    again.Load();
+    EXPECT_EQ(again.AutoPause, 0);
+    EXPECT_EQ(again.Print.Scope, 2);
+    EXPECT_EQ(again.Print.PerPage, 6);
+    EXPECT_EQ(again.Print.Entries + again.Print.Answers + again.Print.Header, 3);
+    EXPECT_EQ(again.Print.Paper, 1);
+
+    store.setValue("Print/Scope", 9);
+    store.setValue("Print/PerPage", 3);
+    store.setValue("Print/Paper", 5);
+    store.sync();
+    again.Load();
+    EXPECT_EQ(again.Print.Scope, 0);
+    EXPECT_EQ(again.Print.PerPage, 1);
+    EXPECT_EQ(again.Print.Paper, 0);
+}
+
+} // namespace
