@@ -318,6 +318,7 @@ void CMapWnd::UndoCommand()
     History.UndoOne();
     DrawFrame();
     DrawCells(-1, -1);
+    OnUndone();
 }
 
 void CMapWnd::ShowCursorAndRedraw()

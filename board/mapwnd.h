@@ -103,6 +103,8 @@ private:
     void DrawCell(int column, int row);
     void MoveCursor(int command);
     void UndoCommand();
+    // After undo took a step back; the editing window reports it as a change of the puzzle.
+    virtual void OnUndone() {}
 
     // Drawing in window pixels onto the device-pixel bitmap.
     int toDevice(int value) const;

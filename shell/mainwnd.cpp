@@ -43,6 +43,32 @@ constexpr int PanePadding = 10;
 // toolbars and a comfortable board.
 constexpr QSize DefaultWindowSize(600, 640);
 
+// A stored rectangle smaller than this gives a window without room for the board.
+constexpr QSize MinimumUsableSize(320, 320);
+
+qint64 area(const QRect &rect)
+{
+    return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height();
+}
+
+// Whether the stored rectangle gives a window that can be used: big enough for the board and
+// mostly on one of the screens. A damaged one gets the default placement instead.
+bool usableRect(const CWindowRect &stored)
+{
+    if (stored.left == DefaultPlacement)
+        return false;
+    const qint64 width = qint64(stored.right) - stored.left;
+    const qint64 height = qint64(stored.bottom) - stored.top;
+    if (width < MinimumUsableSize.width() || height < MinimumUsableSize.height() ||
+        width > QWIDGETSIZE_MAX || height > QWIDGETSIZE_MAX)
+        return false;
+    const QRect rect(stored.left, stored.top, int(width), int(height));
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [&](const QScreen *screen) {
+        return 2 * area(rect.intersected(screen->availableGeometry())) > area(rect);
+    });
+}
+
 bool flagSet(std::uint32_t flag)
 {
     return (theSettings.Flags & flag) != 0;
@@ -65,10 +91,10 @@ CMainWnd::CMainWnd()
         setObjectName(theSettings.MainWndClass);
     setWindowTitle(AppCaption);
     const CWindowRect &rect = theSettings.WindowRect;
-    if (rect.left == DefaultPlacement)
-        resize(DefaultWindowSize.boundedTo(QGuiApplication::primaryScreen()->availableSize()));
-    else
+    if (usableRect(rect))
         SetWindowRect(rect.left, rect.top, rect.right, rect.bottom);
+    else
+        resize(DefaultWindowSize.boundedTo(QGuiApplication::primaryScreen()->availableSize()));
     SetMenu(MenuResource(Res::SolvingMenu));
 
     CreateBoard<CSolvWnd>();
@@ -366,7 +392,7 @@ void CMainWnd::closeEvent(QCloseEvent *event)
             KillTimer(ClockTimer);
             ClockTimer = 0;
         }
-        PromptSave();
+        PromptSaveOnExit();
         CWindowRect &rect = theSettings.WindowRect;
         GetRestoredRect(rect.left, rect.top, rect.right, rect.bottom);
     }

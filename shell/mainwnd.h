@@ -67,6 +67,8 @@ public:
     void SaveCollection();
     void SaveCollectionAs();
     void PromptSave();
+    // On leaving the game: the save question, or a save without it as the settings say.
+    void PromptSaveOnExit();
 
     // Play flow.
     void StartClock();
@@ -136,6 +138,7 @@ private:
     void MergeFile();
     void DeleteBoard();
     void ShowReadError(const CollectionRead &read);
+    bool HasUnsavedChanges() const;
     bool KeepsCollection(const CollectionRead &read);
     void InsertBoards(CKelroArc &source);
 
@@ -151,7 +154,7 @@ private:
     void RecordTimedCompletion(std::int64_t now);
     void RecordUntimedCompletion(std::int64_t now);
     template<class Dialog>
-    CKelro *RunBoardList();
+    CKelro *RunBoardList(Dialog &dialog);
 
     // Pause (mainwndpause.cpp).
     void AddPauseCommands();

@@ -254,11 +254,25 @@ void CMainWnd::SaveCollectionAs()
     ChangeLevel = Unchanged;
 }
 
-void CMainWnd::PromptSave()
+bool CMainWnd::HasUnsavedChanges() const
 {
     // Answers in progress are stored only in save mode SaveAll; records and edits always are.
-    const bool ask = ChangeLevel >= Recorded || (ChangeLevel == Touched && SaveMode() == SaveAll);
-    if (!ask)
+    return ChangeLevel >= Recorded || (ChangeLevel == Touched && SaveMode() == SaveAll);
+}
+
+void CMainWnd::PromptSaveOnExit()
+{
+    // Without 終了時に保存の確認をする, leaving saves what would be lost without a question; a
+    // collection that has no file yet still asks, so that it can be given a name.
+    if (!(theSettings.Flags & AskSave) && !PathName.isEmpty() && HasUnsavedChanges())
+        SaveCollection();
+    else
+        PromptSave();
+}
+
+void CMainWnd::PromptSave()
+{
+    if (!HasUnsavedChanges())
         return;
     if (ShowMessage(QStringLiteral("ｹﾞｰﾑをﾌｧｲﾙに保存しますか？"), MsgIcon::Question,
                     MsgButtons::YesNo) == IDYES)
