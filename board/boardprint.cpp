@@ -75,6 +75,8 @@ PrintedCells PrintedCellsOf(const CKelroMap &board, bool entries)
         const int digit = board.GetNumber(cell);
         if (digit > 0 && (given || entries))
             cells[size_t(cell)] = PrintedCell{digit, given, 0};
+        else if (digit == 0 && entries)
+            cells[size_t(cell)].Notes = board.GetNotes(cell);
     }
     return cells;
 }

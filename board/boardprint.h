@@ -17,7 +17,7 @@ struct PrintedCell
 };
 using PrintedCells = std::array<PrintedCell, 81>;
 
-// The givens of a board, with the player's digits too when entries is set. "?" marks are an
+// The givens of a board, with the player's digits and notes too when entries is set. "?" marks are an
 // editing aid and never printed.
 PrintedCells PrintedCellsOf(const CKelroMap &board, bool entries);
 

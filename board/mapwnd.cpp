@@ -1,6 +1,9 @@
 #include "board/mapwnd.h"
 
+#include "board/mapaccessible.h"
+#include "board/pausepanel.h"
 #include "model/boardgeometry.h"
+#include "model/boardline.h"
 #include "model/kelromap.h"
 #include "resources/commandids.h"
 #include "resources/menuresources.h"
@@ -12,7 +15,9 @@
 #include "toolkit/modalhost.h"
 #include "toolkit/stringtable.h"
 
+#include <QClipboard>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -49,6 +54,7 @@ CMapWnd::CMapWnd(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Focus brings the menu key here; the digit and cursor keys are the main window's.
     setFocusPolicy(Qt::StrongFocus);
+    InstallMapAccessibility();
 
     AddCommandRange(Cmd::Emphasis1, Cmd::Emphasis9,
                     [this](int id) { SetEmphasis(id - Cmd::Emphasis1 + 1); });
@@ -60,6 +66,8 @@ CMapWnd::CMapWnd(QWidget *parent)
     AddUpdate(Cmd::Undo, [this](CCmdUI &state) { state.Enable(!History.IsEmpty()); });
     AddCommand(Cmd::Redo, [this] { RedoCommand(); });
     AddUpdate(Cmd::Redo, [this](CCmdUI &state) { state.Enable(History.CanRedo()); });
+    AddCommand(Cmd::CopyBoard, [this] { CopyBoard(); });
+    AddUpdate(Cmd::CopyBoard, [this](CCmdUI &state) { state.Enable(Map != nullptr); });
 
     ClientWidth = width();
     ClientHeight = height();
@@ -73,6 +81,7 @@ CMapWnd::~CMapWnd() = default;
 void CMapWnd::SetMap(CKelroMap *map)
 {
     Map = map;
+    ForgetAnnounced();
     DrawFrame();
     SetEmphasis(0);
     History.Clear();
@@ -94,6 +103,13 @@ void CMapWnd::Restart()
 
 void CMapWnd::Solve() {}
 
+void CMapWnd::CopyBoard()
+{
+    if (!Map)
+        return;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(FormatBoardLine(*Map)));
+}
+
 int CMapWnd::HitTest(QPoint point) const
 {
     const int dx = point.x() - OriginX;
@@ -102,6 +118,29 @@ int CMapWnd::HitTest(QPoint point) const
     if (dx < 0 || dx >= extent || dy < 0 || dy >= extent)
         return NoCell;
     return (dy / CellSize) * GridCells + dx / CellSize;
+}
+
+void CMapWnd::SetPaused(bool paused)
+{
+    if (paused == IsPaused())
+        return;
+    if (!PausePanel) {
+        PausePanel = new CPausePanel(
+            [this] {
+                if (CFrameWnd *frame = GetParentFrame())
+                    frame->ExecuteCommand(Cmd::Pause);
+            },
+            this);
+    }
+    PausePanel->setGeometry(rect());
+    PausePanel->setVisible(paused);
+    if (paused && hasFocus())
+        PausePanel->setFocus();
+}
+
+bool CMapWnd::IsPaused() const
+{
+    return PausePanel && !PausePanel->isHidden();
 }
 
 void CMapWnd::CreateBitmap()
@@ -152,6 +191,12 @@ void CMapWnd::DrawFrame()
 }
 
 void CMapWnd::DrawCells(int column, int row)
+{
+    PaintCells(column, row);
+    AnnounceChanges();
+}
+
+void CMapWnd::PaintCells(int column, int row)
 {
     if (!Map)
         return;
@@ -338,6 +383,7 @@ void CMapWnd::UndoCommand()
     History.UndoOne();
     DrawFrame();
     DrawCells(-1, -1);
+    OnUndone();
 }
 
 void CMapWnd::RedoCommand()
@@ -347,6 +393,7 @@ void CMapWnd::RedoCommand()
     History.RedoOne();
     DrawFrame();
     DrawCells(-1, -1);
+    OnUndone();
 }
 
 void CMapWnd::ShowCursorAndRedraw()
@@ -422,6 +469,8 @@ void CMapWnd::paintEvent(QPaintEvent *event)
 void CMapWnd::resizeEvent(QResizeEvent *event)
 {
     CWnd::resizeEvent(event);
+    if (PausePanel)
+        PausePanel->setGeometry(rect());
     ClientWidth = width();
     ClientHeight = height();
     CreateBitmap();

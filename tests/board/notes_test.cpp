@@ -247,9 +247,9 @@ TEST_F(NotesTest, RedoInTheEditorIsAnEdit)
 {
     Open<CEditWnd>(GivenFive);
     Run(Cmd::Rotate);
-    Frame().TakeMessages();
     Run(Cmd::Undo);
     EXPECT_EQ(CellsOf(Map()), GivenFive);
+    Frame().TakeMessages();
     Run(Cmd::Redo);
     EXPECT_EQ(Map().GetNumber(8), 5);
     EXPECT_EQ(Frame().TakeMessages(), Messages{WM_BOARD_CHANGE});

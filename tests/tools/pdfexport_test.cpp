@@ -1,12 +1,15 @@
 // kelro-tool pdf checked with the tools a user would use on its output: pdfinfo, pdftotext and
 // pdftoppm from poppler.
+#include "board/boardprint.h"
 #include "board/printdocument.h"
 #include "collection/collectionfile.h"
 #include "collection/kelroinfo.h"
 #include "model/cp932.h"
 #include "tests/tools/toolrunner.h"
 
+#include <QImage>
 #include <QPageLayout>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -289,6 +292,37 @@ TEST_F(PdfExport, AnswersOfAProtectedCollectionNeedItsPassword)
     EXPECT_EQ(wrong.status, 1);
     EXPECT_NE(wrong.err.find("password"), std::string::npos);
     EXPECT_FALSE(fs::exists(path("wrong.pdf")));
+}
+
+// Notes are the player's work: printed with the entries, small, each digit in its own ninth of
+// the cell.
+TEST(BoardPrint, NotesArePrintedSmallWithTheEntries)
+{
+    CKelroMap board;
+    const int cell = 40;
+    board.SetNotes(cell, 1 << 0 | 1 << 8);
+    for (const bool entries : {false, true}) {
+        QImage image(900, 900, QImage::Format_Grayscale8);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            PrintBoard(painter, QRectF(0, 0, 900, 900), PrintedCellsOf(board, entries));
+        }
+        const auto inkIn = [&](int ninth) {
+            const int left = 400 + (ninth % 3) * 33 + 6;
+            const int top = 400 + (ninth / 3) * 33 + 6;
+            for (int y = top; y < top + 21; ++y) {
+                for (int x = left; x < left + 21; ++x) {
+                    if (qGray(image.pixel(x, y)) < 160)
+                        return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_EQ(inkIn(0), entries) << "note 1";
+        EXPECT_EQ(inkIn(8), entries) << "note 9";
+        EXPECT_FALSE(inkIn(4)) << "no note 5";
+    }
 }
 
 struct FailureCase
