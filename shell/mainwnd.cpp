@@ -80,6 +80,7 @@ CMainWnd::CMainWnd()
     AddFileCommands();
     AddPlayCommands();
     AddPauseCommands();
+    AddPrintCommands();
 }
 
 CMainWnd::~CMainWnd()
