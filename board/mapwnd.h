@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -98,9 +99,14 @@ protected:
 private:
     void CreateBitmap();
     void Layout();
+    void PaintCells(int column, int row);
     void DrawCell(int column, int row);
     void MoveCursor(int command);
     void UndoCommand();
+    // The givens in the 81-character form other puzzle programs read.
+    void CopyBoard();
+    // After undo took a step back; the editing window reports it as a change of the puzzle.
+    virtual void OnUndone() {}
 
     // Drawing in window pixels onto the device-pixel bitmap.
     int toDevice(int value) const;
@@ -120,6 +126,13 @@ private:
     };
     void DrawCellLook(int column, int row, const CellLook &look);
     CellLook LookOf(int cell) const;
+
+    // Tells assistive technology which cells changed and where the cursor went, against what
+    // it was told last (mapwndaccessible.cpp).
+    void AnnounceChanges();
+    void ForgetAnnounced();
+    std::array<QString, CellCount> SpokenNames;
+    int SpokenCursor = NoCell;
 
     CPausePanel *PausePanel = nullptr; // child window, made at the first pause
     qreal Ratio = 1.0;                 // device pixel ratio the bitmap was made for

@@ -1,6 +1,8 @@
 #include "settings/settings.h"
 
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariant>
 
 #include <limits>
@@ -19,6 +21,12 @@ constexpr std::array<const char *, ColorCount> ColorNames = {
 // $XDG_CONFIG_HOME/Vantrel/KelroPro.conf.
 QSettings openStore()
 {
+    // A store that is not a regular file (a pipe would block the start for ever) is ignored: an
+    // empty stand-in that cannot be written gives every default and keeps nothing.
+    const QFileInfo file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/Vantrel/KelroPro.conf"));
+    if (file.exists() && !file.isFile())
+        return QSettings(QStringLiteral("/dev/null/KelroPro.conf"), QSettings::IniFormat);
     return QSettings(QStringLiteral("Vantrel"), QStringLiteral("KelroPro"));
 }
 
@@ -127,7 +135,10 @@ void CSettings::Load()
     const std::uint32_t stored = readValue(store, "Property/Flags", DefaultFlags);
     // Default-on options the writer did not know about come on; everything else is as stored.
     Flags = stored | (DefaultFlags & ~mask);
+    // A mode that no radio button stands for would silently drop the player's digits.
     Savemode = readSigned(store, "Property/Savemode", SaveAll);
+    if (Savemode < SaveAll || Savemode > TimeTrial)
+        Savemode = SaveAll;
     WindowRect.left = readSigned(store, "Window/Reft", DefaultPlacement);
     WindowRect.top = readSigned(store, "Window/Top", DefaultPlacement);
     WindowRect.right = readSigned(store, "Window/Right", 0);

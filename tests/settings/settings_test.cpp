@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVariant>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -162,16 +164,32 @@ TEST_F(SettingsStore, LeftEdgeLivesUnderReftOnly)
     EXPECT_EQ(settings.WindowRect.left, 5);
 }
 
-TEST_F(SettingsStore, SaveModeOutsideTheRangeIsLoadedButNotAccepted)
+// A save mode that no radio button stands for would drop the player's digits on the next save.
+TEST_F(SettingsStore, SaveModeOutsideTheRangeLoadsAsTheDefaultAndIsNotAccepted)
 {
-    store({{"Property/Savemode", 7}});
+    for (const int damaged : {7, 3, -1, INT_MIN}) {
+        store({{"Property/Savemode", damaged}});
+        CSettings settings = scrambled();
+        settings.Load();
+        EXPECT_EQ(settings.SaveMode(-1), SaveAll) << damaged;
+    }
     CSettings settings;
-    settings.Load();
-    EXPECT_EQ(settings.SaveMode(-1), 7);
     EXPECT_EQ(settings.SaveMode(2), 2);
     EXPECT_EQ(settings.SaveMode(3), 2);
     EXPECT_EQ(settings.SaveMode(-1), 2);
     EXPECT_EQ(settings.SaveMode(0), 0);
+}
+
+// A pipe where the store should be would block the start for ever.
+TEST_F(SettingsStore, StoreThatIsNotARegularFileIsIgnored)
+{
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file()).constData(), 0600), 0);
+    CSettings settings = scrambled();
+    settings.Load();
+    expectDefaults(settings);
+    settings.Save();
+    EXPECT_FALSE(QFileInfo(file()).isFile());
 }
 
 TEST_F(SettingsStore, ValuesThatAreNotThirtyTwoBitIntegersGetTheirDefaults)

@@ -206,4 +206,53 @@ TEST_F(BoardEditTest, DeletingTheLastBoardShowsThePreviousOneAndTheOnlyOneLeaves
     EXPECT_TRUE(m_script.MessageBoxes().empty()) << "no question without ConfirmDelete";
 }
 
+struct EditingChange
+{
+    const char *name;
+    int command;
+    bool afterSavedEdit; // the collection was edited and saved first, so there is a step to undo
+    bool confirms;       // the command asks first and is answered Yes
+};
+
+class EditingChangeTest : public BoardEditTest, public testing::WithParamInterface<EditingChange>
+{};
+
+// Every editing command that changes the puzzle, or takes a change back, makes closing ask.
+TEST_P(EditingChangeTest, AsksToSaveWhenTheWindowCloses)
+{
+    const EditingChange &c = GetParam();
+    std::string player(81, '0');
+    player[0] = Solution[0];
+    m_window->OpenPath(WriteCollectionFile(QStringLiteral("edit.kelro"),
+                                           {{PuzzleWithout({0, 1, 2, 30, 31}), "e", player}}));
+    Run(Cmd::ToggleEditing);
+    ASSERT_EQ(m_window->GetEditMode(), 1);
+    if (c.afterSavedEdit) {
+        Run(Cmd::BoxForced);
+        Run(Cmd::Save);
+        ASSERT_EQ(m_window->GetChangeLevel(), CMainWnd::Unchanged);
+    }
+    if (c.confirms)
+        m_script.AnswerMessageBox(IDYES);
+    ASSERT_TRUE(Run(c.command));
+    EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Edited);
+
+    m_script.AnswerMessageBox(IDNO);
+    m_window->close();
+    ASSERT_FALSE(MessageTexts().empty());
+    EXPECT_EQ(MessageTexts().back(), QStringLiteral("ｹﾞｰﾑをﾌｧｲﾙに保存しますか？"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, EditingChangeTest,
+    testing::Values(EditingChange{"BoxForced", Cmd::BoxForced, false, false},
+                    EditingChange{"RowColumnForced", Cmd::RowColumnForced, false, false},
+                    EditingChange{"CellForced", Cmd::CellForced, false, false},
+                    EditingChange{"AllForced", Cmd::AllForced, false, false},
+                    EditingChange{"EraseDigits", Cmd::EraseDigits, false, false},
+                    EditingChange{"Solve", Cmd::SolveAutomatically, false, false},
+                    EditingChange{"Undo", Cmd::Undo, true, false},
+                    EditingChange{"UndoAllEditing", Cmd::Restart, true, true}),
+    [](const testing::TestParamInfo<EditingChange> &info) { return info.param.name; });
+
 } // namespace
