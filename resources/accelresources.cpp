@@ -49,6 +49,7 @@ const AccelEntry MainAccelerators[] = {
     {AccelKey, Qt::Key_8, Qt::ControlModifier, Cmd::NoteDigit1 + 7},
     {AccelKey, Qt::Key_9, Qt::ControlModifier, Cmd::NoteDigit1 + 8},
     {AccelKey, Qt::Key_F12, Qt::NoModifier, Cmd::SaveAs},
+    {AccelKey, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, Cmd::Print},
     {AccelKey, Qt::Key_Pause, Qt::NoModifier, Cmd::Pause},
     {AccelKey, Qt::Key_F3, Qt::NoModifier, Cmd::Pause},
 };

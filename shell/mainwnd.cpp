@@ -111,6 +111,7 @@ CMainWnd::CMainWnd()
     AddFileCommands();
     AddPlayCommands();
     AddPauseCommands();
+    AddPrintCommands();
 }
 
 CMainWnd::~CMainWnd()
