@@ -78,6 +78,8 @@ public:
     virtual std::optional<COLORREF> ShowColorDialog(const CColorDialogRequest &request);
     virtual int TrackPopup(QMenu &menu, QPoint screenPos); // the command chosen, 0 for none
     virtual void OpenUrl(const QUrl &url);
+    // Shows a page of the program's help in its own help window, owned by owner's window.
+    virtual void ShowHelp(const QUrl &page, QWidget *owner);
 
     static CModalHost &Current();
     // Makes `host` current (null: the default) and returns the host it replaces.

@@ -51,6 +51,7 @@ public:
     std::optional<COLORREF> ShowColorDialog(const CColorDialogRequest &request) override;
     int TrackPopup(QMenu &menu, QPoint screenPos) override;
     void OpenUrl(const QUrl &url) override;
+    void ShowHelp(const QUrl &page, QWidget *owner) override; // recorded with the URLs
 
     // Runs a dialog the way a user would, with `script` in the user's place; for hosts.
     static int ScriptDialog(CDialog &dialog, const std::function<int(CDialog &)> &script);
