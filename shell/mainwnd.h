@@ -14,6 +14,7 @@
 
 class CKelro;
 class CKelroArc;
+class CPuzzleVerdict;
 class QFontMetrics;
 class CKelroInfo;
 class CMapWnd;
@@ -195,4 +196,5 @@ private:
     QTimer AutoPauseTimer;
     CToolBar *EditBar = nullptr;
     int EditMode = 0;
+    std::unique_ptr<CPuzzleVerdict> Verdict;
 };
