@@ -112,6 +112,7 @@ CMainWnd::CMainWnd()
     AddFileCommands();
     AddPlayCommands();
     AddPauseCommands();
+    AddPrintCommands();
 }
 
 CMainWnd::~CMainWnd()
