@@ -41,7 +41,7 @@ constexpr std::string_view Usage =
     "  convert [--save-mode 0|1|2] IN OUT\n"
     "  check-password FILE    (the candidate password as one line on standard input)\n"
     "  check FILE             (solutions 0, 1 or 2 = two or more, and level 0..3 per board)\n"
-    "  generate --level 1|2|3 --count N [--seed S] OUT\n";
+    "  generate --level 1|2|3 --count N [--symmetry point|mirror|none] [--seed S] OUT\n";
 
 } // namespace
 
