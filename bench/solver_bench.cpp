@@ -164,9 +164,7 @@ void BM_GeneratePuzzle(benchmark::State &state)
     state.counters["us/attempt"] = benchmark::Counter(
         attempts / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_GeneratePuzzle)
-    ->ArgsProduct({{1, 2}, {0, 1, 2}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GeneratePuzzle)->ArgsProduct({{1, 2}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeneratePuzzle)
     ->ArgsProduct({{3}, {0, 1, 2}})
     ->Iterations(1)

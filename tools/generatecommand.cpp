@@ -56,8 +56,7 @@ PuzzleSymmetry parseSymmetry(std::string_view text)
             return name.symmetry;
         }
     }
-    throw UsageError("--symmetry must be point, mirror or none, not \"" + std::string(text) +
-                     "\"");
+    throw UsageError("--symmetry must be point, mirror or none, not \"" + std::string(text) + "\"");
 }
 
 struct LevelText
@@ -151,11 +150,10 @@ std::string infoFor(const GenerateArgs &parsed, std::uint64_t seed)
 {
     const LevelText &text = LevelTexts[parsed.level - 1];
     const std::string info =
-        "ケルロ " + std::string(text.name) + "の問題集 (" + std::to_string(parsed.count) +
-        "問、" + std::string(nameOf(parsed.symmetry).text) + ")\r\n" +
-        "どの面も答えはひとつで、" + std::string(text.howToSolve) +
-        "\r\nkelro-tool generate --level " + std::to_string(parsed.level) + " --count " +
-        std::to_string(parsed.count) + " --symmetry " +
+        "ケルロ " + std::string(text.name) + "の問題集 (" + std::to_string(parsed.count) + "問、" +
+        std::string(nameOf(parsed.symmetry).text) + ")\r\n" + "どの面も答えはひとつで、" +
+        std::string(text.howToSolve) + "\r\nkelro-tool generate --level " +
+        std::to_string(parsed.level) + " --count " + std::to_string(parsed.count) + " --symmetry " +
         std::string(nameOf(parsed.symmetry).option) + " --seed " + std::to_string(seed) +
         " で作りました。";
     return Utf8ToCp932(info);
@@ -179,8 +177,7 @@ int RunGenerateCommand(std::span<const std::string> args, std::ostream &out)
 {
     const GenerateArgs parsed = parseArgs(args);
     const std::uint64_t seed = seedFor(parsed);
-    CPuzzleBatch batch({parsed.level, parsed.count, parsed.symmetry, seed},
-                       DefaultPuzzleThreads());
+    CPuzzleBatch batch({parsed.level, parsed.count, parsed.symmetry, seed}, DefaultPuzzleThreads());
     std::vector<CPuzzleBatch::Board> boards = batch.TakeBoards();
     if (batch.Failed()) {
         std::cerr << "kelro-tool generate: no puzzle of level " << parsed.level << " found within "
