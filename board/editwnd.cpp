@@ -100,6 +100,12 @@ void CEditWnd::Solve()
     Map->AutoSolve();
     DrawFrame();
     DrawCells(-1, -1);
+    PostToParent(WM_BOARD_CHANGE);
+}
+
+void CEditWnd::OnUndone()
+{
+    PostToParent(WM_BOARD_CHANGE);
 }
 
 void CEditWnd::EditDigit(int cell, int digit)
@@ -174,6 +180,7 @@ void CEditWnd::EraseDigits()
         return;
     History.Push(std::make_unique<CUndoNumbers>(*Map));
     CMapWnd::Restart();
+    PostToParent(WM_BOARD_CHANGE);
 }
 
 void CEditWnd::TransformBoard(Transform transform)
@@ -269,6 +276,7 @@ void CEditWnd::FillForced(int kind)
     }
     DrawFrame();
     DrawCells(-1, -1);
+    PostToParent(WM_BOARD_CHANGE);
 }
 
 void CEditWnd::UndoAllEditing()
@@ -282,6 +290,7 @@ void CEditWnd::UndoAllEditing()
     History.UndoAll();
     DrawFrame();
     DrawCells(-1, -1);
+    PostToParent(WM_BOARD_CHANGE);
 }
 
 std::uint32_t CEditWnd::DigitMenuMask(int cell) const

@@ -20,6 +20,7 @@ public:
     bool IsGivenMode() const { return GivenMode != 0; }
 
 protected:
+    void OnUndone() override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 

@@ -1,5 +1,6 @@
 #include "board/mapwnd.h"
 
+#include "board/pausepanel.h"
 #include "model/boardgeometry.h"
 #include "model/kelromap.h"
 #include "resources/commandids.h"
@@ -99,6 +100,29 @@ int CMapWnd::HitTest(QPoint point) const
     if (dx < 0 || dx >= extent || dy < 0 || dy >= extent)
         return NoCell;
     return (dy / CellSize) * GridCells + dx / CellSize;
+}
+
+void CMapWnd::SetPaused(bool paused)
+{
+    if (paused == IsPaused())
+        return;
+    if (!PausePanel) {
+        PausePanel = new CPausePanel(
+            [this] {
+                if (CFrameWnd *frame = GetParentFrame())
+                    frame->ExecuteCommand(Cmd::Pause);
+            },
+            this);
+    }
+    PausePanel->setGeometry(rect());
+    PausePanel->setVisible(paused);
+    if (paused && hasFocus())
+        PausePanel->setFocus();
+}
+
+bool CMapWnd::IsPaused() const
+{
+    return PausePanel && !PausePanel->isHidden();
 }
 
 void CMapWnd::CreateBitmap()
@@ -285,6 +309,7 @@ void CMapWnd::UndoCommand()
     History.UndoOne();
     DrawFrame();
     DrawCells(-1, -1);
+    OnUndone();
 }
 
 void CMapWnd::ShowCursorAndRedraw()
@@ -360,6 +385,8 @@ void CMapWnd::paintEvent(QPaintEvent *event)
 void CMapWnd::resizeEvent(QResizeEvent *event)
 {
     CWnd::resizeEvent(event);
+    if (PausePanel)
+        PausePanel->setGeometry(rect());
     ClientWidth = width();
     ClientHeight = height();
     CreateBitmap();

@@ -14,6 +14,8 @@
 #include <array>
 #include <cstdint>
 
+class CPausePanel;
+
 // Bits of MenuMask beyond the nine digits.
 inline constexpr std::uint32_t MenuMaskErase = 0x10000;
 inline constexpr std::uint32_t MenuMaskQuestion = 0x20000;
@@ -50,6 +52,11 @@ public:
 
     // The cell under a window point, or -1.
     int HitTest(QPoint point) const;
+
+    // A paused board is hidden behind a plain panel; a click on the panel runs the pause command
+    // of the frame, which resumes.
+    void SetPaused(bool paused);
+    bool IsPaused() const;
 
 protected:
     void DrawFrame();
@@ -94,6 +101,8 @@ private:
     void DrawCell(int column, int row);
     void MoveCursor(int command);
     void UndoCommand();
+    // After undo took a step back; the editing window reports it as a change of the puzzle.
+    virtual void OnUndone() {}
 
     // Drawing in window pixels onto the device-pixel bitmap.
     int toDevice(int value) const;
@@ -114,7 +123,8 @@ private:
     void DrawCellLook(int column, int row, const CellLook &look);
     CellLook LookOf(int cell) const;
 
-    qreal Ratio = 1.0;               // device pixel ratio the bitmap was made for
-    bool FrameShowsComplete = false; // the grid is drawn in the completion colour
+    CPausePanel *PausePanel = nullptr; // child window, made at the first pause
+    qreal Ratio = 1.0;                 // device pixel ratio the bitmap was made for
+    bool FrameShowsComplete = false;   // the grid is drawn in the completion colour
     std::array<CellLook, CellCount> DrawnLooks{};
 };

@@ -27,14 +27,19 @@ CKelroMap::CKelroMap()
     Candidates.fill(AllDigits);
 }
 
+// A copy is the whole board, notes included; CopyFrom takes over only the puzzle state.
 CKelroMap::CKelroMap(const CKelroMap &other)
 {
     CopyFrom(other);
+    RestoreNotes(other.CopyNotes());
 }
 
 CKelroMap &CKelroMap::operator=(const CKelroMap &other)
 {
-    CopyFrom(other);
+    if (this != &other) {
+        CopyFrom(other);
+        RestoreNotes(other.CopyNotes());
+    }
     return *this;
 }
 
@@ -114,6 +119,11 @@ int CKelroMap::PutNumber(int cell, int digit)
     }
     Number[cell] = digit;
     Recalc();
+    // The player's digit replaces the cell's notes.
+    if (Notes) {
+        (*Notes)[cell] = 0;
+        DropNotesIfEmpty();
+    }
     return result;
 }
 
@@ -124,6 +134,7 @@ void CKelroMap::ClearAnswers()
             Number[cell] = 0;
         }
     }
+    Notes.reset();
     Recalc();
 }
 

@@ -65,6 +65,12 @@ inline constexpr int KeyQuestion = 40096;
 
 inline constexpr int Undo = 57643;
 
+// Pausing the time trial; printing and PDF
+inline constexpr int Pause = 41080;
+inline constexpr int Print = 41081;
+inline constexpr int PrintPreview = 41082;
+inline constexpr int ExportPdf = 41083;
+
 // View and help
 inline constexpr int ToolBar = 59392;
 inline constexpr int StatusBar = 59393;

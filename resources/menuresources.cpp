@@ -80,7 +80,7 @@ const MenuEntry SolvingMenuTable[] = {
     {MenuItem, Cmd::Restart, "やり直し(&R)"},
     {MenuItem, Cmd::BoardList, "問題の一覧(&M)...\tCtrl+L"},
     {MenuSeparator},
-    {MenuItem, Cmd::Exit, "終了(&E)"},
+    {MenuItem, Cmd::Exit, "終了(&E)\tCtrl+Q"},
     {MenuEnd},
 
     {MenuPopup, 0, "編集(&E)"},
@@ -103,6 +103,8 @@ const MenuEntry SolvingMenuTable[] = {
     {MenuEnd},
     {MenuSeparator},
     {MenuItem, Cmd::SolveAutomatically, "自動で解く(&A)\tCtrl+A"},
+    {MenuSeparator},
+    {MenuItem, Cmd::Pause, "一時停止(&T)\tPause"},
     {MenuEnd},
 
     {MenuPopup, 0, "表示(&V)"},
@@ -132,7 +134,7 @@ const MenuEntry EditingMenuTable[] = {
     {MenuItem, Cmd::Restart, "やり直し(&R)"},
     {MenuItem, Cmd::BoardList, "問題の一覧(&M)...\tCtrl+L"},
     {MenuSeparator},
-    {MenuItem, Cmd::Exit, "終了(&E)"},
+    {MenuItem, Cmd::Exit, "終了(&E)\tCtrl+Q"},
     {MenuEnd},
 
     {MenuPopup, 0, "編集(&E)"},

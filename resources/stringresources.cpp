@@ -67,6 +67,10 @@ const StringEntry Strings[] = {
     {Cmd::MenuDigit1 + 8, "\"9\"に確定"},
     {Cmd::MenuQuestion, "？マークをつける"},
     {Cmd::Help, "現在のﾀｽｸまたはｺﾏﾝﾄﾞのﾍﾙﾌﾟを表示\nﾍﾙﾌﾟ"},
+    {Cmd::Pause, "時計を止めて面を隠します /再開します\n一時停止"},
+    {Cmd::Print, "問題を印刷します\n印刷"},
+    {Cmd::PrintPreview, "印刷する問題を画面で確かめます\n印刷プレビュー"},
+    {Cmd::ExportPdf, "問題を PDF ﾌｧｲﾙに書き出します\nPDF に書き出す"},
 };
 
 } // namespace

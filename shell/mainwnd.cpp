@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 
 namespace {
 
@@ -41,6 +42,32 @@ constexpr int PanePadding = 10;
 // Where the window system would put a new window of its own choosing; a size that holds both
 // toolbars and a comfortable board.
 constexpr QSize DefaultWindowSize(600, 640);
+
+// A stored rectangle smaller than this gives a window without room for the board.
+constexpr QSize MinimumUsableSize(320, 320);
+
+qint64 area(const QRect &rect)
+{
+    return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height();
+}
+
+// Whether the stored rectangle gives a window that can be used: big enough for the board and
+// mostly on one of the screens. A damaged one gets the default placement instead.
+bool usableRect(const CWindowRect &stored)
+{
+    if (stored.left == DefaultPlacement)
+        return false;
+    const qint64 width = qint64(stored.right) - stored.left;
+    const qint64 height = qint64(stored.bottom) - stored.top;
+    if (width < MinimumUsableSize.width() || height < MinimumUsableSize.height() ||
+        width > QWIDGETSIZE_MAX || height > QWIDGETSIZE_MAX)
+        return false;
+    const QRect rect(stored.left, stored.top, int(width), int(height));
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [&](const QScreen *screen) {
+        return 2 * area(rect.intersected(screen->availableGeometry())) > area(rect);
+    });
+}
 
 bool flagSet(std::uint32_t flag)
 {
@@ -64,10 +91,10 @@ CMainWnd::CMainWnd()
         setObjectName(theSettings.MainWndClass);
     setWindowTitle(AppCaption);
     const CWindowRect &rect = theSettings.WindowRect;
-    if (rect.left == DefaultPlacement)
-        resize(DefaultWindowSize.boundedTo(QGuiApplication::primaryScreen()->availableSize()));
-    else
+    if (usableRect(rect))
         SetWindowRect(rect.left, rect.top, rect.right, rect.bottom);
+    else
+        resize(DefaultWindowSize.boundedTo(QGuiApplication::primaryScreen()->availableSize()));
     SetMenu(MenuResource(Res::SolvingMenu));
 
     CreateBoard<CSolvWnd>();
@@ -78,6 +105,7 @@ CMainWnd::CMainWnd()
     AddCommands();
     AddFileCommands();
     AddPlayCommands();
+    AddPauseCommands();
 }
 
 CMainWnd::~CMainWnd()
@@ -168,6 +196,23 @@ void CMainWnd::AddCommands()
 
 bool CMainWnd::OnCmdMsg(int id, CmdCall call, CCmdUI *state)
 {
+    // A command that runs out of memory ends there; the open collection and the window stay.
+    try {
+        return RouteCommand(id, call, state);
+    } catch (const std::bad_alloc &) {
+        ShowMessage(QStringLiteral("メモリが足りません。"), MsgIcon::Stop);
+        return true;
+    }
+}
+
+bool CMainWnd::RouteCommand(int id, CmdCall call, CCmdUI *state)
+{
+    // The hidden board takes no moves; the commands that stop the clock end the pause themselves.
+    if (Paused && !AllowedWhilePaused(id)) {
+        if (state)
+            state->Enable(false);
+        return true;
+    }
     if (Board && Board->OnCmdMsg(id, call, state))
         return true;
     if (CFrameWnd::OnCmdMsg(id, call, state))
@@ -347,7 +392,7 @@ void CMainWnd::closeEvent(QCloseEvent *event)
             KillTimer(ClockTimer);
             ClockTimer = 0;
         }
-        PromptSave();
+        PromptSaveOnExit();
         CWindowRect &rect = theSettings.WindowRect;
         GetRestoredRect(rect.left, rect.top, rect.right, rect.bottom);
     }

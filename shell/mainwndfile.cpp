@@ -117,6 +117,8 @@ void CMainWnd::OpenTextFile(const QString &path, const QString &title)
     CollectionRead read = ReadTextFile(filePath(path));
     if (read.Result == FileResult::CannotOpen)
         return;
+    if (KeepsCollection(read))
+        return;
     const bool ok = read.Result == FileResult::Ok;
     ReplaceCollection(ok ? std::move(read.Arc) : std::make_unique<CKelroArc>());
     Title = title;
@@ -137,6 +139,8 @@ void CMainWnd::OpenCollectionFile(const QString &path, const QString &title)
         ShowMessage(message(FileResult::CannotOpen), MsgIcon::Stop);
         return;
     }
+    if (KeepsCollection(read))
+        return;
     const bool ok = read.Result == FileResult::Ok;
     ReplaceCollection(ok ? std::move(read.Arc) : std::make_unique<CKelroArc>());
     Title = title;
@@ -152,6 +156,16 @@ void CMainWnd::OpenCollectionFile(const QString &path, const QString &title)
 void CMainWnd::ShowReadError(const CollectionRead &read)
 {
     ShowMessage(message(read.Result), MsgIcon::Stop);
+}
+
+// A folder or device named like a game file, or a file too large for memory, is refused before
+// the open collection is touched.
+bool CMainWnd::KeepsCollection(const CollectionRead &read)
+{
+    if (read.Result != FileResult::NotAFile && read.Result != FileResult::OutOfMemory)
+        return false;
+    ShowReadError(read);
+    return true;
 }
 
 void CMainWnd::FinishOpen()
@@ -177,8 +191,12 @@ void CMainWnd::OpenCommand()
 void CMainWnd::OnDropFiles(const QStringList &paths)
 {
     StopClock(false);
-    if (paths.size() == 1)
-        OpenPath(paths.constFirst());
+    if (paths.size() != 1)
+        return;
+    // A dropped file replaces the collection as a chosen one does, so it asks the same question.
+    if (fileKind(paths.constFirst()) != FileKind::Unsupported)
+        PromptSave();
+    OpenPath(paths.constFirst());
 }
 
 bool CMainWnd::WriteCollectionTo(const QString &path)
@@ -236,11 +254,25 @@ void CMainWnd::SaveCollectionAs()
     ChangeLevel = Unchanged;
 }
 
-void CMainWnd::PromptSave()
+bool CMainWnd::HasUnsavedChanges() const
 {
     // Answers in progress are stored only in save mode SaveAll; records and edits always are.
-    const bool ask = ChangeLevel >= Recorded || (ChangeLevel == Touched && SaveMode() == SaveAll);
-    if (!ask)
+    return ChangeLevel >= Recorded || (ChangeLevel == Touched && SaveMode() == SaveAll);
+}
+
+void CMainWnd::PromptSaveOnExit()
+{
+    // Without 終了時に保存の確認をする, leaving saves what would be lost without a question; a
+    // collection that has no file yet still asks, so that it can be given a name.
+    if (!(theSettings.Flags & AskSave) && !PathName.isEmpty() && HasUnsavedChanges())
+        SaveCollection();
+    else
+        PromptSave();
+}
+
+void CMainWnd::PromptSave()
+{
+    if (!HasUnsavedChanges())
         return;
     if (ShowMessage(QStringLiteral("ｹﾞｰﾑをﾌｧｲﾙに保存しますか？"), MsgIcon::Question,
                     MsgButtons::YesNo) == IDYES)
@@ -307,16 +339,16 @@ void CMainWnd::MergeFile()
         ShowReadError(read);
         return;
     }
-    // Taken from the last to the first and each inserted at the same position, the boards end up
-    // in file order with the first of them current.
+    InsertBoards(*read.Arc);
+}
+
+void CMainWnd::InsertBoards(CKelroArc &source)
+{
+    // The boards go in file order after the current one, the first of them current; the
+    // information text and password of the other file are dropped.
     const int position = CurEntry ? CurEntry->GetPosition() + 1 : 1;
-    CKelroArc &source = *read.Arc;
-    while (CKelro *last = source.Move(MoveLast)) {
-        CKelro *moved = Collection->Insert(source.Remove(last), position);
-        if (!moved)
-            break;
-        Collection->SetCurrent(moved);
-    }
+    if (CKelro *first = Collection->InsertAll(source, position))
+        Collection->SetCurrent(first);
     SelectEntry(Collection->Move(MoveCurrent));
     PostMessage(this, WM_BOARD_CHANGE);
 }

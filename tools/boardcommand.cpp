@@ -15,9 +15,9 @@ namespace {
 
 using Values = std::array<int, 2>;
 
-// How an op checks its numeric arguments. Cells and digits of put, set and set-const go to the
-// board as given, since the board answers out-of-range values itself; the transforms leave their
-// arguments unchecked, so the tool checks them.
+// How an op checks its numeric arguments. Cells and digits of put, set, set-const and note go to
+// the board as given, since the board answers out-of-range values itself; the transforms leave
+// their arguments unchecked, so the tool checks them.
 enum class ArgKind
 {
     Any,
@@ -41,7 +41,12 @@ constexpr std::array Ops{
            2,
            {ArgKind::Any, ArgKind::Any},
            [](CKelroMap &b, const Values &v) -> std::optional<int> {
-               return b.PutNumber(v[0], v[1]);
+               const int result = b.PutNumber(v[0], v[1]);
+               // The game's default: a placed digit leaves the notes of its peers.
+               if (result != PutGivenCell && result != PutBadArgument) {
+                   b.ErasePeerNotes(v[0], v[1]);
+               }
+               return result;
            }},
     OpSpec{"set",
            2,
@@ -139,6 +144,27 @@ constexpr std::array Ops{
            {ArgKind::Line, ArgKind::Line},
            [](CKelroMap &b, const Values &v) {
                b.SwapColumns(v[0], v[1]);
+               return NoResult;
+           }},
+    OpSpec{"note",
+           2,
+           {ArgKind::Any, ArgKind::Any},
+           [](CKelroMap &b, const Values &v) {
+               b.ToggleNote(v[0], v[1]);
+               return NoResult;
+           }},
+    OpSpec{"auto-notes",
+           0,
+           {},
+           [](CKelroMap &b, const Values &) {
+               b.FillNotesFromCandidates();
+               return NoResult;
+           }},
+    OpSpec{"clear-notes",
+           0,
+           {},
+           [](CKelroMap &b, const Values &) {
+               b.ClearNotes();
                return NoResult;
            }},
     OpSpec{"make-complete",
@@ -321,6 +347,7 @@ void setUpBoard(CKelroMap &board, const BoardRequest &request)
 void printBoard(const CKelroMap &board, std::ostream &out)
 {
     PrintCellsAndConsts(board, out);
+    PrintNotes(board, out);
     out << "candidates";
     for (int cell = 0; cell < CellCount; ++cell) {
         out << ' ' << board.GetCandidates(cell);

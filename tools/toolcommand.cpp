@@ -29,3 +29,12 @@ void PrintCellsAndConsts(const CKelroMap &board, std::ostream &out)
     }
     out << '\n';
 }
+
+void PrintNotes(const CKelroMap &board, std::ostream &out)
+{
+    out << "notes";
+    for (int cell = 0; cell < CellCount; ++cell) {
+        out << ' ' << board.GetNotes(cell);
+    }
+    out << '\n';
+}

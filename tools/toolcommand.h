@@ -24,3 +24,5 @@ class CKelroMap;
 
 // The "cells" and "const" lines that the board and dump commands print alike.
 void PrintCellsAndConsts(const CKelroMap &board, std::ostream &out);
+// The line "notes" and the 81 note masks in decimal.
+void PrintNotes(const CKelroMap &board, std::ostream &out);
