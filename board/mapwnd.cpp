@@ -1,5 +1,6 @@
 #include "board/mapwnd.h"
 
+#include "board/mapaccessible.h"
 #include "board/pausepanel.h"
 #include "model/boardgeometry.h"
 #include "model/kelromap.h"
@@ -49,6 +50,7 @@ CMapWnd::CMapWnd(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Focus brings the menu key here; the digit and cursor keys are the main window's.
     setFocusPolicy(Qt::StrongFocus);
+    InstallMapAccessibility();
 
     AddCommandRange(Cmd::Emphasis1, Cmd::Emphasis9,
                     [this](int id) { SetEmphasis(id - Cmd::Emphasis1 + 1); });
@@ -71,6 +73,7 @@ CMapWnd::~CMapWnd() = default;
 void CMapWnd::SetMap(CKelroMap *map)
 {
     Map = map;
+    ForgetAnnounced();
     DrawFrame();
     SetEmphasis(0);
     History.Clear();
@@ -171,6 +174,12 @@ void CMapWnd::DrawFrame()
 }
 
 void CMapWnd::DrawCells(int column, int row)
+{
+    PaintCells(column, row);
+    AnnounceChanges();
+}
+
+void CMapWnd::PaintCells(int column, int row)
 {
     if (!Map)
         return;

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -98,6 +99,7 @@ protected:
 private:
     void CreateBitmap();
     void Layout();
+    void PaintCells(int column, int row);
     void DrawCell(int column, int row);
     void MoveCursor(int command);
     void UndoCommand();
@@ -122,6 +124,13 @@ private:
     };
     void DrawCellLook(int column, int row, const CellLook &look);
     CellLook LookOf(int cell) const;
+
+    // Tells assistive technology which cells changed and where the cursor went, against what
+    // it was told last (mapwndaccessible.cpp).
+    void AnnounceChanges();
+    void ForgetAnnounced();
+    std::array<QString, CellCount> SpokenNames;
+    int SpokenCursor = NoCell;
 
     CPausePanel *PausePanel = nullptr; // child window, made at the first pause
     qreal Ratio = 1.0;                 // device pixel ratio the bitmap was made for

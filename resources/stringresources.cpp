@@ -8,6 +8,16 @@ namespace {
 const StringEntry Strings[] = {
     {Res::AppName, "KelroPro"},
     {Res::IdleText, " "},
+    {Res::AccessibleBoard, "ナンバープレースの盤"},
+    {Res::AccessibleBoardHelp,
+     "9行9列の盤です。矢印キーでカーソルを動かし、1～9 で数字を入れます。"},
+    {Res::AccessibleCell, "%1行%2列 %3"},
+    {Res::AccessibleGiven, "固定数字 %1"},
+    {Res::AccessibleQuestion, "？マーク"},
+    {Res::AccessibleEmpty, "空き"},
+    {Res::AccessibleNotes, "%1、メモ %2"},
+    {Res::AccessibleRow, "%1行"},
+    {Res::AccessibleColumn, "%1列"},
 
     {Cmd::Open, "ﾌｧｲﾙより問題集を読み込みます\n開く"},
     {Cmd::Save, "問題集をﾌｧｲﾙに保存します\n保存"},

@@ -4,6 +4,7 @@
 #include "tools/convertcommand.h"
 #include "tools/dumpcommand.h"
 #include "tools/generatecommand.h"
+#include "tools/hintcommand.h"
 #include "tools/pdfcommand.h"
 #include "tools/toolcommand.h"
 
@@ -34,6 +35,7 @@ constexpr std::array Commands{
     CommandEntry{"check-password", RunCheckPasswordCommand},
     CommandEntry{"check", RunCheckCommand},
     CommandEntry{"generate", RunGenerateCommand},
+    CommandEntry{"hint", RunHintCommand},
     CommandEntry{"pdf", RunPdfCommand},
 };
 
@@ -50,8 +52,10 @@ constexpr std::string_view Usage =
     "  dump [--save-mode 0|1|2] FILE\n"
     "  convert [--save-mode 0|1|2] IN OUT\n"
     "  check-password FILE    (the candidate password as one line on standard input)\n"
-    "  check FILE             (solutions 0, 1 or 2 = two or more, and level 0..3 per board)\n"
+    "  check FILE             (solutions 0, 1 or 2 = two or more, level 0..3 and grade 0..7\n"
+    "                          per board)\n"
     "  generate --level 1|2|3 --count N [--symmetry point|mirror|none] [--seed S] OUT\n"
+    "  hint --cells CELLS [--const FLAGS]   (wrong entries and the easiest next step)\n"
     "  pdf FILE OUT.pdf [--per-page 1|2|4|6] [--answers] [--range A-B] [--entries] [--info]\n"
     "      [--paper a4|letter]  (answers of a protected collection: password on standard input)\n";
 
