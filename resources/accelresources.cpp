@@ -25,6 +25,8 @@ const AccelEntry MainAccelerators[] = {
     {AccelKey, Qt::Key_Left, Qt::NoModifier, Cmd::CursorLeft},
     {AccelKey, Qt::Key_Right, Qt::NoModifier, Cmd::CursorRight},
     {AccelKey, Qt::Key_A, Qt::ControlModifier, Cmd::SolveAutomatically},
+    {AccelKey, Qt::Key_C, Qt::ControlModifier, Cmd::CopyBoard},
+    {AccelKey, Qt::Key_V, Qt::ControlModifier, Cmd::PasteBoard},
     {AccelKey, Qt::Key_L, Qt::ControlModifier, Cmd::BoardList},
     {AccelKey, Qt::Key_N, Qt::ControlModifier, Cmd::NextBoard},
     {AccelKey, Qt::Key_O, Qt::ControlModifier, Cmd::Open},
