@@ -109,6 +109,7 @@ CMainWnd::CMainWnd()
     AddFileCommands();
     AddPlayCommands();
     AddPauseCommands();
+    AddPrintCommands();
 }
 
 CMainWnd::~CMainWnd()

@@ -13,6 +13,8 @@
 #include <string>
 
 class CKelro;
+class CPrintDocument;
+struct PrintJob;
 class CKelroArc;
 class QFontMetrics;
 class CKelroInfo;
@@ -162,6 +164,13 @@ private:
     void RecordUntimedCompletion(std::int64_t now);
     template<class Dialog>
     CKelro *RunBoardList(Dialog &dialog);
+
+    // Printing (mainwndprint.cpp); the target is printer 0, preview 1 or PDF 2.
+    void AddPrintCommands();
+    void PrintCommand(int target);
+    void PrintOnPrinter(const CPrintDocument &document);
+    void ShowPrintPreview(PrintJob job);
+    void ExportPdf(const CPrintDocument &document);
 
     // Pause (mainwndpause.cpp).
     void AddPauseCommands();
