@@ -71,6 +71,7 @@ CMapWnd::~CMapWnd() = default;
 void CMapWnd::SetMap(CKelroMap *map)
 {
     Map = map;
+    Marks = CBoardMarks{};
     DrawFrame();
     SetEmphasis(0);
     History.Clear();
@@ -87,10 +88,25 @@ void CMapWnd::Restart()
     if (!Map)
         return;
     Map->ClearAnswers();
+    Marks = CBoardMarks{};
     Refresh();
 }
 
 void CMapWnd::Solve() {}
+
+void CMapWnd::ShowMarks(const CBoardMarks &marks)
+{
+    Marks = marks;
+    DrawCells(-1, -1);
+}
+
+void CMapWnd::ClearMarks()
+{
+    if (Marks.IsEmpty())
+        return;
+    Marks = CBoardMarks{};
+    DrawCells(-1, -1);
+}
 
 int CMapWnd::HitTest(QPoint point) const
 {
@@ -138,6 +154,7 @@ void CMapWnd::Layout()
     OriginX = std::max((ClientWidth - GridCells * CellSize) / 2, 0);
     OriginY = std::max((ClientHeight - GridCells * CellSize) / 2, 0);
     Font = CreateFont(toDevice(3 * CellSize / 4), 700, DigitFace);
+    SmallFont = CreateFont(std::max(toDevice(CellSize / 3) - 1, 1), 400, DigitFace);
     Bitmap.SelectFont(Font);
 }
 
@@ -206,6 +223,7 @@ CMapWnd::CellLook CMapWnd::LookOf(int cell) const
     look.drawn = true;
     look.fill = theSettings.BackGround;
     const int digit = Map->GetNumber(cell);
+    look.fill = MarkFill(cell, look.fill);
     const bool cursorHere = CursorShown && Cursor == cell;
     const bool dead = Map->IsDeadCell(cell) != 0;
     const bool given = Map->IsConst(cell) != 0;
@@ -214,7 +232,7 @@ CMapWnd::CellLook CMapWnd::LookOf(int cell) const
             look.fill = theSettings.CursorPos;
         else if (dead && flagSet(ShowDuplicate))
             look.fill = theSettings.DuplicateNum;
-        else if (Emphasis == digit)
+        else if (Emphasis == digit && !Marks.Step[size_t(cell)] && !Marks.Mistakes[size_t(cell)])
             look.fill = theSettings.EmphasizedNum;
         look.character = char16_t(u'0' + digit);
         if (Map->IsComplete())
@@ -231,8 +249,31 @@ CMapWnd::CellLook CMapWnd::LookOf(int cell) const
     if (given) {
         look.character = u'?';
         look.text = theSettings.ConstNumber;
+    } else {
+        look.small = Marks.Candidates[size_t(cell)];
+        look.struck = Marks.Struck[size_t(cell)];
     }
     return look;
+}
+
+// Under the cursor and the described colours: a mistake in the duplicate colour, a hint's
+// cells in the hint colour and its units in a paler shade of it.
+COLORREF CMapWnd::MarkFill(int cell, COLORREF fill) const
+{
+    const auto index = size_t(cell);
+    if (Marks.Mistakes[index])
+        return theSettings.DuplicateNum;
+    if (Marks.Step[index])
+        return theSettings.HintCell;
+    if (!Marks.Unit[index])
+        return fill;
+    COLORREF pale = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const COLORREF mixed =
+            (((theSettings.HintCell >> shift) & 0xFF) + ((fill >> shift) & 0xFF)) / 2;
+        pale |= mixed << shift;
+    }
+    return pale;
 }
 
 void CMapWnd::DrawCellLook(int column, int row, const CellLook &look)
@@ -248,7 +289,29 @@ void CMapWnd::DrawCellLook(int column, int row, const CellLook &look)
     fillRect(interior, look.fill);
     if (look.character)
         drawCharacter(textRect, interior, QChar(look.character), look.text, look.fill);
+    else if (look.small)
+        DrawSmallDigits(interior, look);
     update(interior);
+}
+
+// Digit d at place d of a 3 x 3 layout; the ones a hint removes in the duplicate colour.
+void CMapWnd::DrawSmallDigits(const QRect &interior, const CellLook &look)
+{
+    const QFont normal = Bitmap.Font();
+    Bitmap.SelectFont(SmallFont);
+    const int third = CellSize / 3;
+    for (int digit = 1; digit <= 9; ++digit) {
+        const unsigned bit = 1u << (digit - 1);
+        if (!(look.small & bit))
+            continue;
+        const int left = interior.left() + ((digit - 1) % 3) * interior.width() / 3;
+        const int top = interior.top() + ((digit - 1) / 3) * interior.height() / 3;
+        const COLORREF color = (look.struck & bit) ? theSettings.DuplicateNum : theSettings.Number;
+        Bitmap.DrawTextCentered(toDevice(left), toDevice(top), toDevice(left + third),
+                                toDevice(top + third), QString(QChar(u'0' + digit)), color,
+                                look.fill);
+    }
+    Bitmap.SelectFont(normal);
 }
 
 void CMapWnd::SetEmphasis(int digit)
@@ -307,6 +370,7 @@ void CMapWnd::UndoCommand()
     if (History.IsEmpty())
         return;
     History.UndoOne();
+    Marks = CBoardMarks{};
     DrawFrame();
     DrawCells(-1, -1);
     OnUndone();

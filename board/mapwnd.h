@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/boardmarks.h"
 #include "model/kelromap.h"
 #include "model/undostack.h"
 #include "resources/resourceids.h"
@@ -53,6 +54,11 @@ public:
     // The cell under a window point, or -1.
     int HitTest(QPoint point) const;
 
+    // Hint and check marks, shown until the next move, undo or another board.
+    void ShowMarks(const CBoardMarks &marks);
+    void ClearMarks();
+    const CBoardMarks &GetMarks() const { return Marks; }
+
     // A paused board is hidden behind a plain panel; a click on the panel runs the pause command
     // of the frame, which resumes.
     void SetPaused(bool paused);
@@ -94,6 +100,7 @@ protected:
     int Emphasis = 0;
     CBitmapDC Bitmap;
     QFont Font;
+    CBoardMarks Marks;
 
 private:
     void CreateBitmap();
@@ -117,13 +124,18 @@ private:
         char16_t character = 0; // 0: none
         COLORREF fill = 0;
         COLORREF text = 0;
+        std::uint16_t small = 0;  // candidates of a hint, drawn small
+        std::uint16_t struck = 0; // of those, the ones the hint removes
         bool drawn = false;
         bool operator==(const CellLook &) const = default;
     };
     void DrawCellLook(int column, int row, const CellLook &look);
+    void DrawSmallDigits(const QRect &interior, const CellLook &look);
+    COLORREF MarkFill(int cell, COLORREF fill) const;
     CellLook LookOf(int cell) const;
 
     CPausePanel *PausePanel = nullptr; // child window, made at the first pause
+    QFont SmallFont;                   // the hint's candidates
     qreal Ratio = 1.0;                 // device pixel ratio the bitmap was made for
     bool FrameShowsComplete = false;   // the grid is drawn in the completion colour
     std::array<CellLook, CellCount> DrawnLooks{};

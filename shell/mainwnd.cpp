@@ -106,6 +106,7 @@ CMainWnd::CMainWnd()
     AddFileCommands();
     AddPlayCommands();
     AddPauseCommands();
+    AddHintCommands();
 }
 
 CMainWnd::~CMainWnd()
@@ -236,6 +237,7 @@ void CMainWnd::OnMessage(int message)
 {
     switch (message) {
     case WM_BOARD_START:
+        ClearAssistText();
         RaiseChangeLevel(Touched);
         StartClock();
         break;
@@ -259,6 +261,8 @@ void CMainWnd::OnTimer(int id)
 void CMainWnd::SelectEntry(CKelro *entry)
 {
     CurEntry = entry;
+    AssistUsed = false;
+    ClearAssistText();
     if (entry && entry->GetMap() && entry->GetInfo()) {
         CurInfo = entry->GetInfo();
         Board->SetMap(entry->GetMap());

@@ -156,6 +156,14 @@ private:
     template<class Dialog>
     CKelro *RunBoardList(Dialog &dialog);
 
+    // Hints and the check (mainwndhint.cpp).
+    void AddHintCommands();
+    void HintCommand();
+    void CheckEntriesCommand();
+    bool ConfirmAssist();
+    void ShowAssistText(const QString &text);
+    void ClearAssistText();
+
     // Pause (mainwndpause.cpp).
     void AddPauseCommands();
     void PauseCommand();
@@ -183,6 +191,7 @@ private:
     std::int64_t ClockStart = 0;
     int ClockTimer = 0;
     bool Paused = false;
+    bool AssistUsed = false; // a hint or a check helped with this attempt at the board
     std::int64_t PauseStart = 0;
     bool AppActive = true;
     QTimer AutoPauseTimer;
