@@ -1,7 +1,9 @@
 #include "board/mapwnd.h"
 
+#include "board/mapaccessible.h"
 #include "board/pausepanel.h"
 #include "model/boardgeometry.h"
+#include "model/boardline.h"
 #include "model/kelromap.h"
 #include "resources/commandids.h"
 #include "resources/menuresources.h"
@@ -13,6 +15,8 @@
 #include "toolkit/modalhost.h"
 #include "toolkit/stringtable.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -49,6 +53,7 @@ CMapWnd::CMapWnd(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Focus brings the menu key here; the digit and cursor keys are the main window's.
     setFocusPolicy(Qt::StrongFocus);
+    InstallMapAccessibility();
 
     AddCommandRange(Cmd::Emphasis1, Cmd::Emphasis9,
                     [this](int id) { SetEmphasis(id - Cmd::Emphasis1 + 1); });
@@ -58,6 +63,8 @@ CMapWnd::CMapWnd(QWidget *parent)
     AddCommandRange(Cmd::CursorUp, Cmd::CursorRight, [this](int id) { MoveCursor(id); });
     AddCommand(Cmd::Undo, [this] { UndoCommand(); });
     AddUpdate(Cmd::Undo, [this](CCmdUI &state) { state.Enable(!History.IsEmpty()); });
+    AddCommand(Cmd::CopyBoard, [this] { CopyBoard(); });
+    AddUpdate(Cmd::CopyBoard, [this](CCmdUI &state) { state.Enable(Map != nullptr); });
 
     ClientWidth = width();
     ClientHeight = height();
@@ -72,6 +79,7 @@ void CMapWnd::SetMap(CKelroMap *map)
 {
     Map = map;
     Marks = CBoardMarks{};
+    ForgetAnnounced();
     DrawFrame();
     SetEmphasis(0);
     History.Clear();
@@ -106,6 +114,13 @@ void CMapWnd::ClearMarks()
         return;
     Marks = CBoardMarks{};
     DrawCells(-1, -1);
+}
+
+void CMapWnd::CopyBoard()
+{
+    if (!Map)
+        return;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(FormatBoardLine(*Map)));
 }
 
 int CMapWnd::HitTest(QPoint point) const
@@ -188,6 +203,12 @@ void CMapWnd::DrawFrame()
 }
 
 void CMapWnd::DrawCells(int column, int row)
+{
+    PaintCells(column, row);
+    AnnounceChanges();
+}
+
+void CMapWnd::PaintCells(int column, int row)
 {
     if (!Map)
         return;

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include <array>
 #include <cstdint>
@@ -105,9 +106,12 @@ protected:
 private:
     void CreateBitmap();
     void Layout();
+    void PaintCells(int column, int row);
     void DrawCell(int column, int row);
     void MoveCursor(int command);
     void UndoCommand();
+    // The givens in the 81-character form other puzzle programs read.
+    void CopyBoard();
     // After undo took a step back; the editing window reports it as a change of the puzzle.
     virtual void OnUndone() {}
 
@@ -133,6 +137,13 @@ private:
     void DrawSmallDigits(const QRect &interior, const CellLook &look);
     COLORREF MarkFill(int cell, COLORREF fill) const;
     CellLook LookOf(int cell) const;
+
+    // Tells assistive technology which cells changed and where the cursor went, against what
+    // it was told last (mapwndaccessible.cpp).
+    void AnnounceChanges();
+    void ForgetAnnounced();
+    std::array<QString, CellCount> SpokenNames;
+    int SpokenCursor = NoCell;
 
     CPausePanel *PausePanel = nullptr; // child window, made at the first pause
     QFont SmallFont;                   // the hint's candidates
