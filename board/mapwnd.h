@@ -48,6 +48,7 @@ public:
     bool IsCursorShown() const { return CursorShown != 0; }
     int GetEmphasis() const { return Emphasis; }
     bool CanUndo() const { return !History.IsEmpty(); }
+    bool CanRedo() const { return History.CanRedo(); }
     int GetCellSize() const { return CellSize; }
     QPoint GetOrigin() const { return {OriginX, OriginY}; }
     const QFont &GetFont() const { return Font; }
@@ -71,6 +72,9 @@ protected:
     void DrawCells(int column, int row);
     void SetEmphasis(int digit);
     void UpdateEmphasis(CCmdUI &state, int digit);
+    // A change of the notes only: no other cell can look different.
+    void DrawNoteCell(int cell);
+    void RedoCommand();
 
     void ShowCursorAndRedraw();
     void HideCursorAndRedraw();
@@ -102,6 +106,7 @@ protected:
     CBitmapDC Bitmap;
     QFont Font;
     CBoardMarks Marks;
+    QFont NoteFont; // the small digits of the notes, in device pixels
 
 private:
     void CreateBitmap();
@@ -112,7 +117,8 @@ private:
     void UndoCommand();
     // The givens in the 81-character form other puzzle programs read.
     void CopyBoard();
-    // After undo took a step back; the editing window reports it as a change of the puzzle.
+    // After undo or redo took a step along the history; the editing window reports it as a
+    // change of the puzzle.
     virtual void OnUndone() {}
 
     // Drawing in window pixels onto the device-pixel bitmap.
@@ -128,13 +134,16 @@ private:
         char16_t character = 0; // 0: none
         COLORREF fill = 0;
         COLORREF text = 0;
-        std::uint16_t small = 0;  // candidates of a hint, drawn small
-        std::uint16_t struck = 0; // of those, the ones the hint removes
+        std::uint16_t notes = 0; // drawn only in a cell without a character
+        int notesEmphasis = 0;   // the emphasised digit, when it is among the notes
+        COLORREF notesText = 0;
+        COLORREF notesEmphasisFill = 0;
+        std::uint16_t struck = 0; // of the notes, those a hint removes
         bool drawn = false;
         bool operator==(const CellLook &) const = default;
     };
     void DrawCellLook(int column, int row, const CellLook &look);
-    void DrawSmallDigits(const QRect &interior, const CellLook &look);
+    void DrawNotes(const QRect &interior, const CellLook &look);
     COLORREF MarkFill(int cell, COLORREF fill) const;
     CellLook LookOf(int cell) const;
 
@@ -146,7 +155,6 @@ private:
     int SpokenCursor = NoCell;
 
     CPausePanel *PausePanel = nullptr; // child window, made at the first pause
-    QFont SmallFont;                   // the hint's candidates
     qreal Ratio = 1.0;                 // device pixel ratio the bitmap was made for
     bool FrameShowsComplete = false;   // the grid is drawn in the completion colour
     std::array<CellLook, CellCount> DrawnLooks{};

@@ -26,6 +26,8 @@ public:
     QString HintStep();
     // 答え合わせ: marks the entries that differ from the solution and returns what to tell.
     QString MarkMistakes();
+    // In note mode the digit keys and the digit menu toggle notes instead of placing digits.
+    bool IsNoteMode() const { return NoteMode; }
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
@@ -47,8 +49,16 @@ private:
     // removed.
     NoteMasks KnownCandidates() const;
 
+    // Notes: a digit toggled (0 clears the cell's notes), and all cells written or cleared.
+    void ToggleNote(int cell, int digit);
+    void NoteKey(int digit);
+    void ChangeAllNotes(bool fill);
+    bool CanTakeNotes(int cell) const;
+    void UpdateDigitMenuItem(CCmdUI &state);
+
     QPoint MenuPoint;
     int MenuCell = -1;
+    bool NoteMode = false;
 
     SolvingStep ShownStep;
     const CKelroMap *ShownMap = nullptr;
