@@ -13,7 +13,7 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-translations-l10n
     libssl-dev fonts-ipafont-gothic
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang-14 libclang-rt-14-dev desktop-file-utils
+    clang-14 libclang-rt-14-dev desktop-file-utils libqqwing-dev
 )
 
 install_missing() {
