@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Set-up and build entry point: installs what is missing, builds, then runs the tests or the game.
-#   ./build.sh test   install, build and run every test, then again under the sanitizers, then
-#                     a bounded fuzz run of every fuzz target
+#   ./build.sh test   install, build and run every test, check the Debian package, run the tests
+#                     again under the sanitizers, then a bounded fuzz run of every fuzz target
 #   ./build.sh run    install, build and start the game
 set -euo pipefail
 
@@ -13,7 +13,9 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-translations-l10n
     libssl-dev fonts-ipafont-gothic
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang-14 libclang-rt-14-dev desktop-file-utils libqqwing-dev
+    clang-14 libclang-rt-14-dev desktop-file-utils poppler-utils
+    dpkg-dev file binutils lintian appstream man-db xdg-utils shared-mime-info
+    libfile-mimeinfo-perl libglib2.0-bin libqqwing-dev
 )
 
 install_missing() {
@@ -40,6 +42,12 @@ build() {
 
 run_tests() {
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 300
+}
+
+# The Debian package built as a packager builds it, then checked by lintian, appstreamcli,
+# desktop-file-validate, man and xdg-mime.
+run_package_tests() {
+    "$here/packaging/check-package.sh" "$build_dir/package"
 }
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, kept lean (-O1, no
@@ -74,7 +82,7 @@ start_game() {
 }
 
 case "${1:-}" in
-    test) install_missing; build; run_tests; run_sanitizer_tests; run_fuzz_tests ;;
+    test) install_missing; build; run_tests; run_package_tests; run_sanitizer_tests; run_fuzz_tests ;;
     run) install_missing; start_game ;;
     *) echo "usage: $0 test|run" >&2; exit 2 ;;
 esac

@@ -108,6 +108,29 @@ void BM_MoveToBoardByNumber(benchmark::State &state)
 }
 BENCHMARK(BM_MoveToBoardByNumber)->Unit(benchmark::kMicrosecond);
 
+// Inserting the boards of another file: every board of the large collection moved after the
+// second board of a collection of thirty, as the insert command does once the file is read.
+void BM_InsertLargeCollection(benchmark::State &state)
+{
+    const std::string bytes = WriteCollection(sharedCollection(), BoardSaveMode::SaveAll);
+    for (auto _ : state) {
+        state.PauseTiming();
+        CollectionRead read = ReadCollection(bytes, BoardSaveMode::SaveAll);
+        auto target = std::make_unique<CKelroArc>();
+        for (int i = 0; i < 30; ++i) {
+            target->Append(CKelro::Create());
+        }
+        state.ResumeTiming();
+        CKelro *first = target->InsertAll(*read.Arc, 3);
+        benchmark::DoNotOptimize(target->SetCurrent(first));
+        state.PauseTiming();
+        target.reset();
+        read.Arc.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InsertLargeCollection)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 // during which the window does not answer.
 #include "bench/largecollection.h"
 #include "collection/collectionfile.h"
+#include "collection/kelroarc.h"
 #include "resources/commandids.h"
 #include "settings/settings.h"
 #include "shell/mainwnd.h"
@@ -105,6 +106,40 @@ void BM_BoardListOfEveryBoard(benchmark::State &state)
     }
 }
 BENCHMARK(BM_BoardListOfEveryBoard)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ﾌｧｲﾙから読込 of the large file into a collection of three boards, in editing mode: reading
+// the file and inserting its boards after the current one.
+void BM_InsertFromFileInMainWindow(benchmark::State &state)
+{
+    Window window;
+    const fs::path small = fs::temp_directory_path() /
+                           ("kelro-shell-scale-small-" + std::to_string(::getpid()) + ".kelro");
+    auto three = std::make_unique<CKelroArc>();
+    for (int i = 0; i < 3; ++i)
+        three->Append(CKelro::Create());
+    WriteCollectionFile(*three, small, BoardSaveMode::SaveAll);
+    const QString largePath = QString::fromStdString(largeFile().string());
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.window->OpenPath(QString::fromStdString(small.string()));
+        window.window->ExecuteCommand(Cmd::ToggleEditing);
+        pump();
+        window.script.AnswerFileDialog(largePath);
+        state.ResumeTiming();
+        window.window->ExecuteCommand(Cmd::InsertFromFile);
+        pump();
+        state.PauseTiming();
+        if (window.window->GetCollection()->GetCount() != ScaleBoardCount + 3) {
+            state.SkipWithError("insert failed");
+            break;
+        }
+        window.window->ExecuteCommand(Cmd::ToggleEditing);
+        pump();
+        state.ResumeTiming();
+    }
+    fs::remove(small);
+}
+BENCHMARK(BM_InsertFromFileInMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

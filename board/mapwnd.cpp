@@ -1,6 +1,9 @@
 #include "board/mapwnd.h"
 
+#include "board/mapaccessible.h"
+#include "board/pausepanel.h"
 #include "model/boardgeometry.h"
+#include "model/boardline.h"
 #include "model/kelromap.h"
 #include "resources/commandids.h"
 #include "resources/menuresources.h"
@@ -12,6 +15,8 @@
 #include "toolkit/modalhost.h"
 #include "toolkit/stringtable.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -48,6 +53,7 @@ CMapWnd::CMapWnd(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Focus brings the menu key here; the digit and cursor keys are the main window's.
     setFocusPolicy(Qt::StrongFocus);
+    InstallMapAccessibility();
 
     AddCommandRange(Cmd::Emphasis1, Cmd::Emphasis9,
                     [this](int id) { SetEmphasis(id - Cmd::Emphasis1 + 1); });
@@ -57,6 +63,8 @@ CMapWnd::CMapWnd(QWidget *parent)
     AddCommandRange(Cmd::CursorUp, Cmd::CursorRight, [this](int id) { MoveCursor(id); });
     AddCommand(Cmd::Undo, [this] { UndoCommand(); });
     AddUpdate(Cmd::Undo, [this](CCmdUI &state) { state.Enable(!History.IsEmpty()); });
+    AddCommand(Cmd::CopyBoard, [this] { CopyBoard(); });
+    AddUpdate(Cmd::CopyBoard, [this](CCmdUI &state) { state.Enable(Map != nullptr); });
 
     ClientWidth = width();
     ClientHeight = height();
@@ -70,6 +78,7 @@ CMapWnd::~CMapWnd() = default;
 void CMapWnd::SetMap(CKelroMap *map)
 {
     Map = map;
+    ForgetAnnounced();
     DrawFrame();
     SetEmphasis(0);
     History.Clear();
@@ -91,6 +100,13 @@ void CMapWnd::Restart()
 
 void CMapWnd::Solve() {}
 
+void CMapWnd::CopyBoard()
+{
+    if (!Map)
+        return;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(FormatBoardLine(*Map)));
+}
+
 int CMapWnd::HitTest(QPoint point) const
 {
     const int dx = point.x() - OriginX;
@@ -99,6 +115,29 @@ int CMapWnd::HitTest(QPoint point) const
     if (dx < 0 || dx >= extent || dy < 0 || dy >= extent)
         return NoCell;
     return (dy / CellSize) * GridCells + dx / CellSize;
+}
+
+void CMapWnd::SetPaused(bool paused)
+{
+    if (paused == IsPaused())
+        return;
+    if (!PausePanel) {
+        PausePanel = new CPausePanel(
+            [this] {
+                if (CFrameWnd *frame = GetParentFrame())
+                    frame->ExecuteCommand(Cmd::Pause);
+            },
+            this);
+    }
+    PausePanel->setGeometry(rect());
+    PausePanel->setVisible(paused);
+    if (paused && hasFocus())
+        PausePanel->setFocus();
+}
+
+bool CMapWnd::IsPaused() const
+{
+    return PausePanel && !PausePanel->isHidden();
 }
 
 void CMapWnd::CreateBitmap()
@@ -147,6 +186,12 @@ void CMapWnd::DrawFrame()
 }
 
 void CMapWnd::DrawCells(int column, int row)
+{
+    PaintCells(column, row);
+    AnnounceChanges();
+}
+
+void CMapWnd::PaintCells(int column, int row)
 {
     if (!Map)
         return;
@@ -285,6 +330,7 @@ void CMapWnd::UndoCommand()
     History.UndoOne();
     DrawFrame();
     DrawCells(-1, -1);
+    OnUndone();
 }
 
 void CMapWnd::ShowCursorAndRedraw()
@@ -360,6 +406,8 @@ void CMapWnd::paintEvent(QPaintEvent *event)
 void CMapWnd::resizeEvent(QResizeEvent *event)
 {
     CWnd::resizeEvent(event);
+    if (PausePanel)
+        PausePanel->setGeometry(rect());
     ClientWidth = width();
     ClientHeight = height();
     CreateBitmap();

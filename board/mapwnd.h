@@ -10,9 +10,12 @@
 #include <QFont>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 
 #include <array>
 #include <cstdint>
+
+class CPausePanel;
 
 // Bits of MenuMask beyond the nine digits.
 inline constexpr std::uint32_t MenuMaskErase = 0x10000;
@@ -50,6 +53,11 @@ public:
 
     // The cell under a window point, or -1.
     int HitTest(QPoint point) const;
+
+    // A paused board is hidden behind a plain panel; a click on the panel runs the pause command
+    // of the frame, which resumes.
+    void SetPaused(bool paused);
+    bool IsPaused() const;
 
 protected:
     void DrawFrame();
@@ -91,9 +99,14 @@ protected:
 private:
     void CreateBitmap();
     void Layout();
+    void PaintCells(int column, int row);
     void DrawCell(int column, int row);
     void MoveCursor(int command);
     void UndoCommand();
+    // The givens in the 81-character form other puzzle programs read.
+    void CopyBoard();
+    // After undo took a step back; the editing window reports it as a change of the puzzle.
+    virtual void OnUndone() {}
 
     // Drawing in window pixels onto the device-pixel bitmap.
     int toDevice(int value) const;
@@ -114,7 +127,15 @@ private:
     void DrawCellLook(int column, int row, const CellLook &look);
     CellLook LookOf(int cell) const;
 
-    qreal Ratio = 1.0;               // device pixel ratio the bitmap was made for
-    bool FrameShowsComplete = false; // the grid is drawn in the completion colour
+    // Tells assistive technology which cells changed and where the cursor went, against what
+    // it was told last (mapwndaccessible.cpp).
+    void AnnounceChanges();
+    void ForgetAnnounced();
+    std::array<QString, CellCount> SpokenNames;
+    int SpokenCursor = NoCell;
+
+    CPausePanel *PausePanel = nullptr; // child window, made at the first pause
+    qreal Ratio = 1.0;                 // device pixel ratio the bitmap was made for
+    bool FrameShowsComplete = false;   // the grid is drawn in the completion colour
     std::array<CellLook, CellCount> DrawnLooks{};
 };

@@ -1,8 +1,12 @@
 #include "collection/collectionfile.h"
 
+#include "collection/boardlinefile.h"
+#include "collection/extensionblock.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
+#include <new>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,15 +15,14 @@ namespace {
 
 constexpr int TemporaryNameAttempts = 32;
 
-// A pipe, socket or device would block the window on opening or never end; only regular files
-// (and folders, which fail as read errors) are read.
-bool isSpecialFile(const std::filesystem::path &path)
+// A pipe, socket or device would block the window on opening or never end, and a folder reads
+// as nothing: only regular files are read. A missing file is left to fail on opening.
+bool isOtherThanAFile(const std::filesystem::path &path)
 {
     std::error_code error;
     const auto type = std::filesystem::status(path, error).type();
     using std::filesystem::file_type;
-    return type == file_type::fifo || type == file_type::socket || type == file_type::block ||
-           type == file_type::character;
+    return type != file_type::regular && type != file_type::not_found && type != file_type::none;
 }
 
 char lowerAscii(char ch)
@@ -42,10 +45,14 @@ FileResult resultOf(ArchiveStatus status)
     return FileResult::Damaged;
 }
 
+// After the object graph the file ends, or holds only this program's own block.
 CollectionRead readFrom(CArchive &ar)
 {
     CollectionRead read;
     read.Arc = ar.ReadObject<CKelroArc>();
+    if (ar.IsOk() && !ReadExtensionBlock(ar, *read.Arc)) {
+        ar.Fail(ArchiveStatus::Damaged);
+    }
     read.Result = resultOf(ar.GetStatus());
     if (read.Result != FileResult::Ok) {
         read.Arc.reset();
@@ -156,20 +163,28 @@ const CClassRegistry &CollectionClasses()
 
 CollectionRead ReadCollection(std::string_view bytes, BoardSaveMode mode)
 {
-    CArchive ar(bytes, CollectionClasses(), mode);
-    return readFrom(ar);
+    try {
+        CArchive ar(bytes, CollectionClasses(), mode);
+        return readFrom(ar);
+    } catch (const std::bad_alloc &) {
+        return {nullptr, FileResult::OutOfMemory};
+    }
 }
 
 CollectionRead ReadCollection(std::istream &in, BoardSaveMode mode)
 {
-    CArchive ar(in, CollectionClasses(), mode);
-    return readFrom(ar);
+    try {
+        CArchive ar(in, CollectionClasses(), mode);
+        return readFrom(ar);
+    } catch (const std::bad_alloc &) {
+        return {nullptr, FileResult::OutOfMemory};
+    }
 }
 
 CollectionRead ReadCollectionFile(const std::filesystem::path &path, BoardSaveMode mode)
 {
-    if (isSpecialFile(path)) {
-        return {nullptr, FileResult::CannotOpen};
+    if (isOtherThanAFile(path)) {
+        return {nullptr, FileResult::NotAFile};
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -182,7 +197,9 @@ std::string WriteCollection(const CKelroArc &arc, BoardSaveMode mode)
 {
     CArchive ar(mode);
     ar.WriteObject(arc);
-    return ar.TakeBytes();
+    std::string bytes = ar.TakeBytes();
+    bytes += WriteExtensionBlock(arc, mode);
+    return bytes;
 }
 
 bool WriteCollection(const CKelroArc &arc, std::ostream &out, BoardSaveMode mode)
@@ -201,17 +218,37 @@ FileResult WriteCollectionFile(const CKelroArc &arc, const std::filesystem::path
 
 CollectionRead ReadTextFile(const std::filesystem::path &path)
 {
-    if (isSpecialFile(path)) {
-        return {nullptr, FileResult::CannotOpen};
+    if (isOtherThanAFile(path)) {
+        return {nullptr, FileResult::NotAFile};
     }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return {nullptr, FileResult::CannotOpen};
     }
-    CollectionRead read{std::make_unique<CKelroArc>(), FileResult::Ok};
-    read.Arc->ReadText(in);
-    if (in.bad()) {
+    // The stream swallows what goes wrong while it reads a line unless told to pass it on: a
+    // line too long for memory must not look like a read error.
+    in.exceptions(std::ios::badbit);
+    try {
+        CollectionRead read{std::make_unique<CKelroArc>(), FileResult::Ok};
+        read.Arc->ReadText(in);
+        // A file with no board by the text rules may be a file of board lines; one of those
+        // holds nothing else the text rules would have taken.
+        if (read.Arc->GetCount() == 0) {
+            in.clear();
+            in.seekg(0);
+            if (std::unique_ptr<CKelroArc> lines = ReadBoardLines(in)) {
+                read.Arc = std::move(lines);
+            }
+        }
+        return read;
+    } catch (const std::bad_alloc &) {
+        return {nullptr, FileResult::OutOfMemory};
+    } catch (const std::ios_base::failure &) {
         return {nullptr, FileResult::ReadError};
     }
-    return read;
+}
+
+FileResult WriteBoardLineFile(const CKelroArc &arc, const std::filesystem::path &path)
+{
+    return replaceFile(path, WriteBoardLines(arc)) ? FileResult::Ok : FileResult::CannotWrite;
 }

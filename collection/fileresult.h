@@ -14,6 +14,8 @@ enum class FileResult : int
     CannotWrite, // the file cannot be created or written
     Unsupported, // the extension is neither a collection nor a text file
     NoBoards,    // a text file without any board
+    NotAFile,    // a folder, pipe or device named like a game file
+    OutOfMemory, // the file does not fit in memory; told like a read error
 };
 
 // The message shown for a result, in UTF-8; empty for Ok.

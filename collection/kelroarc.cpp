@@ -104,6 +104,48 @@ std::unique_ptr<CKelro> CKelroArc::Remove(CKelro *entry)
     return removed;
 }
 
+CKelro *CKelroArc::InsertAll(CKelroArc &source, int position)
+{
+    if (&source == this || !source.First || position < 1 || position > Count + 1) {
+        return nullptr;
+    }
+    std::unique_ptr<CKelro> chain = std::move(source.First);
+    CKelro *first = chain.get();
+    CKelro *last = source.Last;
+    const int moved = source.Count;
+    source.Last = nullptr;
+    source.Current = nullptr;
+    source.Count = 0;
+    for (CKelro *entry = first; entry != nullptr; entry = entry->GetNext()) {
+        entry->Owner = this;
+    }
+    if (CKelro *before = EntryAt(position)) {
+        first->Prev = before->Prev;
+        std::unique_ptr<CKelro> &link = LinkTo(before);
+        last->Next = std::move(link);
+        link = std::move(chain);
+        before->Prev = last;
+    } else {
+        first->Prev = Last;
+        (Last ? Last->Next : First) = std::move(chain);
+        Last = last;
+    }
+    Count += moved;
+    if (Current == nullptr) {
+        Current = first;
+    }
+    Renumber(first, position);
+    AssertValid();
+    return first;
+}
+
+void CKelroArc::Renumber(CKelro *from, int position)
+{
+    for (CKelro *entry = from; entry != nullptr; entry = entry->GetNext()) {
+        entry->Position = position++;
+    }
+}
+
 CKelro *CKelroArc::SetCurrent(CKelro *entry)
 {
     if (entry == nullptr || entry->Owner != this) {

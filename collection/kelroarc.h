@@ -41,6 +41,10 @@ public:
     CKelro *Append(std::unique_ptr<CKelro> &&entry);
     CKelro *Insert(std::unique_ptr<CKelro> &&entry, int position);
     std::unique_ptr<CKelro> Remove(CKelro *entry);
+    // Moves every entry of source, in its order, to positions position, position + 1, ... and
+    // returns the first of them; null, changing nothing, when source is empty, is this
+    // collection or the position is outside 1..Count + 1. The positions are renumbered once.
+    CKelro *InsertAll(CKelroArc &source, int position);
     CKelro *SetCurrent(CKelro *entry);
 
     // Navigation from the current entry; number is the 1-based position for MoveNumber.
@@ -80,6 +84,7 @@ public:
 
 private:
     CKelro *EntryAt(int position) const;
+    void Renumber(CKelro *from, int position);
     std::unique_ptr<CKelro> &LinkTo(CKelro *entry);
     void AppendInfoLine(std::string_view line);
 

@@ -164,6 +164,44 @@ void CArchive::ReadBlock(void *out, std::size_t size)
     }
 }
 
+std::string CArchive::ReadUpTo(std::size_t size)
+{
+    if (!IsOk()) {
+        return {};
+    }
+    if (Stream != nullptr && Input.size() < size) {
+        PullAvailable(size);
+    }
+    const std::size_t taken = std::min(size, Input.size());
+    std::string bytes(Input.substr(0, taken));
+    Input.remove_prefix(taken);
+    return bytes;
+}
+
+// Like PullFromStream, but the end of the stream is no damage.
+void CArchive::PullAvailable(std::size_t size)
+{
+    std::vector<char> unread(Input.begin(), Input.end());
+    Buffer.swap(unread);
+    while (Buffer.size() < size) {
+        const std::size_t old = Buffer.size();
+        const std::size_t wanted = std::min(StreamBlock, size - old);
+        Buffer.resize(old + wanted);
+        Stream->read(Buffer.data() + old, static_cast<std::streamsize>(wanted));
+        const auto got = static_cast<std::size_t>(Stream->gcount());
+        Buffer.resize(old + got);
+        StreamLeft -= std::min<std::uint64_t>(StreamLeft, got);
+        if (Stream->bad()) {
+            Fail(ArchiveStatus::ReadError);
+            break;
+        }
+        if (got < wanted) {
+            break;
+        }
+    }
+    Input = std::string_view(Buffer.data(), Buffer.size());
+}
+
 // The three length forms: BYTE, 0xFF WORD, 0xFF 0xFFFF DWORD. Where wide is given, 0xFF 0xFFFE
 // marks a text of 16-bit units whose own length follows in one of the three forms.
 std::uint64_t CArchive::ReadStringLength(bool *wide)

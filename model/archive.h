@@ -59,6 +59,9 @@ public:
     std::string ReadString();
     // Fills out completely, or fails and leaves it zeroed.
     void ReadBlock(void *out, std::size_t size);
+    // Up to size of the bytes that remain, fewer at the end of the data, without failing; for
+    // what may follow the object graph. Grows only as bytes arrive.
+    std::string ReadUpTo(std::size_t size);
     // A slot that must hold a new object of class expected.
     std::unique_ptr<CSerialObject> ReadObject(const CClassRecord &expected);
     template<class T>
@@ -82,6 +85,7 @@ public:
 private:
     bool Ensure(std::uint64_t size);
     bool PullFromStream(std::size_t size);
+    void PullAvailable(std::size_t size);
     const unsigned char *Take(std::size_t size);
     std::uint64_t ReadStringLength(bool *wide);
     std::string ReadWideString(std::uint64_t units);

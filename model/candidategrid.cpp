@@ -126,6 +126,12 @@ bool CCandidateGrid::Propagate()
     return !contradiction;
 }
 
+void CCandidateGrid::Exclude(int cell, int digit)
+{
+    Positions[digit - 1][bandOf(cell)] &= ~bitOf(cell);
+    Unscanned |= static_cast<std::uint16_t>(1u << (digit - 1));
+}
+
 // Counts the candidates of all empty cells at once, bit-sliced: cells with none are a
 // contradiction, cells with one get their digit.
 int CCandidateGrid::PlaceNakedSingles(bool &contradiction)

@@ -21,6 +21,9 @@ public:
     bool Place(int cell, int digit);
     // Carries out every forced placement; false on a contradiction.
     bool Propagate();
+    // Takes a candidate from a cell, as a deduction made outside the grid; what that forces is
+    // left to Propagate.
+    void Exclude(int cell, int digit);
 
     int EmptyCount() const { return Empty; }
     int GetNumber(int cell) const { return Value[cell]; }

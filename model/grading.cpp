@@ -2,6 +2,9 @@
 
 #include "model/exactsolver.h"
 #include "model/kelromap.h"
+#include "model/stepsolver.h"
+
+#include <algorithm>
 
 PuzzleGrade GradePuzzle(const CKelroMap &board)
 {
@@ -23,4 +26,27 @@ int LevelOfUniqueBoard(const CKelroMap &board)
         return LevelForced;
     work.AutoSolve();
     return work.IsComplete() ? LevelAutoSolve : LevelBeyondAutoSolve;
+}
+
+int GradeByTechniques(const CKelroMap &board)
+{
+    CKelroMap puzzle(board);
+    puzzle.ClearAnswers();
+    if (CExactSolver::CountSolutions(puzzle, 2) != 1)
+        return 0;
+    CStepSolver::Digits digits{};
+    for (int cell = 0; cell < CellCount; ++cell)
+        digits[cell] = static_cast<std::int8_t>(puzzle.GetNumber(cell));
+    CStepSolver solver;
+    solver.Load(digits);
+    int grade = TechniqueNakedSingle;
+    // Every step places a digit or removes a candidate, so 729 steps bound any board.
+    for (int steps = 0; steps < CellCount * 9 && !solver.IsComplete(); ++steps) {
+        const SolvingStep step = solver.FindStep();
+        if (!step.IsFound())
+            return TechniqueSearch;
+        grade = std::max(grade, static_cast<int>(step.Technique()));
+        solver.Apply(step);
+    }
+    return solver.IsComplete() ? grade : TechniqueSearch;
 }

@@ -23,3 +23,8 @@ PuzzleGrade GradePuzzle(const CKelroMap &board);
 
 // The level by the game's techniques of a board whose digits as they stand have one solution.
 int LevelOfUniqueBoard(const CKelroMap &board);
+
+// The grade by the step engine's techniques (a StepTechnique, 1..7) of the board's givens: the
+// hardest technique needed when solving by always taking the easiest step; 0 when the givens have
+// no unique solution.
+int GradeByTechniques(const CKelroMap &board);

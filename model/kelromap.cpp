@@ -27,14 +27,19 @@ CKelroMap::CKelroMap()
     Candidates.fill(AllDigits);
 }
 
+// A copy is the whole board, notes included; CopyFrom takes over only the puzzle state.
 CKelroMap::CKelroMap(const CKelroMap &other)
 {
     CopyFrom(other);
+    RestoreNotes(other.CopyNotes());
 }
 
 CKelroMap &CKelroMap::operator=(const CKelroMap &other)
 {
-    CopyFrom(other);
+    if (this != &other) {
+        CopyFrom(other);
+        RestoreNotes(other.CopyNotes());
+    }
     return *this;
 }
 
@@ -114,6 +119,11 @@ int CKelroMap::PutNumber(int cell, int digit)
     }
     Number[cell] = digit;
     Recalc();
+    // The player's digit replaces the cell's notes.
+    if (Notes) {
+        (*Notes)[cell] = 0;
+        DropNotesIfEmpty();
+    }
     return result;
 }
 
@@ -124,6 +134,7 @@ void CKelroMap::ClearAnswers()
             Number[cell] = 0;
         }
     }
+    Notes.reset();
     Recalc();
 }
 
@@ -134,6 +145,16 @@ void CKelroMap::ClearEmptyConsts()
             Const[cell] = 0;
         }
     }
+}
+
+void CKelroMap::SetGivens(const std::array<std::int8_t, CellCount> &givens)
+{
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const int digit = givens[cell] >= 1 && givens[cell] <= 9 ? givens[cell] : 0;
+        Number[cell] = digit;
+        Const[cell] = digit != 0 ? 1 : 0;
+    }
+    Recalc();
 }
 
 // Per unit, the digits present and the digits present more than once give every mask at once:

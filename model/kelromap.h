@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 
 // Digit mask: bit d-1 stands for digit d.
 inline constexpr std::int32_t AllDigits = 511;
@@ -13,6 +14,11 @@ inline constexpr int CellCount = 81;
 inline constexpr int NoCell = -1;
 
 using CandidateMasks = std::array<std::int32_t, CellCount>;
+
+enum class BoardSaveMode : int;
+
+// The player's notes (メモ) of every cell, one digit mask each.
+using NoteMasks = std::array<std::uint16_t, CellCount>;
 
 // Result of PutNumber.
 enum PutResult : int
@@ -63,6 +69,24 @@ public:
     void ClearAnswers();
     void ClearEmptyConsts();
     void Recalc();
+    // Replaces the whole board by a puzzle: every digit 1..9 a given, every other cell empty and
+    // unmarked, with one recalculation.
+    void SetGivens(const std::array<std::int8_t, CellCount> &givens);
+
+    // Notes (メモ): the player's pencil marks, a digit mask per cell, kept apart from the digits.
+    // A cell that holds a digit shows none. A board without notes keeps no storage for them.
+    std::int32_t GetNotes(int cell) const;
+    bool HasNotes() const;
+    void SetNotes(int cell, std::int32_t mask);
+    void ToggleNote(int cell, int digit);
+    void ClearNotes();
+    // Every empty cell's notes become the digits that the rules still allow there.
+    void FillNotesFromCandidates();
+    // The peer rule: a digit placed in a cell is no longer noted in its row, column and box.
+    void ErasePeerNotes(int cell, int digit);
+    // The stored masks as they are, for the undo history; null when there are none.
+    std::unique_ptr<NoteMasks> CopyNotes() const;
+    void RestoreNotes(std::unique_ptr<NoteMasks> notes);
 
     // Forced fills and automatic solving.
     int FillBoxForced();
@@ -103,6 +127,10 @@ private:
     void LoadStartGrid();
     bool SearchComplete(int &calls, const CandidateMasks *masksBefore);
     void Scramble();
+    void DropNotesIfEmpty();
+    void SwapCellNotes(int a, int b);
+    void SwapNoteDigits(int a, int b);
+    void RotateNotes();
 
     std::array<std::int32_t, CellCount> Number{};
     std::array<std::int32_t, CellCount> Candidates{};
@@ -111,4 +139,8 @@ private:
     std::int32_t Complete = 0;
     std::int32_t EmptyCount = CellCount;
     std::int32_t CompletedNumbers = 0;
+    std::unique_ptr<NoteMasks> Notes; // null while no cell has notes
 };
+
+// Whether the save mode keeps a board's player entries, and with them its notes, in the file.
+bool KeepsPlayerEntries(BoardSaveMode mode, const CKelroMap &map);

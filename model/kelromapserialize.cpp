@@ -11,8 +11,9 @@ std::unique_ptr<CSerialObject> createKelroMap()
     return std::make_unique<CKelroMap>();
 }
 
-// The save mode decides whether a board's player entries go to the file and come back from it.
-bool keepsAnswers(BoardSaveMode mode, const CKelroMap &map)
+} // namespace
+
+bool KeepsPlayerEntries(BoardSaveMode mode, const CKelroMap &map)
 {
     switch (mode) {
     case BoardSaveMode::SaveAll:
@@ -23,8 +24,6 @@ bool keepsAnswers(BoardSaveMode mode, const CKelroMap &map)
         return false;
     }
 }
-
-} // namespace
 
 const CClassRecord CKelroMap::ClassRecord{"CKelroMap", 101, createKelroMap};
 
@@ -37,7 +36,7 @@ const CClassRecord &CKelroMap::GetRuntimeClass() const
 // reach the file.
 void CKelroMap::Store(CArchive &ar) const
 {
-    const bool answers = keepsAnswers(ar.GetSaveMode(), *this);
+    const bool answers = KeepsPlayerEntries(ar.GetSaveMode(), *this);
     std::array<unsigned char, CellBytes> cells{};
     for (int cell = 0; cell < CellCount; ++cell) {
         const bool given = Const[cell] != 0;
@@ -62,7 +61,7 @@ void CKelroMap::Load(CArchive &ar)
         Const[cell] = valid && cells[2 * cell + 1] != 0 ? 1 : 0;
     }
     Recalc();
-    if (!keepsAnswers(ar.GetSaveMode(), *this)) {
+    if (!KeepsPlayerEntries(ar.GetSaveMode(), *this)) {
         ClearAnswers();
     }
 }

@@ -42,6 +42,7 @@ void CKelroMap::Rotate()
         }
     }
     CopyFrom(turned);
+    RotateNotes();
 }
 
 void CKelroMap::FlipHorizontal()
@@ -52,6 +53,7 @@ void CKelroMap::FlipHorizontal()
             const int right = cellAt(row, Size - 1 - column);
             std::swap(Number[left], Number[right]);
             std::swap(Const[left], Const[right]);
+            SwapCellNotes(left, right);
         }
     }
     Recalc();
@@ -65,6 +67,7 @@ void CKelroMap::FlipVertical()
             const int bottom = cellAt(Size - 1 - row, column);
             std::swap(Number[top], Number[bottom]);
             std::swap(Const[top], Const[bottom]);
+            SwapCellNotes(top, bottom);
         }
     }
     Recalc();
@@ -83,6 +86,7 @@ void CKelroMap::SwapNumbers(int a, int b)
             digit = a;
         }
     }
+    SwapNoteDigits(a, b);
     Recalc();
 }
 
@@ -94,6 +98,7 @@ void CKelroMap::SwapRows(int a, int b)
     for (int column = 0; column < Size; ++column) {
         std::swap(Number[cellAt(a, column)], Number[cellAt(b, column)]);
         std::swap(Const[cellAt(a, column)], Const[cellAt(b, column)]);
+        SwapCellNotes(cellAt(a, column), cellAt(b, column));
     }
     Recalc();
 }
@@ -106,6 +111,7 @@ void CKelroMap::SwapColumns(int a, int b)
     for (int row = 0; row < Size; ++row) {
         std::swap(Number[cellAt(row, a)], Number[cellAt(row, b)]);
         std::swap(Const[cellAt(row, a)], Const[cellAt(row, b)]);
+        SwapCellNotes(cellAt(row, a), cellAt(row, b));
     }
     Recalc();
 }

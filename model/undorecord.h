@@ -5,7 +5,9 @@
 class CKelroMap;
 class CUndoStack;
 
-// One step of the undo history: restores its board and hands back the record below it.
+// One step of the history. A record keeps the part of the board that its command changes, as it
+// was before the command; Exchange swaps that with the board's present state, so applied once it
+// takes the command back and applied again it makes the command anew (redo).
 // Records are owned by the stack, each holding the one below, and are freed iteratively so that
 // a very long history cannot exhaust the call stack.
 class CUndoRecord
@@ -18,12 +20,10 @@ public:
     CUndoRecord &operator=(const CUndoRecord &) = delete;
     virtual ~CUndoRecord();
 
-    // Restores the board and returns the next record, which this record no longer owns.
-    virtual std::unique_ptr<CUndoRecord> Undo() = 0;
+    virtual void Exchange() = 0;
 
 protected:
     CKelroMap &board() const { return *Board; }
-    std::unique_ptr<CUndoRecord> ReleaseNext() { return std::move(Next); }
 
 private:
     friend class CUndoStack;

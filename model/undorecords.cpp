@@ -1,29 +1,63 @@
 #include "model/undorecords.h"
 
+#include <utility>
+
+namespace {
+
+std::array<std::int32_t, CellCount> numbersOf(const CKelroMap &board)
+{
+    std::array<std::int32_t, CellCount> numbers{};
+    for (int cell = 0; cell < CellCount; ++cell) {
+        numbers[cell] = board.GetNumber(cell);
+    }
+    return numbers;
+}
+
+std::array<std::int32_t, CellCount> constsOf(const CKelroMap &board)
+{
+    std::array<std::int32_t, CellCount> flags{};
+    for (int cell = 0; cell < CellCount; ++cell) {
+        flags[cell] = board.IsConst(cell);
+    }
+    return flags;
+}
+
+} // namespace
+
+void CKeptNotes::Exchange(CKelroMap &board, CKeptNotes present)
+{
+    board.RestoreNotes(std::move(Masks));
+    Masks = std::move(present.Masks);
+}
+
 CUndoPut::CUndoPut(CKelroMap &board, int cell)
     : CUndoRecord(board)
     , Cell(cell)
     , OldNumber(board.GetNumber(cell))
+    , OldNotes(board)
 {}
 
-std::unique_ptr<CUndoRecord> CUndoPut::Undo()
+void CUndoPut::Exchange()
 {
+    CKeptNotes presentNotes(board());
+    const std::int32_t present = board().GetNumber(Cell);
     board().PutNumber(Cell, OldNumber);
-    return ReleaseNext();
+    OldNotes.Exchange(board(), std::move(presentNotes));
+    OldNumber = present;
 }
 
 CUndoNumbers::CUndoNumbers(CKelroMap &board)
     : CUndoRecord(board)
-{
-    for (int cell = 0; cell < CellCount; ++cell) {
-        OldNumbers[cell] = board.GetNumber(cell);
-    }
-}
+    , OldNumbers(numbersOf(board))
+    , OldNotes(board)
+{}
 
 // PutNumber refuses givens, so given cells are restored unconditionally.
-std::unique_ptr<CUndoRecord> CUndoNumbers::Undo()
+void CUndoNumbers::Exchange()
 {
     CKelroMap &map = board();
+    CKeptNotes presentNotes(map);
+    const std::array<std::int32_t, CellCount> present = numbersOf(map);
     for (int cell = 0; cell < CellCount; ++cell) {
         if (map.IsConst(cell)) {
             map.SetNumber(cell, OldNumbers[cell]);
@@ -31,7 +65,8 @@ std::unique_ptr<CUndoRecord> CUndoNumbers::Undo()
             map.PutNumber(cell, OldNumbers[cell]);
         }
     }
-    return ReleaseNext();
+    OldNotes.Exchange(map, std::move(presentNotes));
+    OldNumbers = present;
 }
 
 CUndoCell::CUndoCell(CKelroMap &board, int cell)
@@ -41,46 +76,67 @@ CUndoCell::CUndoCell(CKelroMap &board, int cell)
     , OldConst(board.IsConst(cell))
 {}
 
-std::unique_ptr<CUndoRecord> CUndoCell::Undo()
+void CUndoCell::Exchange()
 {
+    const std::int32_t presentNumber = board().GetNumber(Cell);
+    const std::int32_t presentConst = board().IsConst(Cell);
     board().SetNumber(Cell, OldNumber);
     board().SetConst(Cell, OldConst);
-    return ReleaseNext();
+    OldNumber = presentNumber;
+    OldConst = presentConst;
 }
 
 CUndoBoard::CUndoBoard(CKelroMap &board)
     : CUndoRecord(board)
-{
-    for (int cell = 0; cell < CellCount; ++cell) {
-        OldNumbers[cell] = board.GetNumber(cell);
-        OldConsts[cell] = board.IsConst(cell);
-    }
-}
+    , OldNumbers(numbersOf(board))
+    , OldConsts(constsOf(board))
+    , OldNotes(board)
+{}
 
-std::unique_ptr<CUndoRecord> CUndoBoard::Undo()
+void CUndoBoard::Exchange()
 {
     CKelroMap &map = board();
+    CKeptNotes presentNotes(map);
+    const std::array<std::int32_t, CellCount> presentNumbers = numbersOf(map);
+    const std::array<std::int32_t, CellCount> presentConsts = constsOf(map);
     for (int cell = 0; cell < CellCount; ++cell) {
         map.SetNumber(cell, OldNumbers[cell]);
         map.SetConst(cell, OldConsts[cell]);
     }
-    return ReleaseNext();
+    OldNotes.Exchange(map, std::move(presentNotes));
+    OldNumbers = presentNumbers;
+    OldConsts = presentConsts;
 }
 
-std::unique_ptr<CUndoRecord> CUndoSwapNumbers::Undo()
+CUndoNote::CUndoNote(CKelroMap &board, int cell)
+    : CUndoRecord(board)
+    , Cell(cell)
+    , OldMask(board.GetNotes(cell))
+{}
+
+void CUndoNote::Exchange()
+{
+    const std::int32_t present = board().GetNotes(Cell);
+    board().SetNotes(Cell, OldMask);
+    OldMask = present;
+}
+
+void CUndoNotes::Exchange()
+{
+    OldNotes.Exchange(board(), CKeptNotes(board()));
+}
+
+void CUndoSwapNumbers::Exchange()
 {
     board().SwapNumbers(A, B);
-    return ReleaseNext();
 }
 
-std::unique_ptr<CUndoRecord> CUndoSwapRows::Undo()
+void CUndoSwapRows::Exchange()
 {
     board().SwapRows(A, B);
-    return ReleaseNext();
 }
 
-std::unique_ptr<CUndoRecord> CUndoSwapColumns::Undo()
+void CUndoSwapColumns::Exchange()
 {
     board().SwapColumns(A, B);
-    return ReleaseNext();
 }

@@ -10,6 +10,7 @@ void CUndoStack::Push(std::unique_ptr<CUndoRecord> record)
     if (!record) {
         return;
     }
+    Drop(RedoTop);
     record->Next = std::move(Top);
     Top = std::move(record);
 }
@@ -17,7 +18,8 @@ void CUndoStack::Push(std::unique_ptr<CUndoRecord> record)
 void CUndoStack::UndoOne()
 {
     if (Top) {
-        Top = Top->Undo();
+        Top->Exchange();
+        MoveTop(Top, RedoTop);
     }
 }
 
@@ -28,9 +30,31 @@ void CUndoStack::UndoAll()
     }
 }
 
+void CUndoStack::RedoOne()
+{
+    if (RedoTop) {
+        RedoTop->Exchange();
+        MoveTop(RedoTop, Top);
+    }
+}
+
 void CUndoStack::Clear()
 {
-    while (Top) {
-        Top = std::move(Top->Next);
+    Drop(Top);
+    Drop(RedoTop);
+}
+
+void CUndoStack::MoveTop(std::unique_ptr<CUndoRecord> &from, std::unique_ptr<CUndoRecord> &to)
+{
+    std::unique_ptr<CUndoRecord> record = std::move(from);
+    from = std::move(record->Next);
+    record->Next = std::move(to);
+    to = std::move(record);
+}
+
+void CUndoStack::Drop(std::unique_ptr<CUndoRecord> &top)
+{
+    while (top) {
+        top = std::move(top->Next);
     }
 }

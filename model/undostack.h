@@ -4,8 +4,8 @@
 
 #include <memory>
 
-// The undo history of a board window: a stack of records, newest on top. There is no redo;
-// applying a record removes it.
+// The history of a board window: records to undo, newest on top, and beside them the records
+// that were undone and can be redone. A new change drops the redo side.
 class CUndoStack
 {
 public:
@@ -18,10 +18,16 @@ public:
     void Push(std::unique_ptr<CUndoRecord> record);
     void UndoOne();
     void UndoAll();
-    // Drops every record without applying it.
+    void RedoOne();
+    // Drops every record of both sides without applying it.
     void Clear();
     bool IsEmpty() const { return Top == nullptr; }
+    bool CanRedo() const { return RedoTop != nullptr; }
 
 private:
+    static void MoveTop(std::unique_ptr<CUndoRecord> &from, std::unique_ptr<CUndoRecord> &to);
+    static void Drop(std::unique_ptr<CUndoRecord> &top);
+
     std::unique_ptr<CUndoRecord> Top;
+    std::unique_ptr<CUndoRecord> RedoTop;
 };

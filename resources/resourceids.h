@@ -14,6 +14,17 @@ inline constexpr int AboutDialog = 105;
 inline constexpr int ProgramIcon = 101;
 inline constexpr int CollectionIcon = 102;
 
+// What assistive technology reads of the board.
+inline constexpr int AccessibleBoard = 41120;
+inline constexpr int AccessibleBoardHelp = 41121;
+inline constexpr int AccessibleCell = 41122;
+inline constexpr int AccessibleGiven = 41123;
+inline constexpr int AccessibleQuestion = 41124;
+inline constexpr int AccessibleEmpty = 41125;
+inline constexpr int AccessibleNotes = 41126;
+inline constexpr int AccessibleRow = 41127;
+inline constexpr int AccessibleColumn = 41128;
+
 inline constexpr int AppName = 57344;
 inline constexpr int IdleText = 57345;
 

@@ -8,6 +8,16 @@ namespace {
 const StringEntry Strings[] = {
     {Res::AppName, "KelroPro"},
     {Res::IdleText, " "},
+    {Res::AccessibleBoard, "ナンバープレースの盤"},
+    {Res::AccessibleBoardHelp,
+     "9行9列の盤です。矢印キーでカーソルを動かし、1～9 で数字を入れます。"},
+    {Res::AccessibleCell, "%1行%2列 %3"},
+    {Res::AccessibleGiven, "固定数字 %1"},
+    {Res::AccessibleQuestion, "？マーク"},
+    {Res::AccessibleEmpty, "空き"},
+    {Res::AccessibleNotes, "%1、メモ %2"},
+    {Res::AccessibleRow, "%1行"},
+    {Res::AccessibleColumn, "%1列"},
 
     {Cmd::Open, "ﾌｧｲﾙより問題集を読み込みます\n開く"},
     {Cmd::Save, "問題集をﾌｧｲﾙに保存します\n保存"},
@@ -67,6 +77,14 @@ const StringEntry Strings[] = {
     {Cmd::MenuDigit1 + 8, "\"9\"に確定"},
     {Cmd::MenuQuestion, "？マークをつける"},
     {Cmd::Help, "現在のﾀｽｸまたはｺﾏﾝﾄﾞのﾍﾙﾌﾟを表示\nﾍﾙﾌﾟ"},
+    {Cmd::CopyBoard, "現在の面の固定数字を81文字の形でクリップボードにコピーします\n問題のコピー"},
+    {Cmd::PasteBoard, "クリップボードの問題で現在の面の固定数字を置き換えます\n問題の貼り付け"},
+    {Cmd::ExportLines, "問題集の固定数字を1行1面のテキストファイルに書き出します\n書き出す"},
+    {Cmd::MakeUnique, "解を最も多く減らす固定数字を1つ加えます\n唯一解にする"},
+    {Cmd::Pause, "時計を止めて面を隠します /再開します\n一時停止"},
+    {Cmd::Print, "問題を印刷します\n印刷"},
+    {Cmd::PrintPreview, "印刷する問題を画面で確かめます\n印刷プレビュー"},
+    {Cmd::ExportPdf, "問題を PDF ﾌｧｲﾙに書き出します\nPDF に書き出す"},
 };
 
 } // namespace

@@ -33,6 +33,7 @@ inline constexpr int SaveCompletedRadio = 1009;
 inline constexpr int TimeTrialRadio = 1010;
 inline constexpr int AutoSaveCheck = 1011;
 inline constexpr int AskSaveCheck = 1013;
+inline constexpr int AutoPauseCheck = 1200;
 
 // Solving-aids page
 inline constexpr int ShowDuplicateCheck = 1000;

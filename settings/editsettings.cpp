@@ -65,6 +65,7 @@ int CSettings::EditSettings(QWidget *parent)
 
     save.m_nSaveMode = SaveMode(-1);
     flagsToPage(*this, save, SaveFlags);
+    save.m_bAutoPause = AutoPause != 0 ? 1 : 0;
     flagsToPage(*this, assist, AssistFlags);
     flagsToPage(*this, editMode, EditModeFlags);
     for (int i = 0; i < ColorCount; ++i)
@@ -86,6 +87,7 @@ int CSettings::EditSettings(QWidget *parent)
 
     SaveMode(save.m_nSaveMode);
     flagsFromPage(*this, save, SaveFlags);
+    AutoPause = save.m_bAutoPause;
     flagsFromPage(*this, assist, AssistFlags);
     flagsFromPage(*this, editMode, EditModeFlags);
     for (int i = 0; i < ColorCount; ++i)

@@ -148,9 +148,9 @@ void CListEditDlg::OnDelete()
             current = nullptr;
             m_pEntry = m_pArc->GetCurrent();
         } else if (entry == current) {
-            current = nullptr; // never make a destroyed entry current
+            current = nullptr; // never make a removed entry current
         }
-        removed.reset();
+        m_removedEntries.push_back(std::move(removed));
         m_list->DeleteItem(row);
         m_list->SelectItem(std::min(row, m_list->GetItemCount() - 1));
     }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "collection/kelro.h"
 #include "settings/boardlistdlg.h"
+
+#include <memory>
+#include <vector>
 
 // The board list of editing mode, also the collection's organiser: boards are moved, deleted,
 // their comments edited in place and all records cleared, directly on the collection, with no
@@ -18,6 +22,10 @@ public:
     };
 
     explicit CListEditDlg(QWidget *parent = nullptr);
+
+    // The boards deleted while the list was open. A window outside the list may still show one
+    // of them, so the caller destroys them once it has let go.
+    std::vector<std::unique_ptr<CKelro>> m_removedEntries;
 
 private:
     void OnMoveTop();

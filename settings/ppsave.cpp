@@ -24,6 +24,10 @@ const DialogItem SaveItems[] = {
      .row = 3,
      .style = StyleGroup},
     {.kind = CtlCheck, .id = Idc::AskSaveCheck, .text = "終了時に保存の確認をする", .row = 4},
+    {.kind = CtlCheck,
+     .id = Idc::AutoPauseCheck,
+     .text = "ｳｨﾝﾄﾞｳを離れたら時計を一時停止する",
+     .row = 5},
 };
 const DialogTemplate SavePage{"保存", SaveItems};
 
@@ -46,4 +50,5 @@ void CPPSave::DoDataExchange(CDataExchange &dx)
     DDX_Radio(dx, Idc::SaveAllRadio, m_nSaveMode);
     DDX_Check(dx, Idc::AutoSaveCheck, m_bAutoSave);
     DDX_Check(dx, Idc::AskSaveCheck, m_bAskSave);
+    DDX_Check(dx, Idc::AutoPauseCheck, m_bAutoPause);
 }

@@ -18,6 +18,7 @@ public:
     int m_nSaveMode = 0; // SaveAll, SaveCompleted, TimeTrial
     int m_bAutoSave = 0;
     int m_bAskSave = 0;
+    int m_bAutoPause = 0; // time trial: leaving the window pauses the clock
 
     void OnHelp() override;
 

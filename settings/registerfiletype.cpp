@@ -14,6 +14,9 @@
 namespace {
 
 constexpr char MimeType[] = "application/x-kelro";
+// The package's entry, and the one written for a game that is not installed: a different name,
+// so that the user's entry never hides the package's.
+constexpr char PackageDesktopId[] = "jp.vantrel.kelro.desktop";
 constexpr char DesktopId[] = "kelro.desktop";
 constexpr int ToolTimeoutMs = 30000;
 
@@ -80,9 +83,9 @@ bool isKeyOf(const QByteArray &line, const QByteArray &key)
 
 // The list with the default application of the type set in [Default Applications], everything
 // else kept as it was.
-QByteArray withDefaultApplication(const QByteArray &list)
+QByteArray withDefaultApplication(const QByteArray &list, const QByteArray &desktopId)
 {
-    const QByteArray entry = QByteArray(MimeType) + '=' + DesktopId + ';';
+    const QByteArray entry = QByteArray(MimeType) + '=' + desktopId + ';';
     QList<QByteArray> lines = list.split('\n');
     qsizetype header = -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -109,7 +112,7 @@ QByteArray withDefaultApplication(const QByteArray &list)
     return result + "[Default Applications]\n" + entry + '\n';
 }
 
-bool setDefaultApplication(const QString &path)
+bool setDefaultApplication(const QString &path, const QByteArray &desktopId)
 {
     QByteArray list;
     if (QFile file(path); file.exists()) {
@@ -117,7 +120,7 @@ bool setDefaultApplication(const QString &path)
             return false; // never replace a list that could not be read
         list = file.readAll();
     }
-    return writeFile(path, withDefaultApplication(list));
+    return writeFile(path, withDefaultApplication(list, desktopId));
 }
 
 // Started directly, without a shell, and only when installed.
@@ -138,7 +141,74 @@ void runTool(const QString &name, const QString &folder)
     }
 }
 
+QStringList xdgDataDirs()
+{
+    QStringList dirs;
+    const QString value = qEnvironmentVariable("XDG_DATA_DIRS");
+    for (const QString &dir : value.split(u':', Qt::SkipEmptyParts)) {
+        if (QDir::isAbsolutePath(dir))
+            dirs << QDir::cleanPath(dir);
+    }
+    if (dirs.isEmpty())
+        dirs = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
+    return dirs;
+}
+
+// The program named first by the entry's Exec key, unquoted; empty when there is none.
+QString execProgram(const QString &entryPath)
+{
+    QFile entry(entryPath);
+    if (!entry.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    while (!entry.atEnd()) {
+        const QString line = QString::fromUtf8(entry.readLine()).trimmed();
+        if (!line.startsWith(QLatin1String("Exec=")))
+            continue;
+        QString program = line.mid(5).section(u' ', 0, 0, QString::SectionSkipEmpty);
+        if (program.startsWith(u'"'))
+            program = line.mid(5).trimmed().section(u'"', 1, 1);
+        return program;
+    }
+    return {};
+}
+
+// Where a program named without a path is found for an entry under `dataDir` (as
+// /usr/share/applications runs /usr/games/kelro), then on the PATH.
+QStringList candidatePrograms(const QString &program, const QString &dataDir)
+{
+    if (QDir::isAbsolutePath(program))
+        return {program};
+    const QDir prefix(dataDir + QStringLiteral("/.."));
+    return {prefix.filePath(QStringLiteral("games/") + program),
+            prefix.filePath(QStringLiteral("bin/") + program),
+            QStandardPaths::findExecutable(program)};
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    const QString canonical = QFileInfo(a).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(b).canonicalFilePath();
+}
+
 } // namespace
+
+bool IsInstalledSystemWide(const QString &programPath)
+{
+    for (const QString &dir : xdgDataDirs()) {
+        const QString entry = dir + QStringLiteral("/applications/") + PackageDesktopId;
+        if (!QFileInfo::exists(entry) ||
+            !QFileInfo::exists(dir + QStringLiteral("/mime/packages/kelro.xml")))
+            continue;
+        const QString program = execProgram(entry);
+        if (program.isEmpty())
+            continue;
+        for (const QString &candidate : candidatePrograms(program, dir)) {
+            if (sameFile(candidate, programPath))
+                return true;
+        }
+    }
+    return false;
+}
 
 QString XdgDataHome()
 {
@@ -197,6 +267,11 @@ bool RegisterFileType()
 
 bool RegisterFileType(const QString &programPath)
 {
+    // The package has registered the entry and the type for everyone: only the user's choice
+    // is missing, and nothing of ours outlives the package's removal.
+    if (IsInstalledSystemWide(programPath))
+        return setDefaultApplication(
+            QDir(XdgConfigHome()).filePath(QStringLiteral("mimeapps.list")), PackageDesktopId);
     const QString exec = DesktopExecValue(QFileInfo(programPath).absoluteFilePath());
     const QDir data(XdgDataHome());
     const QDir config(XdgConfigHome());
@@ -206,7 +281,8 @@ bool RegisterFileType(const QString &programPath)
         !exec.isEmpty() &&
         writeFile(data.filePath(QStringLiteral("applications/") + DesktopId), desktopEntry(exec)) &&
         written;
-    written = setDefaultApplication(config.filePath(QStringLiteral("mimeapps.list"))) && written;
+    written = setDefaultApplication(config.filePath(QStringLiteral("mimeapps.list")), DesktopId) &&
+              written;
     written =
         copyResource(IconResourcePath(Res::CollectionIcon),
                      data.filePath(icons + QStringLiteral("mimetypes/application-x-kelro.svg"))) &&

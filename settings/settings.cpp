@@ -1,6 +1,8 @@
 #include "settings/settings.h"
 
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariant>
 
 #include <limits>
@@ -19,6 +21,12 @@ constexpr std::array<const char *, ColorCount> ColorNames = {
 // $XDG_CONFIG_HOME/Vantrel/KelroPro.conf.
 QSettings openStore()
 {
+    // A store that is not a regular file (a pipe would block the start for ever) is ignored: an
+    // empty stand-in that cannot be written gives every default and keeps nothing.
+    const QFileInfo file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/Vantrel/KelroPro.conf"));
+    if (file.exists() && !file.isFile())
+        return QSettings(QStringLiteral("/dev/null/KelroPro.conf"), QSettings::IniFormat);
     return QSettings(QStringLiteral("Vantrel"), QStringLiteral("KelroPro"));
 }
 
@@ -82,6 +90,42 @@ std::int32_t readSigned(const QSettings &store, const char *key, std::int32_t fa
     return std::int32_t(readValue(store, key, std::uint32_t(fallback)));
 }
 
+// The print choices by value name, for reading and writing alike.
+template<class Choices, class Visit>
+void forEachPrintChoice(Choices &choices, Visit visit)
+{
+    visit("Print/Scope", choices.Scope);
+    visit("Print/PerPage", choices.PerPage);
+    visit("Print/Entries", choices.Entries);
+    visit("Print/Answers", choices.Answers);
+    visit("Print/Header", choices.Header);
+    visit("Print/Paper", choices.Paper);
+}
+
+void LoadPrintChoices(const QSettings &store, CPrintChoices &choices)
+{
+    const CPrintChoices defaults;
+    CPrintChoices read;
+    forEachPrintChoice(
+        read, [&](const char *key, std::int32_t &value) { value = readSigned(store, key, value); });
+    // Choices outside what the dialog offers fall back to the defaults.
+    const bool perPageOffered =
+        read.PerPage == 1 || read.PerPage == 2 || read.PerPage == 4 || read.PerPage == 6;
+    choices.Scope = read.Scope >= 0 && read.Scope <= 2 ? read.Scope : defaults.Scope;
+    choices.PerPage = perPageOffered ? read.PerPage : defaults.PerPage;
+    choices.Entries = read.Entries != 0;
+    choices.Answers = read.Answers != 0;
+    choices.Header = read.Header != 0;
+    choices.Paper = read.Paper == 1 ? 1 : 0;
+}
+
+void SavePrintChoices(QSettings &store, const CPrintChoices &choices)
+{
+    forEachPrintChoice(choices, [&](const char *key, const std::int32_t &value) {
+        store.setValue(QLatin1String(key), value);
+    });
+}
+
 } // namespace
 
 void CSettings::Load()
@@ -91,13 +135,18 @@ void CSettings::Load()
     const std::uint32_t stored = readValue(store, "Property/Flags", DefaultFlags);
     // Default-on options the writer did not know about come on; everything else is as stored.
     Flags = stored | (DefaultFlags & ~mask);
+    // A mode that no radio button stands for would silently drop the player's digits.
     Savemode = readSigned(store, "Property/Savemode", SaveAll);
+    if (Savemode < SaveAll || Savemode > TimeTrial)
+        Savemode = SaveAll;
     WindowRect.left = readSigned(store, "Window/Reft", DefaultPlacement);
     WindowRect.top = readSigned(store, "Window/Top", DefaultPlacement);
     WindowRect.right = readSigned(store, "Window/Right", 0);
     WindowRect.bottom = readSigned(store, "Window/Bottom", 0);
     for (int i = 0; i < ColorCount; ++i)
         SetColor(i, readValue(store, ColorNames[size_t(i)], DefaultColors[size_t(i)]));
+    AutoPause = readSigned(store, "Property/AutoPause", 1);
+    LoadPrintChoices(store, Print);
 }
 
 void CSettings::Save() const
@@ -112,6 +161,8 @@ void CSettings::Save() const
     store.setValue(QStringLiteral("Window/Bottom"), WindowRect.bottom);
     for (int i = 0; i < ColorCount; ++i)
         store.setValue(QLatin1String(ColorNames[size_t(i)]), GetColor(i));
+    store.setValue(QStringLiteral("Property/AutoPause"), AutoPause);
+    SavePrintChoices(store, Print);
     store.sync(); // a store that cannot be written keeps its old values; nothing is reported
 }
 

@@ -45,6 +45,18 @@ inline constexpr std::array<COLORREF, ColorCount> DefaultColors = {
     0x0000FF, 0x008000, 0x0000FF, 0xFF00FF, 0xFFFF00,
 };
 
+// The print dialog's last choices, each stored under "Print/" and its name; the values of the
+// print options (scope, boards per page, paper as 0 A4 or 1 Letter; the others 0 or 1).
+struct CPrintChoices
+{
+    std::int32_t Scope = 0; // the current board
+    std::int32_t PerPage = 1;
+    std::int32_t Entries = 0;
+    std::int32_t Answers = 0;
+    std::int32_t Header = 0;
+    std::int32_t Paper = 0;
+};
+
 // The window system's marker for a default placement.
 inline constexpr std::int32_t DefaultPlacement = INT32_MIN;
 
@@ -75,6 +87,10 @@ public:
     QString MainWndClass;
     QString BoardWndClass;
     std::uint32_t Flags = DefaultFlags;
+    // Leaving the window (minimising it, or another program's window for more than a moment)
+    // pauses the time-trial clock. Stored as "Property/AutoPause".
+    std::int32_t AutoPause = 1;
+    CPrintChoices Print;
 
     // Reads every stored value; a value that is missing or not a 32-bit integer gets its default.
     void Load();

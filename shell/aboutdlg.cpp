@@ -2,11 +2,13 @@
 
 #include "toolkit/dialogtemplate.h"
 
+#include "kelroversion.h"
+
 namespace {
 
 const DialogItem AboutItems[] = {
     {.kind = CtlIcon, .rowSpan = 3},
-    {.kind = CtlStatic, .text = "ケルロ  Version 2.0", .column = 1},
+    {.kind = CtlStatic, .text = "ケルロ  Version " KELRO_VERSION, .column = 1},
     {.kind = CtlStatic,
      .text = "ナンバープレースの問題集を解いて作るパズルゲーム",
      .row = 1,

@@ -7,10 +7,13 @@
 #include "resources/stringresources.h"
 #include "settings/settings.h"
 #include "shell/aboutdlg.h"
+#include "shell/commandline.h"
 #include "shell/mainwnd.h"
 #include "toolkit/helpviewer.h"
 #include "toolkit/qttranslation.h"
 #include "toolkit/stringtable.h"
+
+#include "kelroversion.h"
 
 #include <QApplication>
 #include <QDir>
@@ -83,6 +86,9 @@ bool CKelroApp::InitInstance(const QStringList &arguments)
 {
     QCoreApplication::setOrganizationName(MakerKey);
     QCoreApplication::setApplicationName(CStringTable(StringResources()).Get(Res::AppName));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KELRO_VERSION));
+    // Ties the windows to the installed desktop entry (taskbar icon, software centre).
+    QGuiApplication::setDesktopFileName(QStringLiteral("jp.vantrel.kelro"));
     InstallQtTranslation(QLocale(QLocale::Japanese, QLocale::Japan));
 
     theSettings.Load();
@@ -110,9 +116,18 @@ int CKelroApp::ExitInstance()
 
 int CKelroApp::Run(int argc, char **argv)
 {
+    // Help, version and a mistyped option are answered before a display is needed.
+    CommandLine command;
+    {
+        const QCoreApplication terminal(argc, argv);
+        InstallQtTranslation(QLocale(QLocale::Japanese, QLocale::Japan));
+        command = ParseCommandLine(QCoreApplication::arguments());
+    }
+    if (command.exitCode)
+        return *command.exitCode;
     QApplication application(argc, argv);
     CKelroApp app;
-    if (!app.InitInstance(QApplication::arguments()))
+    if (!app.InitInstance(QStringList{QApplication::arguments().value(0)} + command.files))
         return 1;
     QApplication::exec();
     return app.ExitInstance();

@@ -22,18 +22,22 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QScreen>
 
 #include <algorithm>
 #include <iterator>
+#include <new>
 
 namespace {
 
 const QString AppCaption = QStringLiteral("ケルロ");
 
-// Pane 0 the prompts, pane 1 the board's comment, pane 2 the clock or the board's record.
-constexpr PaneSpec StatusPanes[] = {{240, false, false}, {0, true, true}, {100, false, true}};
+// Pane 0 the prompts, pane 1 the board's comment, pane 2 the clock or the board's record; in
+// editing mode pane 3 what the givens make of the board.
+constexpr PaneSpec StatusPanes[] = {
+    {240, false, false}, {0, true, true}, {100, false, true}, {100, false, true}};
 // The longest text of pane 2, which must never be cut whatever the font.
 const QString WidestClockText = QStringLiteral("経過時間 00:00:00");
 constexpr int PanePadding = 10;
@@ -41,6 +45,32 @@ constexpr int PanePadding = 10;
 // Where the window system would put a new window of its own choosing; a size that holds both
 // toolbars and a comfortable board.
 constexpr QSize DefaultWindowSize(600, 640);
+
+// A stored rectangle smaller than this gives a window without room for the board.
+constexpr QSize MinimumUsableSize(320, 320);
+
+qint64 area(const QRect &rect)
+{
+    return rect.isEmpty() ? 0 : qint64(rect.width()) * rect.height();
+}
+
+// Whether the stored rectangle gives a window that can be used: big enough for the board and
+// mostly on one of the screens. A damaged one gets the default placement instead.
+bool usableRect(const CWindowRect &stored)
+{
+    if (stored.left == DefaultPlacement)
+        return false;
+    const qint64 width = qint64(stored.right) - stored.left;
+    const qint64 height = qint64(stored.bottom) - stored.top;
+    if (width < MinimumUsableSize.width() || height < MinimumUsableSize.height() ||
+        width > QWIDGETSIZE_MAX || height > QWIDGETSIZE_MAX)
+        return false;
+    const QRect rect(stored.left, stored.top, int(width), int(height));
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [&](const QScreen *screen) {
+        return 2 * area(rect.intersected(screen->availableGeometry())) > area(rect);
+    });
+}
 
 bool flagSet(std::uint32_t flag)
 {
@@ -64,10 +94,10 @@ CMainWnd::CMainWnd()
         setObjectName(theSettings.MainWndClass);
     setWindowTitle(AppCaption);
     const CWindowRect &rect = theSettings.WindowRect;
-    if (rect.left == DefaultPlacement)
-        resize(DefaultWindowSize.boundedTo(QGuiApplication::primaryScreen()->availableSize()));
-    else
+    if (usableRect(rect))
         SetWindowRect(rect.left, rect.top, rect.right, rect.bottom);
+    else
+        resize(DefaultWindowSize.boundedTo(QGuiApplication::primaryScreen()->availableSize()));
     SetMenu(MenuResource(Res::SolvingMenu));
 
     CreateBoard<CSolvWnd>();
@@ -78,6 +108,7 @@ CMainWnd::CMainWnd()
     AddCommands();
     AddFileCommands();
     AddPlayCommands();
+    AddPauseCommands();
 }
 
 CMainWnd::~CMainWnd()
@@ -140,7 +171,10 @@ void CMainWnd::CreateBars()
     std::copy(std::begin(StatusPanes), std::end(StatusPanes), panes);
     panes[2].width =
         std::max(panes[2].width, fontMetrics().horizontalAdvance(WidestClockText) + PanePadding);
+    panes[PuzzleStatusPane].width =
+        std::max(panes[PuzzleStatusPane].width, WidestPuzzleStatus(fontMetrics()) + PanePadding);
     CStatusBar *status = CreateStatusBar(panes);
+    status->Pane(PuzzleStatusPane)->hide();
     status->SetIdleText(Strings.Get(Res::IdleText));
     MainBar->setVisible(flagSet(ShowToolBar));
     status->setVisible(flagSet(ShowStatusBar));
@@ -168,6 +202,27 @@ void CMainWnd::AddCommands()
 
 bool CMainWnd::OnCmdMsg(int id, CmdCall call, CCmdUI *state)
 {
+    // A command that runs out of memory ends there; the open collection and the window stay.
+    try {
+        const bool handled = RouteCommand(id, call, state);
+        // Any command may have changed the givens: an edit, an undo, a paste, another board.
+        if (handled && call == CmdCall::Execute)
+            UpdatePuzzleStatus();
+        return handled;
+    } catch (const std::bad_alloc &) {
+        ShowMessage(QStringLiteral("メモリが足りません。"), MsgIcon::Stop);
+        return true;
+    }
+}
+
+bool CMainWnd::RouteCommand(int id, CmdCall call, CCmdUI *state)
+{
+    // The hidden board takes no moves; the commands that stop the clock end the pause themselves.
+    if (Paused && !AllowedWhilePaused(id)) {
+        if (state)
+            state->Enable(false);
+        return true;
+    }
     if (Board && Board->OnCmdMsg(id, call, state))
         return true;
     if (CFrameWnd::OnCmdMsg(id, call, state))
@@ -199,6 +254,7 @@ void CMainWnd::OnMessage(int message)
         break;
     case WM_BOARD_CHANGE:
         RaiseChangeLevel(Edited);
+        UpdatePuzzleStatus();
         break;
     default:
         break;
@@ -230,6 +286,7 @@ void CMainWnd::SelectEntry(CKelro *entry)
             StatusBar()->SetPaneText(2, QString());
     }
     UpdateTitle();
+    UpdatePuzzleStatus();
 }
 
 void CMainWnd::DetachBoard()
@@ -347,7 +404,7 @@ void CMainWnd::closeEvent(QCloseEvent *event)
             KillTimer(ClockTimer);
             ClockTimer = 0;
         }
-        PromptSave();
+        PromptSaveOnExit();
         CWindowRect &rect = theSettings.WindowRect;
         GetRestoredRect(rect.left, rect.top, rect.right, rect.bottom);
     }

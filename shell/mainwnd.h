@@ -5,6 +5,7 @@
 #include "toolkit/stringtable.h"
 
 #include <QString>
+#include <QTimer>
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +14,7 @@
 
 class CKelro;
 class CKelroArc;
+class QFontMetrics;
 class CKelroInfo;
 class CMapWnd;
 class CToolBar;
@@ -39,6 +41,9 @@ public:
     static constexpr int ClockInterval = 250;      // milliseconds
     static constexpr int ClockHoursFrom = 3600;    // seconds; the display switches to hours
     static constexpr std::uint32_t NoTime = 86400; // SolvingTime of a board solved without clock
+    static constexpr int PuzzleStatusPane = 3;
+    // How long another program's window may be in front before the clock pauses by itself.
+    static constexpr int AutoPauseDelay = 1000; // milliseconds
 
     // Seconds since 1970-01-01 00:00 UTC; replaceable so that tests need not wait.
     using Clock = std::function<std::int64_t()>;
@@ -64,6 +69,10 @@ public:
     void SaveCollection();
     void SaveCollectionAs();
     void PromptSave();
+    // The editor's verdict on the givens in its status pane; hidden in solving mode.
+    void UpdatePuzzleStatus();
+    // On leaving the game: the save question, or a save without it as the settings say.
+    void PromptSaveOnExit();
 
     // Play flow.
     void StartClock();
@@ -72,6 +81,13 @@ public:
     void RunCompletion();
     // What a clock tick shows: the time elapsed since the clock started.
     void UpdateClockPane();
+
+    // Pause of the time trial: the clock stands still and the board is hidden.
+    void Pause();
+    void Resume();
+    bool IsPaused() const { return Paused; }
+    // Whether the game is the program in front, as the platform reports it.
+    void OnApplicationStateChanged(Qt::ApplicationState state);
 
     // What the window holds, for the application and for tests.
     CMapWnd *GetBoard() const { return Board; }
@@ -93,9 +109,13 @@ protected:
     void OnTimer(int id) override;
     void OnDropFiles(const QStringList &paths) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    bool RouteCommand(int id, CmdCall call, CCmdUI *state);
     void AddCommands();
+    // How wide the editor's status pane must be for its longest text.
+    static int WidestPuzzleStatus(const QFontMetrics &metrics);
     void AddFileCommands();
     void AddPlayCommands();
     void CreateBars();
@@ -119,11 +139,15 @@ private:
     void OpenCollectionFile(const QString &path, const QString &title);
     void FinishOpen();
     bool WriteCollectionTo(const QString &path);
+    void ExportCommand();
     void NewCollection();
     void InsertBoard(bool complete);
     void MergeFile();
     void DeleteBoard();
     void ShowReadError(const CollectionRead &read);
+    bool HasUnsavedChanges() const;
+    bool KeepsCollection(const CollectionRead &read);
+    void InsertBoards(CKelroArc &source);
 
     // Play flow (mainwndplay.cpp).
     void MoveBoard(int direction);
@@ -137,7 +161,15 @@ private:
     void RecordTimedCompletion(std::int64_t now);
     void RecordUntimedCompletion(std::int64_t now);
     template<class Dialog>
-    CKelro *RunBoardList();
+    CKelro *RunBoardList(Dialog &dialog);
+
+    // Pause (mainwndpause.cpp).
+    void AddPauseCommands();
+    void PauseCommand();
+    void EndPause();
+    bool AllowedWhilePaused(int id) const;
+    void AutoPauseAfterDelay();
+    std::int64_t ClockNow() const;
 
     CStringTable Strings;
     CCmdTarget *m_app = nullptr;
@@ -157,6 +189,10 @@ private:
     std::string VerifiedDigest;  // the password digest EnteredPassword was found to match
     std::int64_t ClockStart = 0;
     int ClockTimer = 0;
+    bool Paused = false;
+    std::int64_t PauseStart = 0;
+    bool AppActive = true;
+    QTimer AutoPauseTimer;
     CToolBar *EditBar = nullptr;
     int EditMode = 0;
 };

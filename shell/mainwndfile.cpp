@@ -22,6 +22,8 @@ namespace {
 const QString OpenFilter =
     QStringLiteral("Kelro Data File (*.kelro)|*.kelro;*.kel|Kelro Text File (*.txt)|*.txt||");
 const QString SaveFilter = QStringLiteral("Kelro Data File (*.kelro)|*.kelro||");
+const QString ExportFilter = QStringLiteral("Kelro Text File (*.txt)|*.txt||");
+const QString ExportExtension = QStringLiteral("txt");
 const QString CollectionExtension = QStringLiteral("kelro");
 const QString NewCollectionTitle = QStringLiteral("新規 問題集");
 
@@ -71,6 +73,21 @@ CFileDialogRequest openRequest(QWidget *parent)
     return request;
 }
 
+// The save dialog, proposing the title with the extension. The dialog appends the extension
+// itself, so that its overwrite question is asked about the file that will really be written.
+CFileDialogRequest saveRequest(QWidget *parent, const QString &filter, const QString &title,
+                               const QString &extension)
+{
+    CFileDialogRequest request;
+    request.parent = parent;
+    request.open = false;
+    request.filter = filter;
+    request.fileName = title + QStringLiteral(".") + extension;
+    request.defaultExt = extension;
+    request.overwritePrompt = true;
+    return request;
+}
+
 } // namespace
 
 void CMainWnd::AddFileCommands()
@@ -85,6 +102,8 @@ void CMainWnd::AddFileCommands()
     AddUpdate(Cmd::Save, collectionOpen);
     AddCommand(Cmd::SaveAs, [this] { SaveCollectionAs(); });
     AddUpdate(Cmd::SaveAs, collectionOpen);
+    AddCommand(Cmd::ExportLines, [this] { ExportCommand(); });
+    AddUpdate(Cmd::ExportLines, collectionOpen);
     AddCommand(Cmd::NewCollection, [this] { NewCollection(); });
     AddCommand(Cmd::InsertBlank, [this] { InsertBoard(false); });
     AddUpdate(Cmd::InsertBlank, editingCollection);
@@ -117,6 +136,8 @@ void CMainWnd::OpenTextFile(const QString &path, const QString &title)
     CollectionRead read = ReadTextFile(filePath(path));
     if (read.Result == FileResult::CannotOpen)
         return;
+    if (KeepsCollection(read))
+        return;
     const bool ok = read.Result == FileResult::Ok;
     ReplaceCollection(ok ? std::move(read.Arc) : std::make_unique<CKelroArc>());
     Title = title;
@@ -137,6 +158,8 @@ void CMainWnd::OpenCollectionFile(const QString &path, const QString &title)
         ShowMessage(message(FileResult::CannotOpen), MsgIcon::Stop);
         return;
     }
+    if (KeepsCollection(read))
+        return;
     const bool ok = read.Result == FileResult::Ok;
     ReplaceCollection(ok ? std::move(read.Arc) : std::make_unique<CKelroArc>());
     Title = title;
@@ -152,6 +175,16 @@ void CMainWnd::OpenCollectionFile(const QString &path, const QString &title)
 void CMainWnd::ShowReadError(const CollectionRead &read)
 {
     ShowMessage(message(read.Result), MsgIcon::Stop);
+}
+
+// A folder or device named like a game file, or a file too large for memory, is refused before
+// the open collection is touched.
+bool CMainWnd::KeepsCollection(const CollectionRead &read)
+{
+    if (read.Result != FileResult::NotAFile && read.Result != FileResult::OutOfMemory)
+        return false;
+    ShowReadError(read);
+    return true;
 }
 
 void CMainWnd::FinishOpen()
@@ -177,8 +210,12 @@ void CMainWnd::OpenCommand()
 void CMainWnd::OnDropFiles(const QStringList &paths)
 {
     StopClock(false);
-    if (paths.size() == 1)
-        OpenPath(paths.constFirst());
+    if (paths.size() != 1)
+        return;
+    // A dropped file replaces the collection as a chosen one does, so it asks the same question.
+    if (fileKind(paths.constFirst()) != FileKind::Unsupported)
+        PromptSave();
+    OpenPath(paths.constFirst());
 }
 
 bool CMainWnd::WriteCollectionTo(const QString &path)
@@ -214,16 +251,7 @@ void CMainWnd::SaveCollectionAs()
 {
     if (!Collection)
         return;
-    CFileDialogRequest request;
-    request.parent = this;
-    request.open = false;
-    request.filter = SaveFilter;
-    request.fileName = Title + QStringLiteral(".") + CollectionExtension;
-    // The dialog appends the extension itself, so that its overwrite question is asked about the
-    // file that will really be written.
-    request.defaultExt = CollectionExtension;
-    request.overwritePrompt = true;
-    QString path = FileDialog(request);
+    QString path = FileDialog(saveRequest(this, SaveFilter, Title, CollectionExtension));
     if (path.isEmpty())
         return;
     if (!fileName(path).contains(u'.'))
@@ -236,11 +264,37 @@ void CMainWnd::SaveCollectionAs()
     ChangeLevel = Unchanged;
 }
 
-void CMainWnd::PromptSave()
+// The boards' givens as lines for other puzzle programs; the collection itself stays as it is.
+void CMainWnd::ExportCommand()
+{
+    if (!Collection)
+        return;
+    const QString path = FileDialog(saveRequest(this, ExportFilter, Title, ExportExtension));
+    if (path.isEmpty())
+        return;
+    if (WriteBoardLineFile(*Collection, filePath(path)) != FileResult::Ok)
+        ShowMessage(message(FileResult::CannotWrite), MsgIcon::Exclamation);
+}
+
+bool CMainWnd::HasUnsavedChanges() const
 {
     // Answers in progress are stored only in save mode SaveAll; records and edits always are.
-    const bool ask = ChangeLevel >= Recorded || (ChangeLevel == Touched && SaveMode() == SaveAll);
-    if (!ask)
+    return ChangeLevel >= Recorded || (ChangeLevel == Touched && SaveMode() == SaveAll);
+}
+
+void CMainWnd::PromptSaveOnExit()
+{
+    // Without 終了時に保存の確認をする, leaving saves what would be lost without a question; a
+    // collection that has no file yet still asks, so that it can be given a name.
+    if (!(theSettings.Flags & AskSave) && !PathName.isEmpty() && HasUnsavedChanges())
+        SaveCollection();
+    else
+        PromptSave();
+}
+
+void CMainWnd::PromptSave()
+{
+    if (!HasUnsavedChanges())
         return;
     if (ShowMessage(QStringLiteral("ｹﾞｰﾑをﾌｧｲﾙに保存しますか？"), MsgIcon::Question,
                     MsgButtons::YesNo) == IDYES)
@@ -307,16 +361,16 @@ void CMainWnd::MergeFile()
         ShowReadError(read);
         return;
     }
-    // Taken from the last to the first and each inserted at the same position, the boards end up
-    // in file order with the first of them current.
+    InsertBoards(*read.Arc);
+}
+
+void CMainWnd::InsertBoards(CKelroArc &source)
+{
+    // The boards go in file order after the current one, the first of them current; the
+    // information text and password of the other file are dropped.
     const int position = CurEntry ? CurEntry->GetPosition() + 1 : 1;
-    CKelroArc &source = *read.Arc;
-    while (CKelro *last = source.Move(MoveLast)) {
-        CKelro *moved = Collection->Insert(source.Remove(last), position);
-        if (!moved)
-            break;
-        Collection->SetCurrent(moved);
-    }
+    if (CKelro *first = Collection->InsertAll(source, position))
+        Collection->SetCurrent(first);
     SelectEntry(Collection->Move(MoveCurrent));
     PostMessage(this, WM_BOARD_CHANGE);
 }

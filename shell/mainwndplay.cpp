@@ -90,14 +90,19 @@ bool CMainWnd::StopClock(bool confirm)
         return false;
     KillTimer(ClockTimer);
     ClockTimer = 0;
+    EndPause();
     StatusBar()->SetPaneText(2, QString());
+    // An abandoned attempt starts over: answers given on the uncounted time must not come back
+    // with the same board and a fresh clock.
+    if (confirm && EditMode == 0)
+        Board->Restart();
     return true;
 }
 
 void CMainWnd::UpdateClockPane()
 {
     if (ClockTimer != 0)
-        StatusBar()->SetPaneText(2, clockText(Now() - ClockStart));
+        StatusBar()->SetPaneText(2, clockText(ClockNow() - ClockStart));
 }
 
 void CMainWnd::UpdateRecordPanes()
@@ -203,7 +208,17 @@ void CMainWnd::BoardListCommand()
 {
     if (!Collection || !StopClock(true))
         return;
-    CKelro *chosen = EditMode == 1 ? RunBoardList<CListEditDlg>() : RunBoardList<CListDlg>();
+    // Boards deleted in the organiser outlive it until the board window has let go of them.
+    std::vector<std::unique_ptr<CKelro>> removed;
+    CKelro *chosen = nullptr;
+    if (EditMode == 1) {
+        CListEditDlg dialog(this);
+        chosen = RunBoardList(dialog);
+        removed = std::move(dialog.m_removedEntries);
+    } else {
+        CListDlg dialog(this);
+        chosen = RunBoardList(dialog);
+    }
     if (chosen != CurEntry) {
         Collection->SetCurrent(chosen);
         SelectEntry(chosen);
@@ -216,9 +231,8 @@ void CMainWnd::BoardListCommand()
 }
 
 template<class Dialog>
-CKelro *CMainWnd::RunBoardList()
+CKelro *CMainWnd::RunBoardList(Dialog &dialog)
 {
-    Dialog dialog(this);
     dialog.m_pArc = Collection.get();
     dialog.m_pEntry = CurEntry;
     dialog.DoModal();
@@ -254,12 +268,15 @@ void CMainWnd::SettingsCommand()
             return;
         theSettings.EditSettings(this);
     } else {
-        // Choosing time trial erases every answer; the player may think again.
+        // Choosing time trial erases every answer; the player may think again, with the mode
+        // that was set before.
+        const int before = SaveMode();
         for (;;) {
             theSettings.EditSettings(this);
             if (SaveMode() != TimeTrial ||
                 ShowMessage(TimeTrialWarning, MsgIcon::Exclamation, MsgButtons::OKCancel) == IDOK)
                 break;
+            theSettings.SaveMode(before);
         }
     }
     if (SaveMode() == TimeTrial && EditMode == 0)

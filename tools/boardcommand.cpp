@@ -4,7 +4,6 @@
 #include "model/random.h"
 
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -15,9 +14,9 @@ namespace {
 
 using Values = std::array<int, 2>;
 
-// How an op checks its numeric arguments. Cells and digits of put, set and set-const go to the
-// board as given, since the board answers out-of-range values itself; the transforms leave their
-// arguments unchecked, so the tool checks them.
+// How an op checks its numeric arguments. Cells and digits of put, set, set-const and note go to
+// the board as given, since the board answers out-of-range values itself; the transforms leave
+// their arguments unchecked, so the tool checks them.
 enum class ArgKind
 {
     Any,
@@ -41,7 +40,12 @@ constexpr std::array Ops{
            2,
            {ArgKind::Any, ArgKind::Any},
            [](CKelroMap &b, const Values &v) -> std::optional<int> {
-               return b.PutNumber(v[0], v[1]);
+               const int result = b.PutNumber(v[0], v[1]);
+               // The game's default: a placed digit leaves the notes of its peers.
+               if (result != PutGivenCell && result != PutBadArgument) {
+                   b.ErasePeerNotes(v[0], v[1]);
+               }
+               return result;
            }},
     OpSpec{"set",
            2,
@@ -141,6 +145,27 @@ constexpr std::array Ops{
                b.SwapColumns(v[0], v[1]);
                return NoResult;
            }},
+    OpSpec{"note",
+           2,
+           {ArgKind::Any, ArgKind::Any},
+           [](CKelroMap &b, const Values &v) {
+               b.ToggleNote(v[0], v[1]);
+               return NoResult;
+           }},
+    OpSpec{"auto-notes",
+           0,
+           {},
+           [](CKelroMap &b, const Values &) {
+               b.FillNotesFromCandidates();
+               return NoResult;
+           }},
+    OpSpec{"clear-notes",
+           0,
+           {},
+           [](CKelroMap &b, const Values &) {
+               b.ClearNotes();
+               return NoResult;
+           }},
     OpSpec{"make-complete",
            0,
            {},
@@ -158,59 +183,11 @@ struct Op
 
 struct BoardRequest
 {
-    std::array<int, CellCount> cells{};
-    std::optional<std::array<int, CellCount>> consts;
+    CellValues cells{};
+    std::optional<CellValues> consts;
     std::optional<std::uint64_t> seed;
     std::vector<Op> ops;
 };
-
-bool isSeparator(char c)
-{
-    return std::isspace(static_cast<unsigned char>(c)) || c == '|';
-}
-
-// 81 values from characters, skipping blanks and '|'; valueOf returns -1 for a character it
-// refuses.
-template<typename ValueOf>
-std::array<int, CellCount> parseGrid(std::string_view text, std::string_view option,
-                                     ValueOf valueOf)
-{
-    std::array<int, CellCount> values{};
-    int count = 0;
-    for (char c : text) {
-        if (isSeparator(c)) {
-            continue;
-        }
-        const int value = valueOf(c);
-        if (value < 0) {
-            throw UsageError(std::string(option) + ": unexpected character '" + std::string(1, c) +
-                             "'");
-        }
-        if (count < CellCount) {
-            values[count] = value;
-        }
-        ++count;
-    }
-    if (count != CellCount) {
-        throw UsageError(std::string(option) + " must give 81 cells, not " + std::to_string(count));
-    }
-    return values;
-}
-
-std::array<int, CellCount> parseCells(std::string_view text)
-{
-    return parseGrid(text, "--cells", [](char c) {
-        if (c == '.' || c == '0') {
-            return 0;
-        }
-        return c >= '1' && c <= '9' ? c - '0' : -1;
-    });
-}
-
-std::array<int, CellCount> parseConsts(std::string_view text)
-{
-    return parseGrid(text, "--const", [](char c) { return c == '0' || c == '1' ? c - '0' : -1; });
-}
 
 std::uint64_t parseSeed(std::string_view text)
 {
@@ -277,10 +254,10 @@ BoardRequest parseRequest(std::span<const std::string> args)
     for (; i < args.size() && args[i].starts_with("--"); ++i) {
         const std::string &option = args[i];
         if (option == "--cells" && !haveCells) {
-            request.cells = parseCells(optionValue(args, i));
+            request.cells = ParseCellsOption(optionValue(args, i));
             haveCells = true;
         } else if (option == "--const" && !request.consts) {
-            request.consts = parseConsts(optionValue(args, i));
+            request.consts = ParseConstsOption(optionValue(args, i));
         } else if (option == "--seed" && !request.seed) {
             request.seed = parseSeed(optionValue(args, i));
         } else if (option == "--cells" || option == "--const" || option == "--seed") {
@@ -308,19 +285,10 @@ BoardRequest parseRequest(std::span<const std::string> args)
     return request;
 }
 
-void setUpBoard(CKelroMap &board, const BoardRequest &request)
-{
-    for (int cell = 0; cell < CellCount; ++cell) {
-        const int digit = request.cells[cell];
-        board.SetNumber(cell, digit);
-        board.SetConst(cell, request.consts ? (*request.consts)[cell] : (digit != 0 ? 1 : 0));
-    }
-    board.Recalc();
-}
-
 void printBoard(const CKelroMap &board, std::ostream &out)
 {
     PrintCellsAndConsts(board, out);
+    PrintNotes(board, out);
     out << "candidates";
     for (int cell = 0; cell < CellCount; ++cell) {
         out << ' ' << board.GetCandidates(cell);
@@ -341,7 +309,7 @@ int RunBoardCommand(std::span<const std::string> args, std::ostream &out)
         SeedRandomFromClock();
     }
     CKelroMap board;
-    setUpBoard(board, request);
+    SetUpBoard(board, request.cells, request.consts);
     for (const Op &op : request.ops) {
         if (const std::optional<int> result = op.spec->apply(board, op.values)) {
             out << "result " << *result << '\n';

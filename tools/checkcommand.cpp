@@ -18,9 +18,10 @@ int RunCheckCommand(std::span<const std::string> args, std::ostream &out)
         return ReportFailure(FileResult::NoBoards);
     }
     for (const CKelro *entry = read.Arc->GetFirst(); entry != nullptr; entry = entry->GetNext()) {
-        const PuzzleGrade grade = GradePuzzle(entry->GetMap() ? *entry->GetMap() : CKelroMap());
+        const CKelroMap board = entry->GetMap() ? *entry->GetMap() : CKelroMap();
+        const PuzzleGrade grade = GradePuzzle(board);
         out << "entry " << entry->GetPosition() << " solutions " << grade.Solutions << " level "
-            << grade.Level << '\n';
+            << grade.Level << " grade " << GradeByTechniques(board) << '\n';
     }
     return 0;
 }

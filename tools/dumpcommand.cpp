@@ -53,7 +53,11 @@ void printEntry(const CKelro &entry, std::ostream &out)
         << "solved-date " << info.SolvedDate << '\n'
         << "solving-time " << info.SolvingTime << '\n'
         << "reserved " << info.Reserved << '\n';
-    PrintCellsAndConsts(entry.GetMap() ? *entry.GetMap() : CKelroMap(), out);
+    const CKelroMap board = entry.GetMap() ? *entry.GetMap() : CKelroMap();
+    PrintCellsAndConsts(board, out);
+    if (board.HasNotes()) {
+        PrintNotes(board, out);
+    }
 }
 
 void printCollection(const CKelroArc &arc, std::ostream &out)

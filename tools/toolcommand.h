@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <iosfwd>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -24,3 +26,14 @@ class CKelroMap;
 
 // The "cells" and "const" lines that the board and dump commands print alike.
 void PrintCellsAndConsts(const CKelroMap &board, std::ostream &out);
+// The line "notes" and the 81 note masks in decimal.
+void PrintNotes(const CKelroMap &board, std::ostream &out);
+
+using CellValues = std::array<int, 81>;
+
+// The values of --cells (digits, '0' or '.' for empty) and --const (0 or 1 per cell); blanks
+// and '|' may lay out the rows.
+CellValues ParseCellsOption(std::string_view text);
+CellValues ParseConstsOption(std::string_view text);
+// The board that --cells and --const describe: without --const every digit is a given.
+void SetUpBoard(CKelroMap &board, const CellValues &cells, const std::optional<CellValues> &consts);

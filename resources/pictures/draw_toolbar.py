@@ -340,6 +340,39 @@ ICONS[40074] = art([  # password: a key
  "................",
  "................"])
 
+ICONS[41080] = art([  # pause: a clock face with the two bars of a pause
+ "................",
+ ".....kkkkk......",
+ "...kkwwwwwkk....",
+ "..kwwwwwwwwwk...",
+ "..kwwbbwbbwwk...",
+ ".kwwwbbwbbwwwk..",
+ ".kwwwbbwbbwwwk..",
+ ".kwwwbbwbbwwwk..",
+ ".kwwwbbwbbwwwk..",
+ ".kwwwbbwbbwwwk..",
+ "..kwwbbwbbwwk...",
+ "..kwwwwwwwwwk...",
+ "...kkwwwwwkk....",
+ ".....kkkkk......",
+ "................"])
+ICONS[41081] = art([  # print: a printer with a sheet coming out
+ "....kkkkkkkk....",
+ "....kwwwwwwk....",
+ "....kwggggwk....",
+ "....kwwwwwwk....",
+ ".kkkkkkkkkkkkkk.",
+ "klllllllllllllGk",
+ "kllllllllllllllk",
+ "kggggggggggggggk",
+ "kggkkkkkkkkkkggk",
+ "kggkwwwwwwwwkggk",
+ ".kkkwggggggwkkk.",
+ "....kwwwwwwk....",
+ "....kwggggwk....",
+ "....kwwwwwwk....",
+ "....kkkkkkkk...."])
+
 def svg(img, scale=1):
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}" shape-rendering="crispEdges">']
     for y, row in enumerate(img):

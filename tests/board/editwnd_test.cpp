@@ -290,9 +290,10 @@ TEST_F(EditingTest, EraseDigitsKeepsGivensAndMarksAndIsOneUndoStep)
     OpenEditing(cells);
     Run(Cmd::EraseDigits);
     EXPECT_EQ(CellsOf(Map()), "5.?......" + std::string(63, '.') + "........9");
-    EXPECT_EQ(Posted(), Messages{});
+    EXPECT_EQ(Posted(), Messages{WM_BOARD_CHANGE});
     Run(Cmd::Undo);
     EXPECT_EQ(CellsOf(Map()), cells);
+    EXPECT_EQ(Posted(), Messages{WM_BOARD_CHANGE}) << "taking an edit back is a change too";
     EXPECT_FALSE(Enabled(Cmd::Undo));
 }
 
@@ -407,7 +408,7 @@ TEST_F(EditingTest, AllForcedFillsInTheSolutionAndOneUndoTakesItBack)
     Run(Cmd::AllForced);
     EXPECT_TRUE(Map().IsComplete());
     EXPECT_EQ(Pixel(60, 25), 0x00C0C0u);
-    EXPECT_EQ(Posted(), Messages{});
+    EXPECT_EQ(Posted(), Messages{WM_BOARD_CHANGE});
     Run(Cmd::Undo);
     EXPECT_EQ(CellsOf(Map()), cells);
     EXPECT_EQ(Pixel(60, 25), theSettings.Frame);
@@ -425,7 +426,7 @@ TEST_F(EditingTest, SolveInTheEditorStaysUndoable)
     Board().Solve();
     EXPECT_TRUE(Map().IsComplete());
     EXPECT_TRUE(Enabled(Cmd::Undo));
-    EXPECT_EQ(Posted(), Messages{});
+    EXPECT_EQ(Posted(), Messages{WM_BOARD_CHANGE});
     Run(Cmd::Undo);
     EXPECT_EQ(CellsOf(Map()), cells);
 }

@@ -321,21 +321,43 @@ TEST(CollectionFile, LongClassTagIsAccepted)
     EXPECT_EQ(read.Arc->GetCount(), 2);
 }
 
-TEST(CollectionFile, BytesAfterTheCollectionAreIgnored)
+// The file ends with the object graph: whatever else follows is damage, the file is untouched.
+struct TrailingCase
 {
-    CollectionRead read = ReadCollection(exampleFile() + "trailing bytes", BoardSaveMode::SaveAll);
-    ASSERT_EQ(read.Result, FileResult::Ok);
-    EXPECT_EQ(read.Arc->GetCount(), 1);
+    const char *name;
+    std::string file;
+};
+
+class CollectionFileTrailing : public testing::TestWithParam<TrailingCase>
+{};
+
+TEST_P(CollectionFileTrailing, IsDamaged)
+{
+    EXPECT_EQ(ReadCollection(GetParam().file, BoardSaveMode::SaveAll).Result, FileResult::Damaged);
 }
 
-TEST(CollectionFile, CountIsTakenFromTheEntries)
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, CollectionFileTrailing,
+    testing::Values(TrailingCase{"Text", exampleFile() + "trailing bytes"},
+                    TrailingCase{"OneZero", exampleFile() + std::string(1, '\0')},
+                    TrailingCase{"TwoFilesJoined", exampleFile() + twoBoardFile()},
+                    TrailingCase{"SecondEntryWithoutCount", twoBoardFile().substr(0, 21) + le32(1) +
+                                                                twoBoardFile().substr(25)}),
+    [](const testing::TestParamInfo<TrailingCase> &info) { return info.param.name; });
+
+// A count below the entries leaves them unread, one above runs out of data; both are damage.
+TEST(CollectionFile, CountThatDisagreesWithTheEntriesIsDamaged)
 {
-    for (const std::int32_t count : {0, -1, INT32_MIN}) {
+    for (const std::int32_t count : {0, -1, 1, 3, INT32_MIN, INT32_MAX}) {
         CollectionRead read =
             ReadCollection(replaced(twoBoardFile(), 21, le32(count)), BoardSaveMode::SaveAll);
+        EXPECT_EQ(read.Result, FileResult::Damaged) << count;
+    }
+    for (const std::int32_t count : {0, -1, INT32_MIN}) {
+        CollectionRead read = ReadCollection(
+            headerWith(bytesFromHex("00"), bytesFromHex("00"), 100, count), BoardSaveMode::SaveAll);
         ASSERT_EQ(read.Result, FileResult::Ok) << count;
         EXPECT_EQ(read.Arc->GetCount(), 0);
-        EXPECT_EQ(read.Arc->GetCurrent(), nullptr);
     }
 }
 
@@ -625,16 +647,18 @@ TEST_F(CollectionFileOnDisk, OpenAndReadFailuresAreTold)
     EXPECT_EQ(ReadCollectionFile(folder / "none.kelro", BoardSaveMode::SaveAll).Result,
               FileResult::CannotOpen);
     EXPECT_EQ(ReadTextFile(folder / "none.txt").Result, FileResult::CannotOpen);
-    EXPECT_EQ(ReadCollectionFile(folder, BoardSaveMode::SaveAll).Result, FileResult::ReadError);
-    EXPECT_EQ(ReadTextFile(folder).Result, FileResult::ReadError);
+    // A folder named like a game file is no file at all: refused before anything is read.
+    EXPECT_EQ(ReadCollectionFile(folder, BoardSaveMode::SaveAll).Result, FileResult::NotAFile);
+    EXPECT_EQ(ReadTextFile(folder).Result, FileResult::NotAFile);
+    EXPECT_EQ(FileResultMessage(FileResult::NotAFile), "ファイルが開けません。");
 }
 
 TEST_F(CollectionFileOnDisk, PipeIsRefusedWithoutWaitingForAWriter)
 {
     const auto pipe = folder / "pipe.kelro";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    EXPECT_EQ(ReadCollectionFile(pipe, BoardSaveMode::SaveAll).Result, FileResult::CannotOpen);
-    EXPECT_EQ(ReadTextFile(pipe).Result, FileResult::CannotOpen);
+    EXPECT_EQ(ReadCollectionFile(pipe, BoardSaveMode::SaveAll).Result, FileResult::NotAFile);
+    EXPECT_EQ(ReadTextFile(pipe).Result, FileResult::NotAFile);
 }
 
 struct KindCase

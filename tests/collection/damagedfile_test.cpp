@@ -177,7 +177,7 @@ enum class Expect
     Damaged,     // the class framing breaks
     AnyAnswer,   // a text length: what follows shifts and may read as anything
     VersionByte, // Ok inside 100..199, else the version error
-    CountByte,   // no boards when not positive, damage when above one
+    CountByte,   // any count but one leaves the board unread or runs out: damage
     SameBoard,   // a record number, a cell or the current flag: the board still reads
 };
 
@@ -249,10 +249,7 @@ void checkChangedExample(const std::string &file, std::size_t offset, const Coll
     }
     case Expect::CountByte: {
         const std::int32_t count = dwordAt(file, 21);
-        EXPECT_EQ(read.Result, count <= 1 ? FileResult::Ok : FileResult::Damaged);
-        if (read.Arc) {
-            EXPECT_EQ(read.Arc->GetCount(), count == 1 ? 1 : 0);
-        }
+        EXPECT_EQ(read.Result, count == 1 ? FileResult::Ok : FileResult::Damaged);
         return;
     }
     case Expect::SameBoard:

@@ -86,6 +86,57 @@ INSTANTIATE_TEST_SUITE_P(
                     InsertCase{"abc", 2, 4, "abcx", "b"}, InsertCase{"abc", 2, 5, nullptr, "b"},
                     InsertCase{"abc", 2, 0, nullptr, "b"}, InsertCase{"abc", 2, -1, nullptr, "b"}));
 
+struct InsertAllCase
+{
+    const char *names;
+    int current; // 1-based, 0 for none
+    const char *source;
+    int position;
+    const char *order; // nullptr: nothing moves
+    const char *first; // the returned entry
+    const char *current_after;
+};
+
+class KelroArcInsertAll : public testing::TestWithParam<InsertAllCase>
+{};
+
+TEST_P(KelroArcInsertAll, MovesTheWholeSourceInItsOrder)
+{
+    const InsertAllCase &c = GetParam();
+    auto arc = arcNamed(c.names);
+    if (c.current > 0) {
+        arc->Move(MoveNumber, c.current);
+    }
+    auto source = arcNamed(c.source);
+    CKelro *first = arc->InsertAll(*source, c.position);
+    EXPECT_EQ(nameOf(first), c.first);
+    EXPECT_EQ(nameOf(arc->GetCurrent()), c.current_after);
+    if (c.order == nullptr) {
+        EXPECT_EQ(orderOf(*arc), c.names);
+        EXPECT_EQ(orderOf(*source), c.source);
+        return;
+    }
+    EXPECT_EQ(orderOf(*arc), c.order);
+    EXPECT_EQ(orderOf(*source), "");
+    EXPECT_EQ(source->GetCurrent(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, KelroArcInsertAll,
+                         testing::Values(InsertAllCase{"", 0, "xyz", 1, "xyz", "x", "x"},
+                                         InsertAllCase{"abcde", 2, "xyz", 3, "abxyzcde", "x", "b"},
+                                         InsertAllCase{"abc", 1, "xy", 1, "xyabc", "x", "a"},
+                                         InsertAllCase{"abc", 3, "xy", 4, "abcxy", "x", "c"},
+                                         InsertAllCase{"abc", 1, "", 2, nullptr, "(null)", "a"},
+                                         InsertAllCase{"abc", 1, "xy", 5, nullptr, "(null)", "a"},
+                                         InsertAllCase{"abc", 1, "xy", 0, nullptr, "(null)", "a"}));
+
+TEST(KelroArc, InsertAllOfItselfChangesNothing)
+{
+    auto arc = arcNamed("abc");
+    EXPECT_EQ(arc->InsertAll(*arc, 2), nullptr);
+    EXPECT_EQ(orderOf(*arc), "abc");
+}
+
 TEST(KelroArc, InsertAndAppendRefuseNull)
 {
     auto arc = arcNamed("ab");

@@ -92,6 +92,28 @@ TEST_F(ToolCommands, DumpPrintsEveryFieldWithEscapedTexts)
                            std::string(79, '0') + "\nconst 1" + std::string(80, '0') + "\n");
 }
 
+TEST_F(ToolCommands, DumpPrintsNotesAfterTheConstLineOfBoardsThatHaveThem)
+{
+    auto arc = sampleArc();
+    CKelroMap &second = *arc->GetLast()->GetMap();
+    second.ToggleNote(2, 1);
+    second.ToggleNote(2, 9);
+    second.ToggleNote(80, 4);
+    std::string notes = "notes 0 0 257";
+    for (int cell = 3; cell < 81; ++cell) {
+        notes += cell == 80 ? " 8" : " 0";
+    }
+    const ToolRun run = runTool({"dump", collection("notes.kelro", *arc)});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string lastConst = "\nconst 1" + std::string(80, '0') + "\n";
+    EXPECT_TRUE(run.out.ends_with(lastConst + notes + "\n")) << run.out;
+    EXPECT_EQ(run.out.find("notes"), run.out.rfind("notes")) << "the first board has no notes";
+
+    const ToolRun timeTrial =
+        runTool({"dump", "--save-mode", "2", collection("notes.kelro", *arc)});
+    EXPECT_EQ(timeTrial.out.find("notes"), std::string::npos);
+}
+
 TEST_F(ToolCommands, SaveModeAppliesToReading)
 {
     const std::string path = collection("SET.KEL", *sampleArc());
@@ -127,11 +149,12 @@ TEST_P(ToolCommandFailures, PrintOnlyTheMessage)
 {
     const FailureCase &c = GetParam();
     const std::string path = c.bytes.empty() ? (folder / c.file).string() : file(c.file, c.bytes);
-    if (std::string_view(c.name) == "ReadError") {
+    if (std::string_view(c.name) == "Folder") {
         fs::create_directory(path);
     }
     for (const std::vector<std::string> &args : {std::vector<std::string>{"dump", path},
                                                  {"convert", path, (folder / "out.kelro").string()},
+                                                 {"export", path, (folder / "out.txt").string()},
                                                  {"check-password", path}}) {
         const ToolRun run = runTool(args);
         EXPECT_EQ(run.status, 1) << args[0];
@@ -139,6 +162,7 @@ TEST_P(ToolCommandFailures, PrintOnlyTheMessage)
         EXPECT_EQ(run.err, std::string(c.message) + "\n") << args[0];
     }
     EXPECT_FALSE(fs::exists(folder / "out.kelro"));
+    EXPECT_FALSE(fs::exists(folder / "out.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                     bytesFromHex("FFFF 6500 0900") + "CKelroArc" +
                         bytesFromHex("00 00 C8000000 00000000"),
                     "問題集のバージョンが違います。\nVer 2.0 以降のプログラムをご利用ください。"},
-        FailureCase{"ReadError", "folder.kelro", "", "ファイルの読込中にエラーが発生しました。"}),
+        FailureCase{"Folder", "folder.kelro", "", "ファイルが開けません。"}),
     [](const testing::TestParamInfo<FailureCase> &info) { return info.param.name; });
 
 TEST_F(ToolCommands, ConvertWritesACollectionFile)
@@ -209,6 +233,43 @@ TEST_F(ToolCommands, ConvertOfATextFileWithoutBoardsWritesNothing)
     EXPECT_FALSE(fs::exists(folder / "out.kelro"));
 }
 
+TEST_F(ToolCommands, ExportWritesTheGivensOfEveryBoardAsLines)
+{
+    const std::string in = collection("in.kelro", *sampleArc());
+    const std::string expected = std::string(81, '.') + "\n" + "5" + std::string(80, '.') + " " +
+                                 sampleArc()->GetLast()->GetInfo()->Comment + "\n";
+    const std::string out = (folder / "out.txt").string();
+    const ToolRun run = runTool({"export", in, out});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    std::ifstream written(out, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), expected);
+
+    const ToolRun standardOutput = runTool({"export", in, "-"});
+    ASSERT_EQ(standardOutput.status, 0) << standardOutput.err;
+    EXPECT_EQ(standardOutput.out, expected);
+}
+
+TEST_F(ToolCommands, ExportedLinesOpenAsTheSameBoards)
+{
+    const std::string in = collection("in.kelro", *sampleArc());
+    const std::string out = (folder / "lines.txt").string();
+    ASSERT_EQ(runTool({"export", in, out}).status, 0);
+    const CollectionRead read = ReadTextFile(out);
+    ASSERT_EQ(read.Result, FileResult::Ok);
+    ASSERT_EQ(read.Arc->GetCount(), 2);
+    EXPECT_EQ(nameOf(read.Arc->GetLast()), sampleArc()->GetLast()->GetInfo()->Comment);
+    EXPECT_EQ(digitsOf(*read.Arc->GetLast()->GetMap()), "5" + std::string(80, '0'));
+}
+
+TEST_F(ToolCommands, ExportOfATextFileWithoutBoardsWritesNothing)
+{
+    const ToolRun run = runTool({"export", file("e.txt", "*info only\n"), "-"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "ファイルに問題のデータがありません。\n");
+}
+
 struct PasswordCase
 {
     const char *input;
@@ -250,12 +311,45 @@ TEST_F(ToolCommands, BadArgumentsAreUsageErrors)
                                                  {"dump", "--save-mode"},
                                                  {"dump", "--mode", "1", path},
                                                  {"convert", path},
+                                                 {"export", path},
+                                                 {"export", "--level", "1", path, path},
                                                  {"check-password"}}) {
         const ToolRun run = runTool(args);
         EXPECT_EQ(run.status, 2) << args.back();
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err, "");
     }
+}
+
+// A collection whose comment claims 2 GiB, all of them there (a sparse file): more than the
+// tool may take when its memory is limited.
+void writeHugeComment(const fs::path &path)
+{
+    auto arc = std::make_unique<CKelroArc>();
+    arc->Append(CKelro::Create())->GetInfo()->Comment = std::string(70000, 'x');
+    std::string bytes = WriteCollection(*arc, BoardSaveMode::SaveAll);
+    const std::size_t length = bytes.find(bytesFromHex("FF FFFF 70110100"));
+    ASSERT_NE(length, std::string::npos);
+    bytes.replace(length, 7, bytesFromHex("FF FFFF 00000080"));
+    std::ofstream(path, std::ios::binary) << bytes;
+    fs::resize_file(path, (std::uintmax_t{1} << 31) + bytes.size());
+}
+
+TEST_F(ToolCommands, CollectionTooLargeForMemoryIsAReadError)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer needs more address space than the limit leaves";
+#endif
+    const fs::path huge = folder / "huge.kelro";
+    writeHugeComment(huge);
+    for (const std::vector<std::string> &args :
+         {std::vector<std::string>{"dump", huge.string()},
+          {"convert", huge.string(), (folder / "out.kelro").string()}}) {
+        const ToolRun run = runTool(args, "", 256 * 1024);
+        EXPECT_EQ(run.status, 1) << args[0];
+        EXPECT_EQ(run.err, "ファイルの読込中にエラーが発生しました。\n") << args[0];
+    }
+    EXPECT_FALSE(fs::exists(folder / "out.kelro"));
 }
 
 } // namespace

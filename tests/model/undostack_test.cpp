@@ -26,11 +26,7 @@ public:
         ++Alive;
     }
     ~ProbeRecord() override { --Alive; }
-    std::unique_ptr<CUndoRecord> Undo() override
-    {
-        Undone.push_back(Id);
-        return ReleaseNext();
-    }
+    void Exchange() override { Undone.push_back(Id); }
 
 private:
     int Id;
@@ -61,25 +57,56 @@ TEST_F(UndoStackTest, NewStackIsEmptyAndIgnoresNullRecord)
     EXPECT_TRUE(stack.IsEmpty());
     stack.UndoOne();
     stack.UndoAll();
+    stack.RedoOne();
     EXPECT_TRUE(stack.IsEmpty());
+    EXPECT_FALSE(stack.CanRedo());
 }
 
-TEST_F(UndoStackTest, UndoOneAppliesAndFreesNewestRecord)
+TEST_F(UndoStackTest, UndoOneAppliesNewestRecordAndKeepsItForRedo)
 {
     pushProbes(3);
     stack.UndoOne();
     EXPECT_EQ(undone, std::vector<int>{3});
-    EXPECT_EQ(alive, 2);
+    EXPECT_EQ(alive, 3);
     EXPECT_FALSE(stack.IsEmpty());
+    EXPECT_TRUE(stack.CanRedo());
 }
 
-TEST_F(UndoStackTest, UndoAllAppliesNewestFirst)
+TEST_F(UndoStackTest, UndoAllAppliesNewestFirstAndRedoReplaysOldestFirst)
 {
     pushProbes(4);
     stack.UndoAll();
-    EXPECT_EQ(undone, (std::vector<int>{4, 3, 2, 1}));
-    EXPECT_EQ(alive, 0);
     EXPECT_TRUE(stack.IsEmpty());
+    stack.RedoOne();
+    stack.RedoOne();
+    EXPECT_EQ(undone, (std::vector<int>{4, 3, 2, 1, 1, 2}));
+    stack.UndoOne();
+    EXPECT_EQ(undone.back(), 2);
+    EXPECT_EQ(alive, 4);
+}
+
+TEST_F(UndoStackTest, NewChangeDropsTheRedoSide)
+{
+    pushProbes(3);
+    stack.UndoOne();
+    stack.UndoOne();
+    stack.Push(std::make_unique<ProbeRecord>(board, 9, undone, alive));
+    EXPECT_FALSE(stack.CanRedo());
+    EXPECT_EQ(alive, 2);
+    stack.RedoOne();
+    EXPECT_EQ(undone, (std::vector<int>{3, 2}));
+}
+
+TEST_F(UndoStackTest, ClearDropsBothSides)
+{
+    pushProbes(3);
+    stack.UndoOne();
+    stack.Clear();
+    EXPECT_TRUE(stack.IsEmpty());
+    EXPECT_FALSE(stack.CanRedo());
+    EXPECT_EQ(alive, 0);
+    stack.RedoOne();
+    EXPECT_EQ(undone, std::vector<int>{3});
 }
 
 TEST_F(UndoStackTest, ClearFreesRecordsWithoutApplyingThem)

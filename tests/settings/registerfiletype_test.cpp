@@ -118,14 +118,18 @@ protected:
     RegisterFileTypeTest()
         : oldData(qgetenv("XDG_DATA_HOME"))
         , oldConfig(qgetenv("XDG_CONFIG_HOME"))
+        , oldDataDirs(qgetenv("XDG_DATA_DIRS"))
     {
         qputenv("XDG_DATA_HOME", data().toLocal8Bit());
         qputenv("XDG_CONFIG_HOME", config().toLocal8Bit());
+        // No package installed system-wide, whatever this machine has.
+        qputenv("XDG_DATA_DIRS", folder.filePath(QStringLiteral("system")).toLocal8Bit());
     }
     ~RegisterFileTypeTest() override
     {
         qputenv("XDG_DATA_HOME", oldData);
         qputenv("XDG_CONFIG_HOME", oldConfig);
+        qputenv("XDG_DATA_DIRS", oldDataDirs);
     }
 
     QString data() const { return folder.filePath(QStringLiteral("share")); }
@@ -136,6 +140,7 @@ protected:
     QTemporaryDir folder;
     QByteArray oldData;
     QByteArray oldConfig;
+    QByteArray oldDataDirs;
 };
 
 // Blanks, both quotes, a dollar, backquotes, a backslash, a percent sign and Japanese.

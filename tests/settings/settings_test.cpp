@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVariant>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -162,16 +164,32 @@ TEST_F(SettingsStore, LeftEdgeLivesUnderReftOnly)
     EXPECT_EQ(settings.WindowRect.left, 5);
 }
 
-TEST_F(SettingsStore, SaveModeOutsideTheRangeIsLoadedButNotAccepted)
+// A save mode that no radio button stands for would drop the player's digits on the next save.
+TEST_F(SettingsStore, SaveModeOutsideTheRangeLoadsAsTheDefaultAndIsNotAccepted)
 {
-    store({{"Property/Savemode", 7}});
+    for (const int damaged : {7, 3, -1, INT_MIN}) {
+        store({{"Property/Savemode", damaged}});
+        CSettings settings = scrambled();
+        settings.Load();
+        EXPECT_EQ(settings.SaveMode(-1), SaveAll) << damaged;
+    }
     CSettings settings;
-    settings.Load();
-    EXPECT_EQ(settings.SaveMode(-1), 7);
     EXPECT_EQ(settings.SaveMode(2), 2);
     EXPECT_EQ(settings.SaveMode(3), 2);
     EXPECT_EQ(settings.SaveMode(-1), 2);
     EXPECT_EQ(settings.SaveMode(0), 0);
+}
+
+// A pipe where the store should be would block the start for ever.
+TEST_F(SettingsStore, StoreThatIsNotARegularFileIsIgnored)
+{
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(file()).constData(), 0600), 0);
+    CSettings settings = scrambled();
+    settings.Load();
+    expectDefaults(settings);
+    settings.Save();
+    EXPECT_FALSE(QFileInfo(file()).isFile());
 }
 
 TEST_F(SettingsStore, ValuesThatAreNotThirtyTwoBitIntegersGetTheirDefaults)
@@ -271,6 +289,50 @@ TEST(SettingsColors, IndexFollowsTheFieldOrder)
     EXPECT_EQ(settings.BackGround, 0x040506u);
     EXPECT_EQ(settings.GetColor(7), settings.DuplicateNum);
     EXPECT_EQ(settings.GetColor(-1), 0u);
+}
+
+} // namespace
+
+namespace {
+
+class ExtensionSettings : public testing::Test
+{
+protected:
+    ExtensionSettings() { QSettings("Vantrel", "KelroPro").clear(); }
+    ~ExtensionSettings() override { QSettings("Vantrel", "KelroPro").clear(); }
+};
+
+// The pause and print choices live under value names of their own; choices the dialog does not
+// offer fall back to the defaults.
+TEST_F(ExtensionSettings, PauseAndPrintChoicesRoundTripUnderTheirOwnNames)
+{
+    CSettings first;
+    EXPECT_EQ(first.AutoPause, 1) << "on by default";
+    first.AutoPause = 0;
+    first.Print = {2, 6, 1, 1, 1, 1};
+    first.Save();
+    QSettings store("Vantrel", "KelroPro");
+    EXPECT_EQ(store.value("Property/AutoPause").toInt(), 0);
+    EXPECT_EQ(store.value("Print/PerPage").toInt(), 6);
+    EXPECT_EQ(store.value("Property/Flags").toLongLong(), DefaultFlags)
+        << "the flags are untouched";
+
+    CSettings again;
+    again.Load();
+    EXPECT_EQ(again.AutoPause, 0);
+    EXPECT_EQ(again.Print.Scope, 2);
+    EXPECT_EQ(again.Print.PerPage, 6);
+    EXPECT_EQ(again.Print.Entries + again.Print.Answers + again.Print.Header, 3);
+    EXPECT_EQ(again.Print.Paper, 1);
+
+    store.setValue("Print/Scope", 9);
+    store.setValue("Print/PerPage", 3);
+    store.setValue("Print/Paper", 5);
+    store.sync();
+    again.Load();
+    EXPECT_EQ(again.Print.Scope, 0);
+    EXPECT_EQ(again.Print.PerPage, 1);
+    EXPECT_EQ(again.Print.Paper, 0);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "settings/settings.h"
 #include "toolkit/messageevent.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,6 +120,7 @@ struct MergeFailure
     QByteArray bytes; // null: no such file
     QString message;  // empty: none
     MsgIcon icon;
+    bool directory = false; // a folder of that name instead of a file
 };
 
 class MergeFailureTest : public BoardEditTest, public testing::WithParamInterface<MergeFailure>
@@ -129,6 +132,9 @@ TEST_P(MergeFailureTest, InsertsNothing)
     EditBoards(2);
     const QString path = c.bytes.isNull() ? Path(QString::fromUtf8(c.name))
                                           : WriteFile(QString::fromUtf8(c.name), c.bytes);
+    if (c.directory) {
+        ASSERT_TRUE(QDir().mkpath(path));
+    }
     m_script.AnswerFileDialog(path);
     if (!c.message.isEmpty())
         m_script.AnswerMessageBox(IDOK);
@@ -151,7 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  QStringLiteral("この形式のファイルはサポートしていません。"),
                                  MsgIcon::Exclamation},
                     MergeFailure{"bad.kelro", "\xFF\xFF\x65",
-                                 QStringLiteral("問題集ファイルが壊れています。"), MsgIcon::Stop}));
+                                 QStringLiteral("問題集ファイルが壊れています。"), MsgIcon::Stop},
+                    MergeFailure{"folder.kelro", QByteArray(),
+                                 QStringLiteral("ファイルが開けません。"), MsgIcon::Stop, true},
+                    MergeFailure{"folder.txt", QByteArray(),
+                                 QStringLiteral("ファイルが開けません。"), MsgIcon::Stop, true}));
 
 TEST_F(BoardEditTest, EmptyTextFileInsertsNothingButCountsAsAnEdit)
 {
@@ -195,5 +205,54 @@ TEST_F(BoardEditTest, DeletingTheLastBoardShowsThePreviousOneAndTheOnlyOneLeaves
     EXPECT_FALSE(MenuItem(Cmd::DeleteBoard).enabled);
     EXPECT_TRUE(m_script.MessageBoxes().empty()) << "no question without ConfirmDelete";
 }
+
+struct EditingChange
+{
+    const char *name;
+    int command;
+    bool afterSavedEdit; // the collection was edited and saved first, so there is a step to undo
+    bool confirms;       // the command asks first and is answered Yes
+};
+
+class EditingChangeTest : public BoardEditTest, public testing::WithParamInterface<EditingChange>
+{};
+
+// Every editing command that changes the puzzle, or takes a change back, makes closing ask.
+TEST_P(EditingChangeTest, AsksToSaveWhenTheWindowCloses)
+{
+    const EditingChange &c = GetParam();
+    std::string player(81, '0');
+    player[0] = Solution[0];
+    m_window->OpenPath(WriteCollectionFile(QStringLiteral("edit.kelro"),
+                                           {{PuzzleWithout({0, 1, 2, 30, 31}), "e", player}}));
+    Run(Cmd::ToggleEditing);
+    ASSERT_EQ(m_window->GetEditMode(), 1);
+    if (c.afterSavedEdit) {
+        Run(Cmd::BoxForced);
+        Run(Cmd::Save);
+        ASSERT_EQ(m_window->GetChangeLevel(), CMainWnd::Unchanged);
+    }
+    if (c.confirms)
+        m_script.AnswerMessageBox(IDYES);
+    ASSERT_TRUE(Run(c.command));
+    EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Edited);
+
+    m_script.AnswerMessageBox(IDNO);
+    m_window->close();
+    ASSERT_FALSE(MessageTexts().empty());
+    EXPECT_EQ(MessageTexts().back(), QStringLiteral("ｹﾞｰﾑをﾌｧｲﾙに保存しますか？"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, EditingChangeTest,
+    testing::Values(EditingChange{"BoxForced", Cmd::BoxForced, false, false},
+                    EditingChange{"RowColumnForced", Cmd::RowColumnForced, false, false},
+                    EditingChange{"CellForced", Cmd::CellForced, false, false},
+                    EditingChange{"AllForced", Cmd::AllForced, false, false},
+                    EditingChange{"EraseDigits", Cmd::EraseDigits, false, false},
+                    EditingChange{"Solve", Cmd::SolveAutomatically, false, false},
+                    EditingChange{"Undo", Cmd::Undo, true, false},
+                    EditingChange{"UndoAllEditing", Cmd::Restart, true, true}),
+    [](const testing::TestParamInfo<EditingChange> &info) { return info.param.name; });
 
 } // namespace

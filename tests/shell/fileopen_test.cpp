@@ -175,7 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailedOpen{"cut.kelro", OneEmptyBoard.left(200), false, Damaged, MsgIcon::Stop, true},
         FailedOpen{"future.kel", withVersion(OneEmptyBoard, 200), false, BadVersion, MsgIcon::Stop,
                    true},
-        FailedOpen{"folder.kelro", QByteArray(), true, ReadError, MsgIcon::Stop, true},
+        FailedOpen{"folder.kelro", QByteArray(), true, CannotOpen, MsgIcon::Stop, false},
+        FailedOpen{"folder.kel", QByteArray(), true, CannotOpen, MsgIcon::Stop, false},
+        FailedOpen{"folder.txt", QByteArray(), true, CannotOpen, MsgIcon::Stop, false},
         FailedOpen{"empty.txt", "no boards here\n", false, NoBoards, MsgIcon::Exclamation, true}));
 
 TEST_F(OpenTest, TextFileHasNoPathSoItsSaveAsksForANameAfterItsTitle)
@@ -262,15 +264,55 @@ TEST_F(OpenTest, OpeningWhileEditingReturnsToSolvingModeAndForgetsThePassword)
     EXPECT_EQ(m_window->GetEditMode(), 0);
 }
 
-TEST_F(OpenTest, OneDroppedFileReplacesTheCollectionWithoutTheSaveQuestion)
+TEST_F(OpenTest, OneDroppedFileReplacesAnUnchangedCollectionWithoutAQuestion)
 {
     OpenFirst();
-    PostMessage(m_window.get(), 1127);
-    Pump();
     Drop({WriteBoards(QStringLiteral("dropped.kelro"), 3)});
     EXPECT_TRUE(m_script.MessageBoxes().empty());
     EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1*|b2|b3");
     EXPECT_EQ(m_window->GetTitle(), QStringLiteral("dropped"));
+}
+
+struct DropAnswer
+{
+    int answer;
+    const char *savedComments; // what the first file holds afterwards
+};
+
+class DropSaveTest : public OpenTest, public testing::WithParamInterface<DropAnswer>
+{};
+
+// An edited collection is not thrown away by a drop: the open command's question is asked first.
+TEST_P(DropSaveTest, AsksBeforeTheDroppedFileReplacesAnEditedCollection)
+{
+    OpenFirst();
+    m_window->GetCurEntry()->GetInfo()->Comment = "edited";
+    PostMessage(m_window.get(), 1127);
+    Pump();
+    m_script.AnswerMessageBox(GetParam().answer);
+    Drop({WriteBoards(QStringLiteral("dropped.kelro"), 3)});
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{SaveQuestion});
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1*|b2|b3");
+    const CollectionRead saved =
+        ReadCollectionFile(QFile::encodeName(Path(QStringLiteral("first.kelro"))).toStdString(),
+                           BoardSaveMode::SaveAll);
+    EXPECT_EQ(CommentsOf(saved.Arc.get()), GetParam().savedComments);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, DropSaveTest,
+                         testing::Values(DropAnswer{IDYES, "edited*|b2"},
+                                         DropAnswer{IDNO, "b1*|b2"}));
+
+TEST_F(OpenTest, DroppedFolderNamedLikeACollectionKeepsTheOpenOne)
+{
+    OpenFirst();
+    const QString folder = Path(QStringLiteral("x.kelro"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    m_script.AnswerMessageBox(IDOK);
+    Drop({folder});
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{CannotOpen});
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1*|b2");
+    EXPECT_EQ(m_window->GetPathName(), Path(QStringLiteral("first.kelro")));
 }
 
 TEST_F(OpenTest, TwoDroppedFilesAreIgnored)

@@ -234,6 +234,44 @@ TEST_F(SaveTest, YesToTheSaveQuestionSavesBeforeTheNextCollectionOpens)
     EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1*");
 }
 
+TEST_F(SaveTest, WithoutAskSaveLeavingSavesWithoutAQuestion)
+{
+    theSettings.SetFlag(AskSave, 0);
+    const QString path = OpenBoards(2);
+    PlayOneDigit();
+    m_window->close();
+    EXPECT_TRUE(m_script.MessageBoxes().empty());
+    const CollectionRead saved =
+        ReadCollection(ReadFile(path).toStdString(), BoardSaveMode::SaveAll);
+    ASSERT_NE(saved.Arc, nullptr);
+    EXPECT_EQ(saved.Arc->GetFirst()->GetMap()->GetNumber(1), Solution[1] - '0');
+}
+
+TEST_F(SaveTest, WithoutAskSaveACollectionWithoutAFileStillAsksOnLeaving)
+{
+    theSettings.SetFlag(AskSave, 0);
+    Run(Cmd::NewCollection);
+    Run(Cmd::InsertBlank);
+    m_script.AnswerMessageBox(IDNO);
+    m_window->close();
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("ｹﾞｰﾑをﾌｧｲﾙに保存しますか？")});
+}
+
+TEST_F(SaveTest, WithoutAskSaveOpeningAnotherCollectionStillAsks)
+{
+    theSettings.SetFlag(AskSave, 0);
+    const QString path = OpenBoards(2);
+    PlayOneDigit();
+    m_script.AnswerMessageBox(IDNO);
+    m_script.AnswerFileDialog(WriteBoards(QStringLiteral("next.kelro"), 1));
+    Run(Cmd::Open);
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("ｹﾞｰﾑをﾌｧｲﾙに保存しますか？")});
+    const CollectionRead saved =
+        ReadCollection(ReadFile(path).toStdString(), BoardSaveMode::SaveAll);
+    ASSERT_NE(saved.Arc, nullptr);
+    EXPECT_EQ(saved.Arc->GetFirst()->GetMap()->GetNumber(1), 0);
+}
+
 TEST_F(SaveTest, ChangeLevelRisesAndOnlyFileOperationsLowerIt)
 {
     OpenBoards(1);

@@ -3,6 +3,7 @@
 #include "shellfixture.h"
 
 #include "board/mapwnd.h"
+#include "kelroversion.h"
 #include "resources/commandids.h"
 #include "settings/settings.h"
 #include "shell/kelroapp.h"
@@ -12,6 +13,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -92,6 +95,10 @@ TEST_F(AppTest, FirstRunOpensTheDefaultWindowWithoutACollection)
     EXPECT_FALSE(QApplication::windowIcon().isNull());
     EXPECT_EQ(QCoreApplication::organizationName(), QStringLiteral("Vantrel"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("KelroPro"));
+    // The desktop entry of the package carries the same name.
+    EXPECT_TRUE(QFileInfo::exists(QStringLiteral(KELRO_PACKAGING_DIR "/") +
+                                  QGuiApplication::desktopFileName() + QStringLiteral(".desktop")))
+        << QGuiApplication::desktopFileName().toStdString();
     // Qt's standard buttons speak Japanese.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
               QStringLiteral("キャンセル"));
@@ -186,6 +193,11 @@ TEST_F(AppTest, AboutBoxAndHelpContentsAreTheApplicationsCommands)
     CMainWnd *window = Start({});
     m_script.AnswerDialog([](CDialog &dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("ケルロについて"));
+        QStringList texts;
+        for (const QLabel *label : dialog.findChildren<QLabel *>())
+            texts << label->text();
+        EXPECT_TRUE(texts.contains(QStringLiteral("ケルロ  Version " KELRO_VERSION)))
+            << texts.join(u'|').toStdString();
         return IDOK;
     });
     EXPECT_TRUE(window->ExecuteCommand(Cmd::About));

@@ -17,6 +17,11 @@
 #include <QTest>
 #include <QUrl>
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <climits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -276,6 +281,39 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LayoutCase{true, true, false}, LayoutCase{false, true, false},
                     LayoutCase{true, false, false}, LayoutCase{true, true, true},
                     LayoutCase{false, true, true}, LayoutCase{false, false, true}));
+
+struct StoredRect
+{
+    CWindowRect rect;
+    bool used; // false: the default placement instead
+};
+
+class StoredRectTest : public MainWindowTest, public testing::WithParamInterface<StoredRect>
+{};
+
+// A damaged rectangle (too small for the board, or off every screen) must not make the game
+// unusable.
+TEST_P(StoredRectTest, IsUsedOnlyWhenTheWindowItGivesCanBeUsed)
+{
+    const CWindowRect &rect = GetParam().rect;
+    theSettings.WindowRect = rect;
+    const CMainWnd window;
+    const QSize defaultSize =
+        QSize(600, 640).boundedTo(QGuiApplication::primaryScreen()->availableSize());
+    if (GetParam().used)
+        EXPECT_EQ(window.geometry(),
+                  QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)));
+    else
+        EXPECT_EQ(window.size(), defaultSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rectangles, StoredRectTest,
+                         testing::Values(StoredRect{{40, 50, 560, 610}, true},
+                                         StoredRect{{10, 10, 473, 81}, false},
+                                         StoredRect{{3000, 3000, 3600, 3640}, false},
+                                         StoredRect{{-500, 0, 100, 640}, false},
+                                         StoredRect{{INT_MIN, INT_MIN, 0, 0}, false},
+                                         StoredRect{{0, 0, INT_MAX, INT_MAX}, false}));
 
 TEST_F(MainWindowTest, BarsStartAsTheSettingsSay)
 {

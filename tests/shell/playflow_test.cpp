@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -442,6 +443,32 @@ TEST_F(PlayTest, EditingBoardListRefreshesTheBoardAndPanesEvenForTheSameBoard)
     EXPECT_EQ(Pane(2), QString());
 }
 
+// The board shown is deleted in the organiser while the main window is resized and repainted
+// behind it: the board window still draws that board, which must stay alive until the list closes.
+TEST_F(PlayTest, BoardDeletedInTheOrganiserIsNeverDrawnOnceDestroyed)
+{
+    theSettings.Flags &= ~ConfirmDelete;
+    OpenBoards(
+        {{PuzzleWithout({0}), "b1"}, {PuzzleWithout({1}), "b2"}, {PuzzleWithout({2}), "b3"}});
+    Run(Cmd::NextBoard);
+    Run(Cmd::ToggleEditing);
+    ASSERT_EQ(Pane(1), QStringLiteral("b2"));
+    m_script.AnswerDialog([this](CDialog &dialog) {
+        dialog.Control<QPushButton>(Idc::DeleteBoard)->click();
+        m_window->resize(m_window->size() + QSize(40, 30));
+        m_window->repaint();
+        QApplication::processEvents();
+        m_window->GetBoard()->repaint();
+        return IDOK;
+    });
+    Run(Cmd::BoardList);
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1|b3*");
+    EXPECT_EQ(m_window->GetBoard()->GetMap(), m_window->GetCurEntry()->GetMap());
+    EXPECT_EQ(Pane(1), QStringLiteral("b3"));
+    m_window->resize(m_window->size() - QSize(40, 30));
+    m_window->repaint();
+}
+
 TEST_F(PlayTest, InformationShowsTheRecordAndEditingWritesTheCollectionText)
 {
     OpenBoards({{PuzzleWithout({0}), "b1", {}, "先輩", 86400, 1000}});
@@ -499,6 +526,40 @@ TEST_F(PlayTest, ChoosingTimeTrialWarnsAndCancelReopensTheSheet)
     EXPECT_EQ(LastMessage().buttons, MsgButtons::OKCancel);
     EXPECT_EQ(theSettings.SaveMode(-1), TimeTrial);
     EXPECT_EQ(m_window->GetBoard()->GetMap()->GetNumber(0), 0) << "the board restarts";
+}
+
+TEST_F(PlayTest, CancelOnTheTimeTrialWarningRestoresTheModeSetBefore)
+{
+    theSettings.SaveMode(SaveCompleted);
+    OpenBoards({{PuzzleWithout({0, 1}), "b1"}});
+    Play(0);
+    m_script.AnswerDialog(chooseSaveMode(TimeTrial));
+    m_script.AnswerMessageBox(IDCANCEL);
+    m_script.AnswerDialog([](CDialog &dialog) {
+        EXPECT_TRUE(FindControl<QRadioButton>(&dialog, Idc::SaveCompletedRadio)->isChecked());
+        dialog.PressCancel();
+        return IDCANCEL;
+    });
+    Run(Cmd::Settings);
+    EXPECT_EQ(theSettings.SaveMode(-1), SaveCompleted);
+    EXPECT_NE(m_window->GetBoard()->GetMap()->GetNumber(0), 0) << "the answers stay";
+}
+
+// Returning to the abandoned board through the list must not bring back answers given on time
+// that was never counted.
+TEST_F(PlayTest, AbandonedBoardStartsOverEvenWhenTheListReturnsToIt)
+{
+    theSettings.SaveMode(TimeTrial);
+    OpenBoards({{PuzzleWithout({0, 1}), "b1"}, {PuzzleWithout({2, 3}), "b2"}});
+    Play(0);
+    ASSERT_TRUE(m_window->IsClockRunning());
+    m_script.AnswerMessageBox(IDOK);
+    m_script.AnswerDialog(IDCANCEL);
+    Run(Cmd::BoardList);
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{Abandon});
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1*|b2");
+    EXPECT_EQ(m_window->GetBoard()->GetMap()->GetNumber(0), 0);
+    EXPECT_FALSE(m_window->IsClockRunning());
 }
 
 TEST_F(PlayTest, SettingsInTimeTrialAskToAbandonTheRunningBoardFirst)

@@ -55,6 +55,29 @@ std::string field(const std::string &text, const std::string &label)
     return it == all.end() ? "<missing>" : it->second;
 }
 
+std::string repeated(std::string_view text, int count)
+{
+    std::string result;
+    for (int i = 0; i < count; ++i) {
+        result += text;
+    }
+    return result;
+}
+
+// Note masks as the tool prints them, all 0 but the given cells.
+std::string notesWith(std::initializer_list<std::pair<int, int>> masks)
+{
+    std::string result;
+    for (int cell = 0; cell < 81; ++cell) {
+        int mask = 0;
+        for (auto [noted, value] : masks) {
+            mask = noted == cell ? value : mask;
+        }
+        result += (cell ? " " : "") + std::to_string(mask);
+    }
+    return result;
+}
+
 std::vector<std::string> boardArgs(const std::string &cells, std::vector<std::string> ops)
 {
     std::vector<std::string> args{"board", "--cells", cells};
@@ -78,6 +101,7 @@ TEST(BoardCommandTest, PrintsBoardInFixedFormat)
     }
     std::string expected = "cells 11" + std::string(79, '0') + "\n";
     expected += "const 11" + std::string(79, '0') + "\n";
+    expected += "notes" + repeated(" 0", 81) + "\n";
     expected += "candidates " + candidates + "\n";
     expected += "deadend 1\ncomplete 0\nempty 79\ncompleted 0\n";
     EXPECT_EQ(run.out, expected);
@@ -117,7 +141,7 @@ TEST_P(BoardOpTest, AppliesOpsInOrderOnSample)
     for (const auto &[label, value] : c.expectedFields) {
         EXPECT_EQ(field(run.out, label), value) << label;
     }
-    EXPECT_EQ(lines(run.out).size(), c.expectedResults.size() + 7);
+    EXPECT_EQ(lines(run.out).size(), c.expectedResults.size() + 8);
 }
 
 std::string sampleWith(std::initializer_list<std::pair<int, char>> changes)
@@ -184,8 +208,39 @@ INSTANTIATE_TEST_SUITE_P(
                {"solve", "swap-numbers", "3", "7", "swap-rows", "3", "5", "swap-columns", "6", "8"},
                {"1"},
                {{"complete", "1"}, {"completed", "511"}}},
-        OpCase{"TrialDecidesOrStops", {"trial"}, {"2"}, {{"empty", "50"}}}),
+        OpCase{"TrialDecidesOrStops", {"trial"}, {"2"}, {{"empty", "50"}}},
+        OpCase{"NoteToggles",
+               {"note", "2", "4", "note", "2", "9", "note", "2", "4", "note", "0", "1", "note",
+                "-1", "1", "note", "2", "0"},
+               {},
+               {{"notes", notesWith({{2, 256}})}, {"cells", Sample}}},
+        OpCase{"ClearNotes", {"auto-notes", "clear-notes"}, {}, {{"notes", notesWith({})}}},
+        // Cell 2's notes go when a digit is put there, and the digit leaves cell 3's notes.
+        OpCase{"PutAppliesThePeerRule",
+               {"note", "2", "1", "note", "3", "4", "note", "3", "2", "note", "78", "4", "put", "2",
+                "4"},
+               {"0"},
+               {{"notes", notesWith({{3, 2}, {78, 8}})}}},
+        OpCase{"PutOnAGivenKeepsPeerNotes",
+               {"note", "2", "5", "put", "0", "5"},
+               {"3"},
+               {{"notes", notesWith({{2, 16}})}}}),
     [](const testing::TestParamInfo<OpCase> &info) { return std::string(info.param.name); });
+
+TEST(BoardCommandTest, AutoNotesAreTheCandidatesOfTheEmptyCells)
+{
+    const ToolRun run = runTool(boardArgs(Sample, {"auto-notes"}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::istringstream notes(field(run.out, "notes"));
+    std::istringstream candidates(field(run.out, "candidates"));
+    for (int cell = 0; cell < 81; ++cell) {
+        int note = -1;
+        int candidate = -1;
+        notes >> note;
+        candidates >> candidate;
+        EXPECT_EQ(note, Sample[cell] == '0' ? candidate : 0) << cell;
+    }
+}
 
 TEST(BoardCommandTest, RotateMovesTopLeftToTopRight)
 {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,10 +92,10 @@ TEST_F(SolverCommands, CheckGradesEveryBoardOfATextFile)
     const ToolRun run = runTool({"check", file});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(lines(run.out), (std::vector<std::string>{
-                                  "entry 1 solutions 1 level 1",
-                                  "entry 2 solutions 2 level 0",
-                                  "entry 3 solutions 0 level 0",
-                                  "entry 4 solutions 1 level 3",
+                                  "entry 1 solutions 1 level 1 grade 1",
+                                  "entry 2 solutions 2 level 0 grade 0",
+                                  "entry 3 solutions 0 level 0 grade 0",
+                                  "entry 4 solutions 1 level 3 grade 6",
                               }));
 }
 
@@ -109,10 +110,13 @@ TEST_F(SolverCommands, GeneratedCollectionChecksAsItsLevel)
 
         const ToolRun checked = runTool({"check", out});
         EXPECT_EQ(checked.status, 0) << checked.err;
-        const std::string expected = " solutions 1 level " + level;
-        EXPECT_EQ(lines(checked.out),
-                  (std::vector<std::string>{"entry 1" + expected, "entry 2" + expected,
-                                            "entry 3" + expected}));
+        const std::vector<std::string> graded = lines(checked.out);
+        ASSERT_EQ(graded.size(), 3u);
+        for (std::size_t i = 0; i < graded.size(); ++i) {
+            EXPECT_TRUE(graded[i].starts_with("entry " + std::to_string(i + 1) +
+                                              " solutions 1 level " + level + " grade "))
+                << graded[i];
+        }
     }
 }
 
@@ -245,9 +249,16 @@ TEST(ShippedCollections, EveryBoardIsUniqueAndOfItsCollectionsLevel)
         const std::vector<std::string> grades = lines(checked.out);
         EXPECT_GE(grades.size(), 25u) << file;
         for (std::size_t i = 0; i < grades.size(); ++i) {
-            EXPECT_EQ(grades[i], "entry " + std::to_string(i + 1) + " solutions 1 level " +
-                                     std::to_string(shipped.level))
-                << file;
+            const std::string start = "entry " + std::to_string(i + 1) + " solutions 1 level " +
+                                      std::to_string(shipped.level) + " grade ";
+            ASSERT_TRUE(grades[i].starts_with(start)) << file << ": " << grades[i];
+            // The grade by technique refines the level: 1-2, then 3-6, then 3 and above.
+            const int grade = std::stoi(grades[i].substr(start.size()));
+            EXPECT_GE(grade, shipped.level == 1 ? 1 : 3) << file << ": " << grades[i];
+            EXPECT_LE(grade, shipped.level == 1   ? 2
+                             : shipped.level == 2 ? 6
+                                                  : 7)
+                << file << ": " << grades[i];
         }
         const ToolRun dump = runTool({"dump", file});
         const std::vector<std::string> comments = linesStartingWith(dump.out, "comment ");
@@ -257,5 +268,65 @@ TEST(ShippedCollections, EveryBoardIsUniqueAndOfItsCollectionsLevel)
                                        std::to_string(i + 1) + "問");
         }
         EXPECT_NE(linesStartingWith(dump.out, "info ").at(0).find(shipped.name), std::string::npos);
+    }
+}
+
+namespace {
+
+// The const flags of a board whose digits are all givens but the listed cells.
+std::string givensBut(const std::string &cells, std::initializer_list<int> entries)
+{
+    std::string flags;
+    for (char c : cells) {
+        flags += c == '0' ? '0' : '1';
+    }
+    for (int cell : entries) {
+        flags[cell] = '0';
+    }
+    return flags;
+}
+
+} // namespace
+
+TEST(HintCommand, PrintsTheStepWithItsCellsUnitsAndEliminations)
+{
+    const ToolRun run = runTool(
+        {"hint", "--cells",
+         "000053920060001304030407081003740009000308000700015003856179432974030018321084090"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(lines(run.out), (std::vector<std::string>{
+                                  "solutions 1",
+                                  "technique 3 pointing",
+                                  "cells 11 20",
+                                  "units box 0 column 2",
+                                  "eliminate 38 9",
+                                  "eliminate 47 9",
+                              }));
+}
+
+TEST(HintCommand, ReportsWrongEntriesAndStepsAroundThem)
+{
+    std::string cells = Classic;
+    cells[2] = '1'; // the solution has 4 here
+    const ToolRun run = runTool({"hint", "--cells", cells, "--const", givensBut(cells, {2})});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(linesStartingWith(run.out, "mistake "), std::vector<std::string>{"mistake 2"});
+    EXPECT_EQ(linesStartingWith(run.out, "technique "),
+              std::vector<std::string>{"technique 1 naked-single"});
+    EXPECT_EQ(linesStartingWith(run.out, "place "), std::vector<std::string>{"place 40 5"});
+}
+
+TEST(HintCommand, SaysSoWhenThereIsNoStep)
+{
+    const ToolRun unsolvable = runTool({"hint", "--cells", "55" + std::string(79, '0')});
+    EXPECT_EQ(lines(unsolvable.out), (std::vector<std::string>{"solutions 0", "technique 0 none"}));
+    const ToolRun extra = runTool({"hint", "--cells", Classic, "solve"});
+    EXPECT_EQ(extra.status, 2);
+    EXPECT_TRUE(extra.out.empty());
+    for (const std::vector<std::string> &args : {std::vector<std::string>{"hint"},
+                                                 {"hint", "--cells"},
+                                                 {"hint", "--cells", "123"},
+                                                 {"hint", "--const", std::string(81, '0')}}) {
+        EXPECT_EQ(runTool(args).status, 2) << args.back();
     }
 }

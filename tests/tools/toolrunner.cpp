@@ -42,7 +42,14 @@ struct TempFile
 
 } // namespace
 
-ToolRun runTool(const std::vector<std::string> &args, const std::string &input)
+ToolRun runTool(const std::vector<std::string> &args, const std::string &input,
+                std::size_t memoryLimitKiB)
+{
+    return runProgram(KELRO_TOOL_PATH, args, input, memoryLimitKiB);
+}
+
+ToolRun runProgram(const std::string &program, const std::vector<std::string> &args,
+                   const std::string &input, std::size_t memoryLimitKiB)
 {
     TempFile in(input);
     TempFile out;
@@ -51,7 +58,12 @@ ToolRun runTool(const std::vector<std::string> &args, const std::string &input)
     if (in.path.empty() || out.path.empty() || err.path.empty()) {
         return run;
     }
-    std::vector<std::string> words{KELRO_TOOL_PATH};
+    std::vector<std::string> words;
+    if (memoryLimitKiB != 0) {
+        words = {"/bin/sh", "-c",
+                 "ulimit -v " + std::to_string(memoryLimitKiB) + R"( && exec "$0" "$@")"};
+    }
+    words.push_back(program);
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char *> argv;
     for (std::string &word : words) {
@@ -67,7 +79,7 @@ ToolRun runTool(const std::vector<std::string> &args, const std::string &input)
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.path.c_str(), O_WRONLY | O_TRUNC,
                                      0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         return run;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 // Runs the built kelro-tool with the given arguments and standard input, and collects what it
-// wrote.
+// wrote. A memory limit (KiB of address space, 0 for none) stands for a machine short of memory.
 struct ToolRun
 {
     int status = -1;
@@ -12,4 +13,8 @@ struct ToolRun
     std::string err;
 };
 
-ToolRun runTool(const std::vector<std::string> &args, const std::string &input = "");
+ToolRun runTool(const std::vector<std::string> &args, const std::string &input = "",
+                std::size_t memoryLimitKiB = 0);
+// The same for any program, looked up on PATH unless the name holds a slash.
+ToolRun runProgram(const std::string &program, const std::vector<std::string> &args,
+                   const std::string &input = "", std::size_t memoryLimitKiB = 0);

@@ -1,0 +1,261 @@
+#include "board/mapaccessible.h"
+
+#include "board/mapwnd.h"
+#include "model/boardgeometry.h"
+#include "model/kelromap.h"
+#include "resources/resourceids.h"
+#include "resources/stringresources.h"
+#include "toolkit/stringtable.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+
+#include <array>
+
+namespace {
+
+constexpr int Size = BoardGeometry::Size;
+
+const CStringTable &texts()
+{
+    static const CStringTable table(StringResources());
+    return table;
+}
+
+QString digitsOf(std::int32_t mask)
+{
+    QStringList digits;
+    for (int digit = 1; digit <= Size; ++digit) {
+        if (mask & (1 << (digit - 1)))
+            digits << QString::number(digit);
+    }
+    return digits.join(u' ');
+}
+
+QString contentOf(const CKelroMap &map, int cell)
+{
+    const int digit = map.GetNumber(cell);
+    const bool given = map.IsConst(cell) != 0;
+    if (digit > 0)
+        return given ? texts().Get(Res::AccessibleGiven).arg(digit) : QString::number(digit);
+    if (given)
+        return texts().Get(Res::AccessibleQuestion);
+    const QString empty = texts().Get(Res::AccessibleEmpty);
+    const std::int32_t notes = map.GetNotes(cell);
+    return notes ? texts().Get(Res::AccessibleNotes).arg(empty, digitsOf(notes)) : empty;
+}
+
+class CMapAccessible;
+
+// One cell: owned by Qt's registry of interfaces, removed with its table.
+class CMapCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface
+{
+public:
+    CMapCellAccessible(CMapWnd *board, int cell)
+        : m_board(board)
+        , m_cell(cell)
+    {}
+
+    bool isValid() const override { return !m_board.isNull(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override
+    {
+        return m_board ? m_board->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return table(); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const CKelroMap *map = m_board ? m_board->GetMap() : nullptr;
+        if (!map)
+            return {};
+        if (t == QAccessible::Name)
+            return CellAccessibleName(*map, m_cell);
+        if (t == QAccessible::Value)
+            return contentOf(*map, m_cell);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QRect rect() const override
+    {
+        if (!m_board)
+            return {};
+        const int size = m_board->GetCellSize();
+        const QPoint origin =
+            m_board->GetOrigin() + QPoint(columnIndex() * size, rowIndex() * size);
+        return QRect(m_board->mapToGlobal(origin), QSize(size, size));
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!m_board)
+            return state;
+        state.focusable = true;
+        state.selectable = true;
+        const bool cursorHere = m_board->IsCursorShown() && m_board->GetCursor() == m_cell;
+        state.selected = cursorHere;
+        state.focused = cursorHere && m_board->hasFocus();
+        const CKelroMap *map = m_board->GetMap();
+        state.readOnly = map && map->IsConst(m_cell) && map->GetNumber(m_cell) > 0;
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableCellInterface
+                   ? static_cast<QAccessibleTableCellInterface *>(this)
+                   : nullptr;
+    }
+
+    bool isSelected() const override { return state().selected; }
+    QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return BoardGeometry::columnOf(m_cell); }
+    int rowIndex() const override { return BoardGeometry::rowOf(m_cell); }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface *table() const override
+    {
+        return m_board ? QAccessible::queryAccessibleInterface(m_board.data()) : nullptr;
+    }
+
+private:
+    QPointer<CMapWnd> m_board;
+    int m_cell;
+};
+
+class CMapAccessible : public QAccessibleWidget, public QAccessibleTableInterface
+{
+public:
+    explicit CMapAccessible(CMapWnd *board)
+        : QAccessibleWidget(board, QAccessible::Table, texts().Get(Res::AccessibleBoard))
+    {}
+    ~CMapAccessible() override
+    {
+        for (const QAccessible::Id id : m_cellIds) {
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+        }
+    }
+
+    CMapWnd *board() const { return static_cast<CMapWnd *>(widget()); }
+
+    // A paused board hides its digits from every reader alike.
+    int childCount() const override
+    {
+        return board()->GetMap() && !board()->IsPaused() ? CellCount : 0;
+    }
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        QAccessible::Id &id = m_cellIds[size_t(index)];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(new CMapCellAccessible(board(), index));
+        return QAccessible::accessibleInterface(id);
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const QAccessibleTableCellInterface *cell =
+            child ? const_cast<QAccessibleInterface *>(child)->tableCellInterface() : nullptr;
+        if (!cell || cell->table() != this)
+            return -1;
+        return cell->rowIndex() * Size + cell->columnIndex();
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const int cell = board()->HitTest(board()->mapFromGlobal(QPoint(x, y)));
+        return cell >= 0 ? child(cell) : nullptr;
+    }
+    QAccessibleInterface *focusChild() const override
+    {
+        return board()->IsCursorShown() ? child(board()->GetCursor()) : nullptr;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description || t == QAccessible::Help)
+            return texts().Get(Res::AccessibleBoardHelp);
+        return QAccessibleWidget::text(t);
+    }
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TableInterface)
+            return static_cast<QAccessibleTableInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessibleInterface *caption() const override { return nullptr; }
+    QAccessibleInterface *summary() const override { return nullptr; }
+    QAccessibleInterface *cellAt(int row, int column) const override
+    {
+        if (row < 0 || row >= Size || column < 0 || column >= Size)
+            return nullptr;
+        return child(row * Size + column);
+    }
+    int selectedCellCount() const override { return focusChild() ? 1 : 0; }
+    QList<QAccessibleInterface *> selectedCells() const override
+    {
+        QAccessibleInterface *cursor = focusChild();
+        return cursor ? QList<QAccessibleInterface *>{cursor} : QList<QAccessibleInterface *>{};
+    }
+    QString columnDescription(int column) const override
+    {
+        return texts().Get(Res::AccessibleColumn).arg(column + 1);
+    }
+    QString rowDescription(int row) const override
+    {
+        return texts().Get(Res::AccessibleRow).arg(row + 1);
+    }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return childCount() ? Size : 0; }
+    int rowCount() const override { return childCount() ? Size : 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    // The cursor is moved by the keyboard, not by selecting rows or columns.
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent *) override {}
+
+private:
+    mutable std::array<QAccessible::Id, CellCount> m_cellIds{};
+};
+
+QAccessibleInterface *mapAccessibleFactory(const QString &, QObject *object)
+{
+    if (auto *board = qobject_cast<CMapWnd *>(object))
+        return new CMapAccessible(board);
+    return nullptr;
+}
+
+} // namespace
+
+QString CellAccessibleName(const CKelroMap &map, int cell)
+{
+    return texts()
+        .Get(Res::AccessibleCell)
+        .arg(BoardGeometry::rowOf(cell) + 1)
+        .arg(BoardGeometry::columnOf(cell) + 1)
+        .arg(contentOf(map, cell));
+}
+
+void InstallMapAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(mapAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}

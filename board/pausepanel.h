@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+// The plain panel that covers a paused board: nothing of the board shows through it. A click on
+// it asks for the pause to end.
+class CPausePanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CPausePanel(std::function<void()> resume, QWidget *parent = nullptr);
+
+    static const QString PausedText;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    std::function<void()> m_resume;
+};

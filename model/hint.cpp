@@ -1,0 +1,61 @@
+#include "model/hint.h"
+
+#include "model/exactsolver.h"
+#include "model/kelromap.h"
+#include "model/stepsolver.h"
+
+namespace {
+
+CStepSolver::Digits digitsOf(const CKelroMap &board, bool givensOnly)
+{
+    CStepSolver::Digits digits{};
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (!givensOnly || board.IsConst(cell))
+            digits[cell] = static_cast<std::int8_t>(board.GetNumber(cell));
+    }
+    return digits;
+}
+
+} // namespace
+
+EntryCheck CheckEntries(const CKelroMap &board)
+{
+    EntryCheck check;
+    CExactSolver solver;
+    solver.Load(digitsOf(board, true));
+    check.Solutions = solver.CountSolutions(2);
+    if (check.Solutions != 1)
+        return check;
+    check.Solution = solver.Solution();
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const int digit = board.GetNumber(cell);
+        if (!board.IsConst(cell) && digit != 0 && digit != check.Solution[cell])
+            check.Mistakes.push_back(cell);
+    }
+    return check;
+}
+
+BoardHint FindHint(const CKelroMap &board, const NoteMasks *notes)
+{
+    BoardHint hint;
+    hint.Check = CheckEntries(board);
+    if (hint.Check.Solutions == 0)
+        return hint;
+    CStepSolver::Digits digits = digitsOf(board, false);
+    NoteMasks known{};
+    if (notes)
+        known = *notes;
+    if (hint.Check.Solutions == 1) {
+        for (int cell : hint.Check.Mistakes)
+            digits[cell] = 0;
+        for (int cell = 0; cell < CellCount; ++cell) {
+            const int solution = hint.Check.Solution[cell];
+            if (!(known[cell] & (1u << (solution - 1))))
+                known[cell] = 0;
+        }
+    }
+    CStepSolver solver;
+    if (solver.Load(digits, &known))
+        hint.Step = solver.FindStep();
+    return hint;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/solvingstep.h"
+
+#include <array>
+#include <cstdint>
+
+// Finds the easiest next step a person would take on a board, trying the techniques of
+// StepTechnique in order, and applies steps. It keeps its own candidates, so that eliminations
+// carry over from one step to the next; the game's rules stay in CKelroMap.
+class CStepSolver
+{
+public:
+    using Digits = std::array<std::int8_t, 81>;
+    using CandidateMasks = std::array<std::uint16_t, 81>;
+
+    // Digits 1..9 per cell, 0 for empty. Known, when given, narrows the candidates of the cells
+    // whose mask is not 0 (the player's notes, or what earlier hints removed). False when the
+    // digits break the rules or leave an empty cell without a candidate.
+    bool Load(const Digits &digits, const CandidateMasks *known = nullptr);
+
+    // The easiest step; PatternNone when the techniques up to the trial find nothing.
+    SolvingStep FindStep() const;
+    void Apply(const SolvingStep &step);
+
+    int GetNumber(int cell) const { return Value[cell]; }
+    std::uint16_t GetCandidates(int cell) const { return Candidates[cell]; }
+    const CandidateMasks &Masks() const { return Candidates; }
+    bool IsComplete() const;
+
+private:
+    bool FindNakedSingle(SolvingStep &step) const;
+    bool FindHiddenSingle(SolvingStep &step) const;
+    bool FindPointing(SolvingStep &step) const;
+    bool FindClaiming(SolvingStep &step) const;
+    bool FindNakedSubset(int size, SolvingStep &step) const;
+    bool FindHiddenSubset(int size, SolvingStep &step) const;
+    bool FindFish(int size, SolvingStep &step) const;
+    bool FindTrial(SolvingStep &step) const;
+
+    void Place(int cell, int digit);
+    // The cells of the unit, by position 0..8, that may still hold the digit.
+    std::uint16_t PlacesOf(int unit, int digit) const;
+
+    Digits Value{};
+    CandidateMasks Candidates{}; // 0 for a filled cell
+};

@@ -1,0 +1,365 @@
+// The player's notes in the collection file: a block after the object graph that a reader of
+// the described format never reaches, and that this reader takes as absent when damaged.
+#include "collection/collectionfile.h"
+#include "collection/crc32.h"
+#include "collection/extensionblock.h"
+#include "tests/collection/collectiontestutil.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+constexpr std::array SaveModes = {BoardSaveMode::SaveAll, BoardSaveMode::SaveCompleted,
+                                  BoardSaveMode::TimeTrial};
+
+constexpr std::string_view Puzzle =
+    "000826409100000005040001060004300050850070903901500600080004021000205036000683794";
+
+std::string notesOf(const CKelroMap &board)
+{
+    std::string notes;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        notes += std::to_string(board.GetNotes(cell)) + " ";
+    }
+    return notes;
+}
+
+// Everything of a collection that the described format holds: texts, records, boards.
+std::string describedContentOf(const CKelroArc &arc)
+{
+    std::ostringstream out;
+    out << arc.GetFileInfo() << "|" << arc.GetPassword() << "|" << arc.GetVersion() << "|"
+        << (arc.GetCurrent() ? arc.GetCurrent()->GetPosition() : 0) << "\n";
+    for (const CKelro *entry = arc.GetFirst(); entry; entry = entry->GetNext()) {
+        const CKelroInfo &info = *entry->GetInfo();
+        out << info.Comment << "|" << info.Solver << "|" << info.SolvedDate << "|"
+            << info.SolvingTime << "|" << digitsOf(*entry->GetMap()) << "|"
+            << constsOf(*entry->GetMap()) << "\n";
+    }
+    return out.str();
+}
+
+// Three boards: the puzzle with entries and notes, a board without notes, and a solved board.
+class NotesFileTest : public testing::Test
+{
+protected:
+    NotesFileTest()
+    {
+        arc.SetFileInfo("info");
+        CKelroMap &first = *arc.Append(entryNamed("first"))->GetMap();
+        setBoard(first, Puzzle, givensOf(Puzzle));
+        first.PutNumber(0, 7);
+        first.FillNotesFromCandidates();
+        first.ToggleNote(1, 9);
+        CKelroMap &second = *arc.Append(entryNamed("second"))->GetMap();
+        setBoard(second, Puzzle, givensOf(Puzzle));
+        CKelroMap &third = *arc.Append(entryNamed("third"))->GetMap();
+        setBoard(third, SolvedGrid, std::string(81, '0'));
+        CKelroMap &fourth = *arc.Append(entryNamed("fourth"))->GetMap();
+        fourth.ToggleNote(80, 5);
+        arc.SetCurrent(arc.GetFirst()->GetNext());
+    }
+
+    static std::string givensOf(std::string_view digits)
+    {
+        std::string givens;
+        for (const char digit : digits) {
+            givens += digit == '0' ? '0' : '1';
+        }
+        return givens;
+    }
+
+    // The same collection with every note removed.
+    std::string withoutNotes(BoardSaveMode mode)
+    {
+        CollectionRead copy =
+            ReadCollection(WriteCollection(arc, BoardSaveMode::SaveAll), BoardSaveMode::SaveAll);
+        for (CKelro *entry = copy.Arc->GetFirst(); entry; entry = entry->GetNext()) {
+            entry->GetMap()->ClearNotes();
+        }
+        return WriteCollection(*copy.Arc, mode);
+    }
+
+    CKelroArc arc;
+};
+
+TEST_F(NotesFileTest, NotesComeBackExactlyWhereTheSaveModeKeepsEntries)
+{
+    for (const BoardSaveMode mode : SaveModes) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const CollectionRead read = ReadCollection(WriteCollection(arc, mode), mode);
+        ASSERT_EQ(read.Result, FileResult::Ok);
+        const CKelro *written = arc.GetFirst();
+        for (const CKelro *entry = read.Arc->GetFirst(); entry;
+             entry = entry->GetNext(), written = written->GetNext()) {
+            const bool kept = KeepsPlayerEntries(mode, *written->GetMap());
+            EXPECT_EQ(notesOf(*entry->GetMap()),
+                      kept ? notesOf(*written->GetMap()) : notesOf(CKelroMap()))
+                << entry->GetPosition();
+        }
+    }
+}
+
+// A stream that cannot seek, so the reader learns where the data end only by reaching it.
+class UnseekableBuffer : public std::streambuf
+{
+public:
+    explicit UnseekableBuffer(std::string data)
+        : Data(std::move(data))
+    {
+        setg(Data.data(), Data.data(), Data.data() + Data.size());
+    }
+
+private:
+    std::string Data;
+};
+
+TEST_F(NotesFileTest, StreamsOfEitherKindReadTheNotesAndRefuseTrailingBytes)
+{
+    const std::string file = WriteCollection(arc, BoardSaveMode::SaveAll);
+    for (const std::string &trailing : {std::string(), std::string("x")}) {
+        std::istringstream sized(file + trailing);
+        UnseekableBuffer buffer(file + trailing);
+        std::istream unsized(&buffer);
+        for (std::istream *in : {static_cast<std::istream *>(&sized), &unsized}) {
+            const CollectionRead read = ReadCollection(*in, BoardSaveMode::SaveAll);
+            if (!trailing.empty()) {
+                EXPECT_EQ(read.Result, FileResult::Damaged);
+                continue;
+            }
+            ASSERT_EQ(read.Result, FileResult::Ok);
+            EXPECT_EQ(notesOf(*read.Arc->GetFirst()->GetMap()), notesOf(*arc.GetFirst()->GetMap()));
+            EXPECT_EQ(notesOf(*read.Arc->GetLast()->GetMap()), notesOf(*arc.GetLast()->GetMap()));
+        }
+    }
+}
+
+TEST_F(NotesFileTest, AFileReadInAStricterModeDropsTheNotesWithTheEntries)
+{
+    const std::string file = WriteCollection(arc, BoardSaveMode::SaveAll);
+    const CollectionRead read = ReadCollection(file, BoardSaveMode::TimeTrial);
+    ASSERT_EQ(read.Result, FileResult::Ok);
+    for (const CKelro *entry = read.Arc->GetFirst(); entry; entry = entry->GetNext()) {
+        EXPECT_FALSE(entry->GetMap()->HasNotes());
+    }
+}
+
+// What precedes the block is byte for byte the file of the collection without notes, so a reader
+// of the described format, which stops at the end of the object graph, sees the same boards and
+// records; and a collection without notes gets no block at all.
+TEST_F(NotesFileTest, TheDescribedFormatReadsTheSameBoardsAndRecords)
+{
+    for (const BoardSaveMode mode : SaveModes) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const std::string plain = withoutNotes(mode);
+        const std::string file = WriteCollection(arc, mode);
+        ASSERT_EQ(file.substr(0, plain.size()), plain);
+        const std::string block = file.substr(plain.size());
+        EXPECT_EQ(block.empty(), mode != BoardSaveMode::SaveAll);
+        if (!block.empty()) {
+            EXPECT_EQ(block.substr(0, ExtensionSignature.size()), ExtensionSignature);
+        }
+        const CollectionRead described = ReadCollection(plain, mode);
+        const CollectionRead withNotes = ReadCollection(file, mode);
+        ASSERT_EQ(described.Result, FileResult::Ok);
+        ASSERT_EQ(withNotes.Result, FileResult::Ok);
+        EXPECT_EQ(describedContentOf(*described.Arc), describedContentOf(*withNotes.Arc));
+    }
+}
+
+TEST_F(NotesFileTest, NotesThatWereAllClearedLeaveTheDescribedBytes)
+{
+    const std::string plain = withoutNotes(BoardSaveMode::SaveAll);
+    for (CKelro *entry = arc.GetFirst(); entry; entry = entry->GetNext()) {
+        CKelroMap &board = *entry->GetMap();
+        for (int cell = 0; cell < CellCount; ++cell) {
+            board.SetNotes(cell, 0);
+        }
+    }
+    EXPECT_EQ(WriteCollection(arc, BoardSaveMode::SaveAll), plain);
+}
+
+// Changes inside the block, each told by what the reader must make of it.
+struct BlockCase
+{
+    const char *name;
+    std::function<void(std::string &block)> change;
+    FileResult result;
+};
+
+class DamagedNotesBlockTest : public NotesFileTest, public testing::WithParamInterface<BlockCase>
+{};
+
+void putDwordAt(std::string &bytes, std::size_t offset, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i) {
+        bytes[offset + i] = static_cast<char>(value >> 8 * i & 0xFF);
+    }
+}
+
+std::uint32_t dwordAt(const std::string &bytes, std::size_t offset)
+{
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) {
+        value |= std::uint32_t{static_cast<unsigned char>(bytes[offset + i])} << 8 * i;
+    }
+    return value;
+}
+
+TEST_P(DamagedNotesBlockTest, CostsTheNotesAtMostAndNeverTheCollection)
+{
+    const std::string plain = withoutNotes(BoardSaveMode::SaveAll);
+    std::string block = WriteCollection(arc, BoardSaveMode::SaveAll).substr(plain.size());
+    GetParam().change(block);
+    const CollectionRead read = ReadCollection(plain + block, BoardSaveMode::SaveAll);
+    ASSERT_EQ(read.Result, GetParam().result);
+    if (read.Result == FileResult::Ok) {
+        EXPECT_EQ(describedContentOf(*read.Arc), describedContentOf(arc));
+        for (const CKelro *entry = read.Arc->GetFirst(); entry; entry = entry->GetNext()) {
+            EXPECT_FALSE(entry->GetMap()->HasNotes()) << entry->GetPosition();
+        }
+    }
+}
+
+// Offsets in the block: signature 0..7, payload length 8..11, section name 12..15, section
+// size 16..19, board count 20..23, the first board's index 24..27 and its masks from 28.
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DamagedNotesBlockTest,
+    testing::Values(
+        BlockCase{"MaskBitFlipped", [](std::string &b) { b[30] ^= 1; }, FileResult::Ok},
+        BlockCase{"ChecksumFlipped", [](std::string &b) { b.back() ^= 0x40; }, FileResult::Ok},
+        BlockCase{"CutShort", [](std::string &b) { b.resize(b.size() - 1); }, FileResult::Ok},
+        BlockCase{"CutAfterTheLength", [](std::string &b) { b.resize(12); }, FileResult::Ok},
+        BlockCase{"HugeLength", [](std::string &b) { putDwordAt(b, 8, 0xFFFFFFF0u); },
+                  FileResult::Ok},
+        BlockCase{"SignatureCutShort", [](std::string &b) { b.resize(5); }, FileResult::Damaged},
+        BlockCase{"SignatureChanged", [](std::string &b) { b[1] = 'k'; }, FileResult::Damaged},
+        BlockCase{"ShorterLength", [](std::string &b) { putDwordAt(b, 8, dwordAt(b, 8) - 1); },
+                  FileResult::Damaged},
+        BlockCase{"BytesAfterTheBlock", [](std::string &b) { b += "x"; }, FileResult::Damaged},
+        BlockCase{"BlockTwice", [](std::string &b) { b += b; }, FileResult::Damaged}),
+    [](const testing::TestParamInfo<BlockCase> &info) { return info.param.name; });
+
+// The block with its payload length and checksum made to fit its present payload, so that only
+// the content can be wrong.
+std::string resealed(std::string block)
+{
+    const std::size_t payloadSize = block.size() - 12 - 4;
+    putDwordAt(block, 8, static_cast<std::uint32_t>(payloadSize));
+    putDwordAt(block, block.size() - 4, Crc32(std::string_view(block).substr(12, payloadSize)));
+    return block;
+}
+
+struct ContentCase
+{
+    const char *name;
+    std::function<void(std::string &block)> change;
+    bool notesRead;
+};
+
+class NotesBlockContentTest : public NotesFileTest, public testing::WithParamInterface<ContentCase>
+{};
+
+// The noted boards are the first (index 0) and the fourth (index 3, at offset 24 + 166).
+TEST_P(NotesBlockContentTest, NotesAreReadOnlyFromContentThatFits)
+{
+    const std::string plain = withoutNotes(BoardSaveMode::SaveAll);
+    std::string block = WriteCollection(arc, BoardSaveMode::SaveAll).substr(plain.size());
+    ASSERT_EQ(dwordAt(block, 24 + 166), 3u);
+    GetParam().change(block);
+    const CollectionRead read = ReadCollection(plain + resealed(block), BoardSaveMode::SaveAll);
+    ASSERT_EQ(read.Result, FileResult::Ok);
+    EXPECT_EQ(notesOf(*read.Arc->GetFirst()->GetMap()),
+              GetParam().notesRead ? notesOf(*arc.GetFirst()->GetMap()) : notesOf(CKelroMap()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, NotesBlockContentTest,
+    testing::Values(
+        ContentCase{"AsWritten", [](std::string &) {}, true},
+        ContentCase{"UnknownSectionFirst",
+                    [](std::string &b) { b.insert(12, std::string("XTRA\3\0\0\0abc", 11)); }, true},
+        ContentCase{"BoardPastTheEnd", [](std::string &b) { putDwordAt(b, 24 + 166, 4); }, false},
+        ContentCase{"BoardsOutOfOrder", [](std::string &b) { putDwordAt(b, 24 + 166, 0); }, false},
+        ContentCase{"CountTooHigh", [](std::string &b) { putDwordAt(b, 20, 3); }, false},
+        ContentCase{"SectionSizeTooHigh", [](std::string &b) { putDwordAt(b, 16, 1000); }, false},
+        ContentCase{"SectionCutShort", [](std::string &b) { b.erase(b.size() - 6, 2); }, false}),
+    [](const testing::TestParamInfo<ContentCase> &info) { return info.param.name; });
+
+TEST_F(NotesFileTest, StoredNotesOfFilledCellsAndBitsAboveNineAreDropped)
+{
+    const std::string plain = withoutNotes(BoardSaveMode::SaveAll);
+    std::string block = WriteCollection(arc, BoardSaveMode::SaveAll).substr(plain.size());
+    const std::size_t masks = 28;                       // the first board's masks
+    block[masks + 2 * 3] = 1;                           // cell 3 holds the given 8
+    block[masks + 2 * 2 + 1] = static_cast<char>(0xFE); // bits 9 to 15 of cell 2
+    const CollectionRead read = ReadCollection(plain + resealed(block), BoardSaveMode::SaveAll);
+    ASSERT_EQ(read.Result, FileResult::Ok);
+    const CKelroMap &board = *read.Arc->GetFirst()->GetMap();
+    EXPECT_EQ(board.GetNotes(3), 0);
+    EXPECT_EQ(board.CopyNotes()->at(3), 0);
+    EXPECT_EQ(board.GetNotes(2), arc.GetFirst()->GetMap()->GetNotes(2));
+}
+
+// Single-bit flips of the board count and bytes appended to each shipped collection: none
+// reads as a shorter or longer collection.
+// The offset after a text with a BYTE or a BYTE and WORD length prefix.
+std::size_t afterText(const std::string &file, std::size_t offset)
+{
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(file[at]); };
+    if (byte(offset) < 0xFF) {
+        return offset + 1 + byte(offset);
+    }
+    return offset + 3 + (byte(offset + 1) | byte(offset + 2) << 8);
+}
+
+class ShippedSampleMutationTest : public testing::TestWithParam<const char *>
+{
+protected:
+    std::string sample() const
+    {
+        std::ifstream in(std::string(KELRO_SAMPLES_DIR) + "/" + GetParam(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+TEST_P(ShippedSampleMutationTest, EveryFlippedBitOfTheCountIsDamage)
+{
+    const std::string file = sample();
+    ASSERT_EQ(ReadCollection(file, BoardSaveMode::SaveAll).Result, FileResult::Ok);
+    const std::size_t count = afterText(file, afterText(file, 15)) + 4; // after the version
+    for (int bit = 0; bit < 32; ++bit) {
+        std::string flipped = file;
+        flipped[count + bit / 8] = static_cast<char>(flipped[count + bit / 8] ^ (1 << bit % 8));
+        for (const BoardSaveMode mode : SaveModes) {
+            EXPECT_EQ(ReadCollection(flipped, mode).Result, FileResult::Damaged)
+                << "bit " << bit << ", mode " << static_cast<int>(mode);
+        }
+    }
+}
+
+TEST_P(ShippedSampleMutationTest, EveryAppendedByteIsDamage)
+{
+    const std::string file = sample();
+    for (int value = 0; value < 256; ++value) {
+        EXPECT_EQ(ReadCollection(file + static_cast<char>(value), BoardSaveMode::SaveAll).Result,
+                  FileResult::Damaged)
+            << value;
+    }
+    EXPECT_EQ(ReadCollection(file + file, BoardSaveMode::SaveAll).Result, FileResult::Damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Samples, ShippedSampleMutationTest,
+    testing::Values("shokyu.kelro", "chukyu.kelro", "jokyu.kelro"),
+    [](const testing::TestParamInfo<const char *> &info) {
+        return std::string(info.param).substr(0, std::string(info.param).find('.'));
+    });
+
+} // namespace
