@@ -36,6 +36,7 @@ const AccelEntry MainAccelerators[] = {
     {AccelKey, Qt::Key_S, Qt::ControlModifier, Cmd::Save},
     {AccelKey, Qt::Key_Z, Qt::ControlModifier, Cmd::Undo},
     {AccelKey, Qt::Key_F12, Qt::NoModifier, Cmd::SaveAs},
+    {AccelKey, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, Cmd::Print},
     {AccelKey, Qt::Key_Pause, Qt::NoModifier, Cmd::Pause},
     {AccelKey, Qt::Key_F3, Qt::NoModifier, Cmd::Pause},
 };

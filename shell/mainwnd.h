@@ -13,7 +13,10 @@
 #include <string>
 
 class CKelro;
+class CPrintDocument;
+struct PrintJob;
 class CKelroArc;
+class CPuzzleVerdict;
 class QFontMetrics;
 class CKelroInfo;
 class CMapWnd;
@@ -163,6 +166,13 @@ private:
     template<class Dialog>
     CKelro *RunBoardList(Dialog &dialog);
 
+    // Printing (mainwndprint.cpp); the target is printer 0, preview 1 or PDF 2.
+    void AddPrintCommands();
+    void PrintCommand(int target);
+    void PrintOnPrinter(const CPrintDocument &document);
+    void ShowPrintPreview(PrintJob job);
+    void ExportPdf(const CPrintDocument &document);
+
     // Pause (mainwndpause.cpp).
     void AddPauseCommands();
     void PauseCommand();
@@ -195,4 +205,5 @@ private:
     QTimer AutoPauseTimer;
     CToolBar *EditBar = nullptr;
     int EditMode = 0;
+    std::unique_ptr<CPuzzleVerdict> Verdict;
 };
