@@ -236,7 +236,7 @@ bool CMainWnd::RouteCommand(int id, CmdCall call, CCmdUI *state)
 
 void CMainWnd::OpenHelpPage(const QString &page)
 {
-    if (!OpenHelp(page))
+    if (!OpenHelp(page, {}, this))
         ShowMessage(QStringLiteral("ヘルプファイルが見つかりません。"), MsgIcon::Exclamation);
 }
 
