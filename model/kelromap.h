@@ -50,6 +50,7 @@ public:
     CKelroMap &operator=(const CKelroMap &other);
     virtual ~CKelroMap() = default;
 
+    // Digits and givens only; this board's notes stay. Copying a board takes its notes too.
     void CopyFrom(const CKelroMap &other);
 
     // Queries; a negative cell gets the fixed answers of the rules.
@@ -80,7 +81,7 @@ public:
     void SetNotes(int cell, std::int32_t mask);
     void ToggleNote(int cell, int digit);
     void ClearNotes();
-    // Every empty cell's notes become the digits that the rules still allow there.
+    // The notes of every empty cell without a "?" mark become the digits the rules still allow.
     void FillNotesFromCandidates();
     // The peer rule: a digit placed in a cell is no longer noted in its row, column and box.
     void ErasePeerNotes(int cell, int digit);

@@ -79,8 +79,9 @@ void CKelroMap::FillNotesFromCandidates()
     if (!filled) {
         filled = std::make_unique<NoteMasks>();
     }
+    // A "?" mark is the author's, not a cell the player fills.
     for (int cell = 0; cell < CellCount; ++cell) {
-        if (Number[cell] == 0) {
+        if (Number[cell] == 0 && Const[cell] == 0) {
             (*filled)[cell] = static_cast<std::uint16_t>(Candidates[cell]);
         }
     }

@@ -109,9 +109,11 @@ TEST(NotesTest, AutomaticNotesAreTheCandidatesOfEveryEmptyCell)
 {
     CKelroMap board = boardFromText(Puzzle);
     board.PutNumber(0, 3);
+    board.SetConst(1, 1); // a "?" mark
     board.FillNotesFromCandidates();
     for (int cell = 0; cell < CellCount; ++cell) {
-        const std::int32_t expected = board.GetNumber(cell) == 0 ? board.GetCandidates(cell) : 0;
+        const bool players = board.GetNumber(cell) == 0 && !board.IsConst(cell);
+        const std::int32_t expected = players ? board.GetCandidates(cell) : 0;
         EXPECT_EQ(board.GetNotes(cell), expected) << cell;
     }
 }
