@@ -3,7 +3,6 @@
 #include "model/boardgeometry.h"
 #include "model/exactsolver.h"
 #include "model/kelromap.h"
-#include "toolkit/fonts.h"
 
 #include <QFont>
 #include <QPainter>
@@ -17,9 +16,9 @@ const QColor Ink(0, 0, 0);
 // Dark enough for a monochrome printer, light enough to tell from the givens.
 const QColor EntryInk(80, 80, 80);
 
-QFont digitFont(double cell, bool bold)
+QFont digitFont(const QString &face, double cell, bool bold)
 {
-    QFont font(ResolveFontFace(QStringLiteral("ＭＳ ゴシック")));
+    QFont font(face);
     // The screen's rule: characters three quarters of a cell high.
     font.setPixelSize(std::max(1, int(cell * 3 / 4)));
     font.setBold(bold);
@@ -43,10 +42,10 @@ void drawLines(QPainter &painter, const QRectF &square)
     }
 }
 
-void drawNotes(QPainter &painter, const QRectF &cellRect, std::int32_t notes)
+void drawNotes(QPainter &painter, const QRectF &cellRect, std::int32_t notes, const QString &face)
 {
     const double third = cellRect.width() / 3;
-    QFont font = digitFont(third, false);
+    QFont font = digitFont(face, third, false);
     painter.setFont(font);
     painter.setPen(EntryInk);
     for (int digit = 1; digit <= GridCells; ++digit) {
@@ -99,18 +98,19 @@ int PrintedAnswerOf(const CKelroMap &board, PrintedCells &cells)
     return solutions;
 }
 
-void PrintBoard(QPainter &painter, const QRectF &square, const PrintedCells &cells)
+void PrintBoard(QPainter &painter, const QRectF &square, const PrintedCells &cells,
+                const QString &face)
 {
     const double cell = square.width() / GridCells;
-    const QFont given = digitFont(cell, true);
-    const QFont entry = digitFont(cell, false);
+    const QFont given = digitFont(face, cell, true);
+    const QFont entry = digitFont(face, cell, false);
     for (int index = 0; index < CellCount; ++index) {
         const PrintedCell &shown = cells[size_t(index)];
         const QRectF cellRect(square.left() + BoardGeometry::columnOf(index) * cell,
                               square.top() + BoardGeometry::rowOf(index) * cell, cell, cell);
         if (shown.Digit == 0) {
             if (shown.Notes != 0)
-                drawNotes(painter, cellRect, shown.Notes);
+                drawNotes(painter, cellRect, shown.Notes, face);
             continue;
         }
         painter.setFont(shown.Given ? given : entry);

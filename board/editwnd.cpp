@@ -1,5 +1,7 @@
 #include "board/editwnd.h"
 
+#include "model/boardline.h"
+#include "model/givensuggestion.h"
 #include "model/kelromap.h"
 #include "model/undorecords.h"
 #include "resources/boardmessages.h"
@@ -8,14 +10,20 @@
 #include "settings/swapdlg.h"
 #include "toolkit/modalhost.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
 constexpr std::uint32_t AllDigitsMask = std::uint32_t(AllDigits);
+// A board with blanks and ruled lines is a few hundred characters; a longer text is none.
+constexpr qsizetype MaxPastedLength = 4096;
+constexpr int SeveralSolutions = 2;
 
 bool validIndex(int index)
 {
@@ -90,6 +98,25 @@ void CEditWnd::AddCommands()
     // Start over means undoing all editing here, so the main window never asks to restart.
     AddCommand(Cmd::Restart, [this] { UndoAllEditing(); });
     AddUpdate(Cmd::Restart, boardShown);
+
+    AddCommand(Cmd::PasteBoard, [this] { PasteBoard(); });
+    AddUpdate(Cmd::PasteBoard, boardShown);
+    AddCommand(Cmd::MakeUnique, [this] { MakeUnique(); });
+    AddUpdate(Cmd::MakeUnique, [this](CCmdUI &state) {
+        state.Enable(Map != nullptr && GetGrade().Solutions >= SeveralSolutions);
+    });
+}
+
+const PuzzleGrade &CEditWnd::GetGrade()
+{
+    if (!Map)
+        return Grade;
+    std::string givens = FormatBoardLine(*Map);
+    if (givens != GradedGivens) {
+        Grade = GradePuzzle(*Map);
+        GradedGivens = std::move(givens);
+    }
+    return Grade;
 }
 
 void CEditWnd::Solve()
@@ -333,4 +360,44 @@ void CEditWnd::mouseDoubleClickEvent(QMouseEvent *event)
     const int cell = HitTest(eventPoint(event->position()));
     if (cell >= 0 && (Map->GetNumber(cell) > 0 || Map->IsConst(cell)))
         EditDigit(cell, 0);
+}
+
+void CEditWnd::PasteBoard()
+{
+    if (!Map)
+        return;
+    const QString text = QGuiApplication::clipboard()->text();
+    std::optional<BoardGivens> givens;
+    if (text.size() <= MaxPastedLength) {
+        const std::string bytes = text.toStdString();
+        givens = ParseBoardText(bytes);
+    }
+    if (!givens) {
+        MessageBox(this, QStringLiteral("クリップボードに問題のデータがありません。"),
+                   MsgIcon::Exclamation, MsgButtons::OK, QStringLiteral("ケルロ"));
+        return;
+    }
+    History.Push(std::make_unique<CUndoBoard>(*Map));
+    Map->SetGivens(*givens);
+    DrawFrame();
+    DrawCells(-1, -1);
+    PostToParent(WM_BOARD_CHANGE);
+}
+
+void CEditWnd::MakeUnique()
+{
+    if (!Map || GetGrade().Solutions < SeveralSolutions)
+        return;
+    const std::optional<GivenSuggestion> given = SuggestGiven(*Map);
+    if (!given)
+        return;
+    History.Push(std::make_unique<CUndoCell>(*Map, given->Cell));
+    Map->SetNumber(given->Cell, given->Digit);
+    Map->SetConst(given->Cell, 1);
+    // The cursor shows the author where the new given went.
+    Cursor = given->Cell;
+    CursorShown = 1;
+    DrawFrame();
+    DrawCells(-1, -1);
+    PostToParent(WM_BOARD_CHANGE);
 }

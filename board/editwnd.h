@@ -1,8 +1,11 @@
 #pragma once
 
 #include "board/mapwnd.h"
+#include "model/grading.h"
 
 #include <QPoint>
+
+#include <string>
 
 // The board window of editing mode: digits and givens written into any cell, "?" marks, erasing,
 // turns, mirrors, swaps, forced fills and automatic solving, each undoable; edits of the puzzle
@@ -18,6 +21,10 @@ public:
     void Solve() override;
 
     bool IsGivenMode() const { return GivenMode != 0; }
+
+    // What the givens make of the board: solutions and level, computed again only after the
+    // givens changed. Meaningless while no board is shown.
+    const PuzzleGrade &GetGrade();
 
 protected:
     void OnUndone() override;
@@ -59,8 +66,14 @@ private:
     void UndoAllEditing();
     bool CanFillForced() const;
     std::uint32_t DigitMenuMask(int cell) const;
+    // Replaces the board by the puzzle on the clipboard.
+    void PasteBoard();
+    // Adds the given that removes the most solutions.
+    void MakeUnique();
 
     QPoint MenuPoint;
     int MenuCell = -1;
     int GivenMode = 1;
+    std::string GradedGivens; // the givens Grade was computed for, as a board line
+    PuzzleGrade Grade{};
 };

@@ -3,6 +3,7 @@
 #include "board/mapaccessible.h"
 #include "board/pausepanel.h"
 #include "model/boardgeometry.h"
+#include "model/boardline.h"
 #include "model/kelromap.h"
 #include "resources/commandids.h"
 #include "resources/menuresources.h"
@@ -14,6 +15,8 @@
 #include "toolkit/modalhost.h"
 #include "toolkit/stringtable.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -60,6 +63,8 @@ CMapWnd::CMapWnd(QWidget *parent)
     AddCommandRange(Cmd::CursorUp, Cmd::CursorRight, [this](int id) { MoveCursor(id); });
     AddCommand(Cmd::Undo, [this] { UndoCommand(); });
     AddUpdate(Cmd::Undo, [this](CCmdUI &state) { state.Enable(!History.IsEmpty()); });
+    AddCommand(Cmd::CopyBoard, [this] { CopyBoard(); });
+    AddUpdate(Cmd::CopyBoard, [this](CCmdUI &state) { state.Enable(Map != nullptr); });
 
     ClientWidth = width();
     ClientHeight = height();
@@ -94,6 +99,13 @@ void CMapWnd::Restart()
 }
 
 void CMapWnd::Solve() {}
+
+void CMapWnd::CopyBoard()
+{
+    if (!Map)
+        return;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(FormatBoardLine(*Map)));
+}
 
 int CMapWnd::HitTest(QPoint point) const
 {

@@ -103,6 +103,8 @@ private:
     void DrawCell(int column, int row);
     void MoveCursor(int command);
     void UndoCommand();
+    // The givens in the 81-character form other puzzle programs read.
+    void CopyBoard();
     // After undo took a step back; the editing window reports it as a change of the puzzle.
     virtual void OnUndone() {}
 

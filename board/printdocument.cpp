@@ -9,6 +9,8 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <utility>
@@ -47,9 +49,9 @@ Grid problemGrid(int perPage)
     }
 }
 
-QFont textFont(double points, double dpi, bool bold)
+QFont textFont(const QString &face, double points, double dpi, bool bold)
 {
-    QFont font(ResolveFontFace(QStringLiteral("ＭＳ ゴシック")));
+    QFont font(face);
     font.setPixelSize(std::max(1, int(points * dpi / PointsPerInch)));
     font.setBold(bold);
     return font;
@@ -81,7 +83,12 @@ struct CPrintDocument::PageGeometry
 
 CPrintDocument::CPrintDocument(PrintJob job)
     : Job_(std::move(job))
-{}
+    , Face(ResolveFontFace(QStringLiteral("ＭＳ ゴシック")))
+{
+    // A font without a family cannot be recorded by Qt's print preview.
+    if (Face.isEmpty())
+        Face = QStringLiteral("monospace");
+}
 
 int CPrintDocument::ProblemPageCount() const
 {
@@ -109,7 +116,7 @@ CPrintDocument::PageGeometry CPrintDocument::Geometry(int page, const QSizeF &ar
     geometry.Footer = QRectF(0, area.height() - footerHeight, area.width(), footerHeight);
     QRectF body(0, 0, area.width(), geometry.Footer.top() - 2 * mm);
     if (page == 0 && !Job_.Header.isEmpty()) {
-        const QFontMetricsF metrics(textFont(HeaderPoints, dpi, false));
+        const QFontMetricsF metrics(textFont(Face, HeaderPoints, dpi, false));
         const QRectF needed = metrics.boundingRect(QRectF(0, 0, body.width(), body.height() / 4),
                                                    Qt::TextWordWrap, Job_.Header);
         geometry.Header = QRectF(0, 0, body.width(), std::min(needed.height(), body.height() / 4));
@@ -193,11 +200,11 @@ void CPrintDocument::PaintHeader(QPainter &painter, const PageGeometry &geometry
 {
     painter.setPen(Qt::black);
     if (!geometry.Header.isEmpty()) {
-        painter.setFont(textFont(HeaderPoints, geometry.Dpi, false));
+        painter.setFont(textFont(Face, HeaderPoints, geometry.Dpi, false));
         painter.drawText(geometry.Header, Qt::TextWordWrap, Job_.Header);
     }
     if (!geometry.Heading.isEmpty()) {
-        painter.setFont(textFont(TitlePoints, geometry.Dpi, true));
+        painter.setFont(textFont(Face, TitlePoints, geometry.Dpi, true));
         painter.drawText(geometry.Heading, Qt::AlignLeft | Qt::AlignVCenter,
                          QStringLiteral("解答"));
     }
@@ -206,7 +213,7 @@ void CPrintDocument::PaintHeader(QPainter &painter, const PageGeometry &geometry
 void CPrintDocument::PaintFooter(QPainter &painter, int page, const PageGeometry &geometry) const
 {
     painter.setPen(Qt::black);
-    painter.setFont(textFont(FooterPoints, geometry.Dpi, false));
+    painter.setFont(textFont(Face, FooterPoints, geometry.Dpi, false));
     painter.drawText(geometry.Footer, Qt::AlignLeft | Qt::AlignBottom, Job_.Title);
     painter.drawText(geometry.Footer, Qt::AlignRight | Qt::AlignBottom,
                      QStringLiteral("%1 / %2").arg(page + 1).arg(PageCount()));
@@ -215,7 +222,7 @@ void CPrintDocument::PaintFooter(QPainter &painter, int page, const PageGeometry
 void CPrintDocument::PaintProblem(QPainter &painter, const PrintedBoard &board,
                                   const QRectF &square, const PageGeometry &geometry) const
 {
-    const QFont font = textFont(CaptionPoints, geometry.Dpi, false);
+    const QFont font = textFont(Face, CaptionPoints, geometry.Dpi, false);
     const QRectF caption(
         square.left(), square.top() - font.pixelSize() * 1.5 - CaptionGapMillimetres * geometry.Mm,
         square.width(), font.pixelSize() * 1.5);
@@ -227,7 +234,7 @@ void CPrintDocument::PaintProblem(QPainter &painter, const PrintedBoard &board,
     const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, caption.width());
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignBottom, shown);
     if (board.Map)
-        PrintBoard(painter, square, PrintedCellsOf(*board.Map, Job_.Options.Entries));
+        PrintBoard(painter, square, PrintedCellsOf(*board.Map, Job_.Options.Entries), Face);
 }
 
 void CPrintDocument::PaintAnswer(QPainter &painter, const PrintedBoard &board, const QRectF &square,
@@ -240,14 +247,37 @@ void CPrintDocument::PaintAnswer(QPainter &painter, const PrintedBoard &board, c
         text += QStringLiteral("　解なし");
     else if (solutions > 1)
         text += QStringLiteral("　解が複数");
-    const QFont font = textFont(AnswerCaptionPoints, geometry.Dpi, false);
+    const QFont font = textFont(Face, AnswerCaptionPoints, geometry.Dpi, false);
     const QRectF caption(
         square.left(), square.top() - font.pixelSize() * 1.5 - CaptionGapMillimetres * geometry.Mm,
         square.width(), font.pixelSize() * 1.5);
     painter.setPen(Qt::black);
     painter.setFont(font);
     painter.drawText(caption, Qt::AlignLeft | Qt::AlignBottom, text);
-    PrintBoard(painter, square, cells);
+    PrintBoard(painter, square, cells, Face);
+}
+
+bool WritePdfFile(const CPrintDocument &document, const QString &path, const QString &title,
+                  const CPrintDocument::Progress &progress)
+{
+    // Written beside the target and renamed over it at the end, so a failed or cancelled run
+    // leaves no half a file and no old file lost.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    bool printed = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setPageLayout(PrintPageLayout(document.Job().Options.Paper));
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("ケルロ"));
+        printed = document.Print(writer, progress);
+    }
+    if (!printed) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 QPageLayout PrintPageLayout(PrintPaper paper)

@@ -24,6 +24,7 @@ public:
     int PageCount() const { return ProblemPageCount() + AnswerPageCount(); }
 
     // Called after every page with the pages done and all pages; returning false stops the run.
+    // Pages may be painted on any thread; the document only reads the boards.
     using Progress = std::function<bool(int done, int total)>;
     // Paints every page onto the device, which must already carry its page layout. False when it
     // was stopped or the device could not be painted on.
@@ -47,7 +48,13 @@ private:
                      const PageGeometry &geometry) const;
 
     PrintJob Job_;
+    QString Face; // the installed family of the game's digit face
 };
+
+// Writes the document as a PDF file; false (and the file untouched) when it cannot be written or
+// the progress stopped it.
+bool WritePdfFile(const CPrintDocument &document, const QString &path, const QString &title,
+                  const CPrintDocument::Progress &progress = {});
 
 // The page layout of the options' paper, portrait, with margins no smaller than a printer needs.
 QPageLayout PrintPageLayout(PrintPaper paper);

@@ -1,5 +1,6 @@
 #include "collection/collectionfile.h"
 
+#include "collection/boardlinefile.h"
 #include "collection/extensionblock.h"
 
 #include <cerrno>
@@ -230,10 +231,24 @@ CollectionRead ReadTextFile(const std::filesystem::path &path)
     try {
         CollectionRead read{std::make_unique<CKelroArc>(), FileResult::Ok};
         read.Arc->ReadText(in);
+        // A file with no board by the text rules may be a file of board lines; one of those
+        // holds nothing else the text rules would have taken.
+        if (read.Arc->GetCount() == 0) {
+            in.clear();
+            in.seekg(0);
+            if (std::unique_ptr<CKelroArc> lines = ReadBoardLines(in)) {
+                read.Arc = std::move(lines);
+            }
+        }
         return read;
     } catch (const std::bad_alloc &) {
         return {nullptr, FileResult::OutOfMemory};
     } catch (const std::ios_base::failure &) {
         return {nullptr, FileResult::ReadError};
     }
+}
+
+FileResult WriteBoardLineFile(const CKelroArc &arc, const std::filesystem::path &path)
+{
+    return replaceFile(path, WriteBoardLines(arc)) ? FileResult::Ok : FileResult::CannotWrite;
 }

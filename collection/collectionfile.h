@@ -42,5 +42,8 @@ bool WriteCollection(const CKelroArc &arc, std::ostream &out, BoardSaveMode mode
 FileResult WriteCollectionFile(const CKelroArc &arc, const std::filesystem::path &path,
                                BoardSaveMode mode);
 
-// Text collection files: a new collection holding the file's boards (possibly none).
+// Text collection files: a new collection holding the file's boards (possibly none). A file
+// without boards by the text rules whose lines are all board lines gives those boards.
 CollectionRead ReadTextFile(const std::filesystem::path &path);
+// The givens of every board as board lines, replacing path as WriteCollectionFile does.
+FileResult WriteBoardLineFile(const CKelroArc &arc, const std::filesystem::path &path);

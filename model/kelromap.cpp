@@ -147,6 +147,16 @@ void CKelroMap::ClearEmptyConsts()
     }
 }
 
+void CKelroMap::SetGivens(const std::array<std::int8_t, CellCount> &givens)
+{
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const int digit = givens[cell] >= 1 && givens[cell] <= 9 ? givens[cell] : 0;
+        Number[cell] = digit;
+        Const[cell] = digit != 0 ? 1 : 0;
+    }
+    Recalc();
+}
+
 // Per unit, the digits present and the digits present more than once give every mask at once:
 // an empty cell keeps the digits absent from its three units, and a filled cell keeps its own bit
 // unless one of its units holds that digit twice (itself and a peer). This equals narrowing every

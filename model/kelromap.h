@@ -66,6 +66,9 @@ public:
     void ClearAnswers();
     void ClearEmptyConsts();
     void Recalc();
+    // Replaces the whole board by a puzzle: every digit 1..9 a given, every other cell empty and
+    // unmarked, with one recalculation.
+    void SetGivens(const std::array<std::int8_t, CellCount> &givens);
 
     // Notes (メモ): the player's pencil marks, a digit mask per cell, kept apart from the digits.
     // A cell that holds a digit shows none. A board without notes keeps no storage for them.

@@ -25,6 +25,8 @@ const AccelEntry MainAccelerators[] = {
     {AccelKey, Qt::Key_Left, Qt::NoModifier, Cmd::CursorLeft},
     {AccelKey, Qt::Key_Right, Qt::NoModifier, Cmd::CursorRight},
     {AccelKey, Qt::Key_A, Qt::ControlModifier, Cmd::SolveAutomatically},
+    {AccelKey, Qt::Key_C, Qt::ControlModifier, Cmd::CopyBoard},
+    {AccelKey, Qt::Key_V, Qt::ControlModifier, Cmd::PasteBoard},
     {AccelKey, Qt::Key_L, Qt::ControlModifier, Cmd::BoardList},
     {AccelKey, Qt::Key_N, Qt::ControlModifier, Cmd::NextBoard},
     {AccelKey, Qt::Key_O, Qt::ControlModifier, Cmd::Open},
@@ -34,6 +36,7 @@ const AccelEntry MainAccelerators[] = {
     {AccelKey, Qt::Key_S, Qt::ControlModifier, Cmd::Save},
     {AccelKey, Qt::Key_Z, Qt::ControlModifier, Cmd::Undo},
     {AccelKey, Qt::Key_F12, Qt::NoModifier, Cmd::SaveAs},
+    {AccelKey, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, Cmd::Print},
     {AccelKey, Qt::Key_Pause, Qt::NoModifier, Cmd::Pause},
     {AccelKey, Qt::Key_F3, Qt::NoModifier, Cmd::Pause},
 };

@@ -65,6 +65,12 @@ inline constexpr int KeyQuestion = 40096;
 
 inline constexpr int Undo = 57643;
 
+// Boards in the 81-character form other puzzle programs exchange, and the editor's advice
+inline constexpr int CopyBoard = 41060;
+inline constexpr int PasteBoard = 41061;
+inline constexpr int ExportLines = 41062;
+inline constexpr int MakeUnique = 41063;
+
 // Pausing the time trial; printing and PDF
 inline constexpr int Pause = 41080;
 inline constexpr int Print = 41081;

@@ -12,7 +12,7 @@ const int MainToolBarButtons[] = {
     Cmd::Undo,          ToolSeparator,      Cmd::Emphasis1 + 0, Cmd::Emphasis1 + 1,
     Cmd::Emphasis1 + 2, Cmd::Emphasis1 + 3, Cmd::Emphasis1 + 4, Cmd::Emphasis1 + 5,
     Cmd::Emphasis1 + 6, Cmd::Emphasis1 + 7, Cmd::Emphasis1 + 8, ToolSeparator,
-    Cmd::Information,   ToolSeparator,      Cmd::Pause,
+    Cmd::Information,   ToolSeparator,      Cmd::Pause,         Cmd::Print,
 };
 
 const int EditToolBarButtons[] = {

@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QScreen>
 
@@ -33,8 +34,10 @@ namespace {
 
 const QString AppCaption = QStringLiteral("ケルロ");
 
-// Pane 0 the prompts, pane 1 the board's comment, pane 2 the clock or the board's record.
-constexpr PaneSpec StatusPanes[] = {{240, false, false}, {0, true, true}, {100, false, true}};
+// Pane 0 the prompts, pane 1 the board's comment, pane 2 the clock or the board's record; in
+// editing mode pane 3 what the givens make of the board.
+constexpr PaneSpec StatusPanes[] = {
+    {240, false, false}, {0, true, true}, {100, false, true}, {100, false, true}};
 // The longest text of pane 2, which must never be cut whatever the font.
 const QString WidestClockText = QStringLiteral("経過時間 00:00:00");
 constexpr int PanePadding = 10;
@@ -106,6 +109,7 @@ CMainWnd::CMainWnd()
     AddFileCommands();
     AddPlayCommands();
     AddPauseCommands();
+    AddPrintCommands();
 }
 
 CMainWnd::~CMainWnd()
@@ -168,7 +172,10 @@ void CMainWnd::CreateBars()
     std::copy(std::begin(StatusPanes), std::end(StatusPanes), panes);
     panes[2].width =
         std::max(panes[2].width, fontMetrics().horizontalAdvance(WidestClockText) + PanePadding);
+    panes[PuzzleStatusPane].width =
+        std::max(panes[PuzzleStatusPane].width, WidestPuzzleStatus(fontMetrics()) + PanePadding);
     CStatusBar *status = CreateStatusBar(panes);
+    status->Pane(PuzzleStatusPane)->hide();
     status->SetIdleText(Strings.Get(Res::IdleText));
     MainBar->setVisible(flagSet(ShowToolBar));
     status->setVisible(flagSet(ShowStatusBar));
@@ -198,7 +205,11 @@ bool CMainWnd::OnCmdMsg(int id, CmdCall call, CCmdUI *state)
 {
     // A command that runs out of memory ends there; the open collection and the window stay.
     try {
-        return RouteCommand(id, call, state);
+        const bool handled = RouteCommand(id, call, state);
+        // Any command may have changed the givens: an edit, an undo, a paste, another board.
+        if (handled && call == CmdCall::Execute)
+            UpdatePuzzleStatus();
+        return handled;
     } catch (const std::bad_alloc &) {
         ShowMessage(QStringLiteral("メモリが足りません。"), MsgIcon::Stop);
         return true;
@@ -244,6 +255,7 @@ void CMainWnd::OnMessage(int message)
         break;
     case WM_BOARD_CHANGE:
         RaiseChangeLevel(Edited);
+        UpdatePuzzleStatus();
         break;
     default:
         break;
@@ -275,6 +287,7 @@ void CMainWnd::SelectEntry(CKelro *entry)
             StatusBar()->SetPaneText(2, QString());
     }
     UpdateTitle();
+    UpdatePuzzleStatus();
 }
 
 void CMainWnd::DetachBoard()

@@ -13,7 +13,10 @@
 #include <string>
 
 class CKelro;
+class CPrintDocument;
+struct PrintJob;
 class CKelroArc;
+class QFontMetrics;
 class CKelroInfo;
 class CMapWnd;
 class CToolBar;
@@ -40,6 +43,7 @@ public:
     static constexpr int ClockInterval = 250;      // milliseconds
     static constexpr int ClockHoursFrom = 3600;    // seconds; the display switches to hours
     static constexpr std::uint32_t NoTime = 86400; // SolvingTime of a board solved without clock
+    static constexpr int PuzzleStatusPane = 3;
     // How long another program's window may be in front before the clock pauses by itself.
     static constexpr int AutoPauseDelay = 1000; // milliseconds
 
@@ -67,6 +71,8 @@ public:
     void SaveCollection();
     void SaveCollectionAs();
     void PromptSave();
+    // The editor's verdict on the givens in its status pane; hidden in solving mode.
+    void UpdatePuzzleStatus();
     // On leaving the game: the save question, or a save without it as the settings say.
     void PromptSaveOnExit();
 
@@ -110,6 +116,8 @@ protected:
 private:
     bool RouteCommand(int id, CmdCall call, CCmdUI *state);
     void AddCommands();
+    // How wide the editor's status pane must be for its longest text.
+    static int WidestPuzzleStatus(const QFontMetrics &metrics);
     void AddFileCommands();
     void AddPlayCommands();
     void CreateBars();
@@ -133,6 +141,7 @@ private:
     void OpenCollectionFile(const QString &path, const QString &title);
     void FinishOpen();
     bool WriteCollectionTo(const QString &path);
+    void ExportCommand();
     void NewCollection();
     void InsertBoard(bool complete);
     void MergeFile();
@@ -155,6 +164,13 @@ private:
     void RecordUntimedCompletion(std::int64_t now);
     template<class Dialog>
     CKelro *RunBoardList(Dialog &dialog);
+
+    // Printing (mainwndprint.cpp); the target is printer 0, preview 1 or PDF 2.
+    void AddPrintCommands();
+    void PrintCommand(int target);
+    void PrintOnPrinter(const CPrintDocument &document);
+    void ShowPrintPreview(PrintJob job);
+    void ExportPdf(const CPrintDocument &document);
 
     // Pause (mainwndpause.cpp).
     void AddPauseCommands();

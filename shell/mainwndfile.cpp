@@ -22,6 +22,8 @@ namespace {
 const QString OpenFilter =
     QStringLiteral("Kelro Data File (*.kelro)|*.kelro;*.kel|Kelro Text File (*.txt)|*.txt||");
 const QString SaveFilter = QStringLiteral("Kelro Data File (*.kelro)|*.kelro||");
+const QString ExportFilter = QStringLiteral("Kelro Text File (*.txt)|*.txt||");
+const QString ExportExtension = QStringLiteral("txt");
 const QString CollectionExtension = QStringLiteral("kelro");
 const QString NewCollectionTitle = QStringLiteral("新規 問題集");
 
@@ -71,6 +73,21 @@ CFileDialogRequest openRequest(QWidget *parent)
     return request;
 }
 
+// The save dialog, proposing the title with the extension. The dialog appends the extension
+// itself, so that its overwrite question is asked about the file that will really be written.
+CFileDialogRequest saveRequest(QWidget *parent, const QString &filter, const QString &title,
+                               const QString &extension)
+{
+    CFileDialogRequest request;
+    request.parent = parent;
+    request.open = false;
+    request.filter = filter;
+    request.fileName = title + QStringLiteral(".") + extension;
+    request.defaultExt = extension;
+    request.overwritePrompt = true;
+    return request;
+}
+
 } // namespace
 
 void CMainWnd::AddFileCommands()
@@ -85,6 +102,8 @@ void CMainWnd::AddFileCommands()
     AddUpdate(Cmd::Save, collectionOpen);
     AddCommand(Cmd::SaveAs, [this] { SaveCollectionAs(); });
     AddUpdate(Cmd::SaveAs, collectionOpen);
+    AddCommand(Cmd::ExportLines, [this] { ExportCommand(); });
+    AddUpdate(Cmd::ExportLines, collectionOpen);
     AddCommand(Cmd::NewCollection, [this] { NewCollection(); });
     AddCommand(Cmd::InsertBlank, [this] { InsertBoard(false); });
     AddUpdate(Cmd::InsertBlank, editingCollection);
@@ -232,16 +251,7 @@ void CMainWnd::SaveCollectionAs()
 {
     if (!Collection)
         return;
-    CFileDialogRequest request;
-    request.parent = this;
-    request.open = false;
-    request.filter = SaveFilter;
-    request.fileName = Title + QStringLiteral(".") + CollectionExtension;
-    // The dialog appends the extension itself, so that its overwrite question is asked about the
-    // file that will really be written.
-    request.defaultExt = CollectionExtension;
-    request.overwritePrompt = true;
-    QString path = FileDialog(request);
+    QString path = FileDialog(saveRequest(this, SaveFilter, Title, CollectionExtension));
     if (path.isEmpty())
         return;
     if (!fileName(path).contains(u'.'))
@@ -252,6 +262,18 @@ void CMainWnd::SaveCollectionAs()
     PathName = QFileInfo(path).absoluteFilePath();
     UpdateTitle();
     ChangeLevel = Unchanged;
+}
+
+// The boards' givens as lines for other puzzle programs; the collection itself stays as it is.
+void CMainWnd::ExportCommand()
+{
+    if (!Collection)
+        return;
+    const QString path = FileDialog(saveRequest(this, ExportFilter, Title, ExportExtension));
+    if (path.isEmpty())
+        return;
+    if (WriteBoardLineFile(*Collection, filePath(path)) != FileResult::Ok)
+        ShowMessage(message(FileResult::CannotWrite), MsgIcon::Exclamation);
 }
 
 bool CMainWnd::HasUnsavedChanges() const

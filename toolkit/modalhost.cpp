@@ -77,6 +77,11 @@ int CModalHost::ShowMessageBox(const CMessageBoxRequest &request)
     return answerOf(box.exec());
 }
 
+int CModalHost::RunQtDialog(QDialog &dialog)
+{
+    return dialog.exec();
+}
+
 QString CModalHost::ShowFileDialog(const CFileDialogRequest &request)
 {
     QFileDialog dialog(request.parent);

@@ -9,6 +9,7 @@
 #include <optional>
 
 class CDialog;
+class QDialog;
 class QMenu;
 class QUrl;
 class QWidget;
@@ -77,6 +78,8 @@ public:
     virtual QString ShowFileDialog(const CFileDialogRequest &request); // empty when cancelled
     virtual std::optional<COLORREF> ShowColorDialog(const CColorDialogRequest &request);
     virtual int TrackPopup(QMenu &menu, QPoint screenPos); // the command chosen, 0 for none
+    // Qt's own dialogs (print, print preview): QDialog::Accepted or QDialog::Rejected.
+    virtual int RunQtDialog(QDialog &dialog);
     virtual void OpenUrl(const QUrl &url);
 
     static CModalHost &Current();

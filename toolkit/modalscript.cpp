@@ -2,6 +2,7 @@
 
 #include "toolkit/dialog.h"
 
+#include <QDialog>
 #include <QMenu>
 
 #include <utility>
@@ -72,7 +73,7 @@ void CModalScript::AnswerPopup(int id)
 bool CModalScript::AllAnswered() const
 {
     return m_messageBoxAnswers.empty() && m_dialogAnswers.empty() && m_fileAnswers.empty() &&
-           m_colorAnswers.empty() && m_popupAnswers.empty();
+           m_colorAnswers.empty() && m_popupAnswers.empty() && m_qtDialogAnswers.empty();
 }
 
 int CModalScript::ScriptDialog(CDialog &dialog, const std::function<int(CDialog &)> &script)
@@ -125,6 +126,20 @@ QString CModalScript::ShowFileDialog(const CFileDialogRequest &request)
         return m_previous ? m_previous->ShowFileDialog(request)
                           : CModalHost::ShowFileDialog(request);
     return path;
+}
+
+void CModalScript::AnswerQtDialog(std::function<int(QDialog &)> script)
+{
+    m_qtDialogAnswers.push_back(std::move(script));
+}
+
+int CModalScript::RunQtDialog(QDialog &dialog)
+{
+    m_qtDialogs.push_back(QString::fromLatin1(dialog.metaObject()->className()));
+    std::function<int(QDialog &)> script;
+    if (!takeFront(m_qtDialogAnswers, script))
+        return m_previous ? m_previous->RunQtDialog(dialog) : CModalHost::RunQtDialog(dialog);
+    return script(dialog);
 }
 
 std::optional<COLORREF> CModalScript::ShowColorDialog(const CColorDialogRequest &request)

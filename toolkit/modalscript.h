@@ -34,13 +34,16 @@ public:
     // The menu has its enabling applied when the script sees it; returns the command, 0 for none.
     void AnswerPopup(std::function<int(QMenu &)> script);
     void AnswerPopup(int id);
+    // Qt's own dialogs: the script works the dialog and returns QDialog::Accepted or Rejected.
+    void AnswerQtDialog(std::function<int(QDialog &)> script);
 
     const std::vector<CMessageBoxRequest> &MessageBoxes() const { return m_messageBoxes; }
     const std::vector<QString> &Dialogs() const { return m_dialogs; } // class names
     const std::vector<CFileDialogRequest> &FileDialogs() const { return m_fileDialogs; }
     const std::vector<CColorDialogRequest> &ColorDialogs() const { return m_colorDialogs; }
     const std::vector<std::vector<MenuItemState>> &Popups() const { return m_popups; }
-    const std::vector<QUrl> &OpenedUrls() const { return m_urls; } // recorded, never opened
+    const std::vector<QUrl> &OpenedUrls() const { return m_urls; }        // recorded, never opened
+    const std::vector<QString> &QtDialogs() const { return m_qtDialogs; } // class names
 
     // True when every answer given has been used.
     bool AllAnswered() const;
@@ -51,6 +54,7 @@ public:
     std::optional<COLORREF> ShowColorDialog(const CColorDialogRequest &request) override;
     int TrackPopup(QMenu &menu, QPoint screenPos) override;
     void OpenUrl(const QUrl &url) override;
+    int RunQtDialog(QDialog &dialog) override;
 
     // Runs a dialog the way a user would, with `script` in the user's place; for hosts.
     static int ScriptDialog(CDialog &dialog, const std::function<int(CDialog &)> &script);
@@ -68,4 +72,6 @@ private:
     std::vector<CColorDialogRequest> m_colorDialogs;
     std::vector<std::vector<MenuItemState>> m_popups;
     std::vector<QUrl> m_urls;
+    std::deque<std::function<int(QDialog &)>> m_qtDialogAnswers;
+    std::vector<QString> m_qtDialogs;
 };

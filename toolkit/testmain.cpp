@@ -7,6 +7,7 @@
 #include "toolkit/modalhost.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -46,6 +47,11 @@ public:
     {
         ADD_FAILURE() << "unscripted colour dialog";
         return std::nullopt;
+    }
+    int RunQtDialog(QDialog &dialog) override
+    {
+        ADD_FAILURE() << "unscripted dialog " << dialog.metaObject()->className();
+        return QDialog::Rejected;
     }
     int TrackPopup(QMenu &, QPoint) override
     {

@@ -63,6 +63,16 @@ CollectionRead OpenCollection(const std::string &path, BoardSaveMode mode)
     return {nullptr, FileResult::Unsupported};
 }
 
+CollectionRead OpenBoardsToWrite(const std::string &path, BoardSaveMode mode)
+{
+    CollectionRead read = OpenCollection(path, mode);
+    if (read.Result == FileResult::Ok && read.Arc->GetCount() == 0 &&
+        FileKindOf(path) == FileKind::Text) {
+        return {nullptr, FileResult::NoBoards};
+    }
+    return read;
+}
+
 int ReportFailure(FileResult result)
 {
     std::cerr << FileResultMessage(result) << '\n';

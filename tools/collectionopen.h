@@ -18,6 +18,9 @@ struct CollectionArgs
 CollectionArgs ParseCollectionArgs(std::span<const std::string> args, std::size_t pathCount);
 
 CollectionRead OpenCollection(const std::string &path, BoardSaveMode mode);
+// The same for commands that write the boards out: a text file without boards fails as it does
+// in the game, since there is nothing to write.
+CollectionRead OpenBoardsToWrite(const std::string &path, BoardSaveMode mode);
 
 // Prints the result's message on standard error and returns the exit status for it.
 int ReportFailure(FileResult result);

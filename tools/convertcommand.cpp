@@ -5,13 +5,9 @@
 int RunConvertCommand(std::span<const std::string> args, std::ostream &)
 {
     const CollectionArgs parsed = ParseCollectionArgs(args, 2);
-    const CollectionRead read = OpenCollection(parsed.paths[0], parsed.mode);
+    const CollectionRead read = OpenBoardsToWrite(parsed.paths[0], parsed.mode);
     if (read.Result != FileResult::Ok) {
         return ReportFailure(read.Result);
-    }
-    // As when the game opens it, a text file without boards has nothing to convert.
-    if (read.Arc->GetCount() == 0 && FileKindOf(parsed.paths[0]) == FileKind::Text) {
-        return ReportFailure(FileResult::NoBoards);
     }
     const FileResult written = WriteCollectionFile(*read.Arc, parsed.paths[1], parsed.mode);
     if (written != FileResult::Ok) {

@@ -3,6 +3,7 @@
 #include "tools/checkpasswordcommand.h"
 #include "tools/convertcommand.h"
 #include "tools/dumpcommand.h"
+#include "tools/exportcommand.h"
 #include "tools/generatecommand.h"
 #include "tools/hintcommand.h"
 #include "tools/pdfcommand.h"
@@ -35,6 +36,7 @@ constexpr std::array Commands{
     CommandEntry{"check-password", RunCheckPasswordCommand},
     CommandEntry{"check", RunCheckCommand},
     CommandEntry{"generate", RunGenerateCommand},
+    CommandEntry{"export", RunExportCommand},
     CommandEntry{"hint", RunHintCommand},
     CommandEntry{"pdf", RunPdfCommand},
 };
@@ -55,6 +57,8 @@ constexpr std::string_view Usage =
     "  check FILE             (solutions 0, 1 or 2 = two or more, level 0..3 and grade 0..7\n"
     "                          per board)\n"
     "  generate --level 1|2|3 --count N [--seed S] OUT\n"
+    "  export FILE OUT        (the givens of every board as 81-character lines; OUT - for\n"
+    "                          standard output)\n"
     "  hint --cells CELLS [--const FLAGS]   (wrong entries and the easiest next step)\n"
     "  pdf FILE OUT.pdf [--per-page 1|2|4|6] [--answers] [--range A-B] [--entries] [--info]\n"
     "      [--paper a4|letter]  (answers of a protected collection: password on standard input)\n";

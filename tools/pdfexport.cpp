@@ -8,8 +8,6 @@
 #include "tools/toolcommand.h"
 
 #include <QFileInfo>
-#include <QPdfWriter>
-#include <QSaveFile>
 
 #include <iostream>
 
@@ -107,23 +105,7 @@ int RunPdfExport(const PdfExportArgs &args)
         std::cerr << "kelro-tool pdf: no boards to print\n";
         return ExitFailure;
     }
-    QSaveFile file(QString::fromLocal8Bit(args.Output.c_str()));
-    if (!file.open(QIODevice::WriteOnly)) {
-        std::cerr << "kelro-tool pdf: cannot write " << args.Output << '\n';
-        return ExitFailure;
-    }
-    {
-        QPdfWriter writer(&file);
-        writer.setPageLayout(PrintPageLayout(args.Options.Paper));
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("ケルロ"));
-        if (!document.Print(writer)) {
-            file.cancelWriting();
-            std::cerr << "kelro-tool pdf: cannot write " << args.Output << '\n';
-            return ExitFailure;
-        }
-    }
-    if (!file.commit()) {
+    if (!WritePdfFile(document, QString::fromLocal8Bit(args.Output.c_str()), title)) {
         std::cerr << "kelro-tool pdf: cannot write " << args.Output << '\n';
         return ExitFailure;
     }

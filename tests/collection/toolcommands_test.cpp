@@ -154,6 +154,7 @@ TEST_P(ToolCommandFailures, PrintOnlyTheMessage)
     }
     for (const std::vector<std::string> &args : {std::vector<std::string>{"dump", path},
                                                  {"convert", path, (folder / "out.kelro").string()},
+                                                 {"export", path, (folder / "out.txt").string()},
                                                  {"check-password", path}}) {
         const ToolRun run = runTool(args);
         EXPECT_EQ(run.status, 1) << args[0];
@@ -161,6 +162,7 @@ TEST_P(ToolCommandFailures, PrintOnlyTheMessage)
         EXPECT_EQ(run.err, std::string(c.message) + "\n") << args[0];
     }
     EXPECT_FALSE(fs::exists(folder / "out.kelro"));
+    EXPECT_FALSE(fs::exists(folder / "out.txt"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -231,6 +233,43 @@ TEST_F(ToolCommands, ConvertOfATextFileWithoutBoardsWritesNothing)
     EXPECT_FALSE(fs::exists(folder / "out.kelro"));
 }
 
+TEST_F(ToolCommands, ExportWritesTheGivensOfEveryBoardAsLines)
+{
+    const std::string in = collection("in.kelro", *sampleArc());
+    const std::string expected = std::string(81, '.') + "\n" + "5" + std::string(80, '.') + " " +
+                                 sampleArc()->GetLast()->GetInfo()->Comment + "\n";
+    const std::string out = (folder / "out.txt").string();
+    const ToolRun run = runTool({"export", in, out});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    std::ifstream written(out, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), expected);
+
+    const ToolRun standardOutput = runTool({"export", in, "-"});
+    ASSERT_EQ(standardOutput.status, 0) << standardOutput.err;
+    EXPECT_EQ(standardOutput.out, expected);
+}
+
+TEST_F(ToolCommands, ExportedLinesOpenAsTheSameBoards)
+{
+    const std::string in = collection("in.kelro", *sampleArc());
+    const std::string out = (folder / "lines.txt").string();
+    ASSERT_EQ(runTool({"export", in, out}).status, 0);
+    const CollectionRead read = ReadTextFile(out);
+    ASSERT_EQ(read.Result, FileResult::Ok);
+    ASSERT_EQ(read.Arc->GetCount(), 2);
+    EXPECT_EQ(nameOf(read.Arc->GetLast()), sampleArc()->GetLast()->GetInfo()->Comment);
+    EXPECT_EQ(digitsOf(*read.Arc->GetLast()->GetMap()), "5" + std::string(80, '0'));
+}
+
+TEST_F(ToolCommands, ExportOfATextFileWithoutBoardsWritesNothing)
+{
+    const ToolRun run = runTool({"export", file("e.txt", "*info only\n"), "-"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "ファイルに問題のデータがありません。\n");
+}
+
 struct PasswordCase
 {
     const char *input;
@@ -272,6 +311,8 @@ TEST_F(ToolCommands, BadArgumentsAreUsageErrors)
                                                  {"dump", "--save-mode"},
                                                  {"dump", "--mode", "1", path},
                                                  {"convert", path},
+                                                 {"export", path},
+                                                 {"export", "--level", "1", path, path},
                                                  {"check-password"}}) {
         const ToolRun run = runTool(args);
         EXPECT_EQ(run.status, 2) << args.back();

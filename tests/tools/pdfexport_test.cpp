@@ -6,6 +6,7 @@
 #include "collection/kelroinfo.h"
 #include "model/cp932.h"
 #include "tests/tools/toolrunner.h"
+#include "toolkit/fonts.h"
 
 #include <QImage>
 #include <QPageLayout>
@@ -306,7 +307,8 @@ TEST(BoardPrint, NotesArePrintedSmallWithTheEntries)
         image.fill(Qt::white);
         {
             QPainter painter(&image);
-            PrintBoard(painter, QRectF(0, 0, 900, 900), PrintedCellsOf(board, entries));
+            PrintBoard(painter, QRectF(0, 0, 900, 900), PrintedCellsOf(board, entries),
+                       ResolveFontFace(QStringLiteral("ＭＳ ゴシック")));
         }
         const auto inkIn = [&](int ninth) {
             const int left = 400 + (ninth % 3) * 33 + 6;

@@ -1,0 +1,168 @@
+// What the editor's status pane costs per keystroke, and what 唯一解にする costs per use.
+
+#include "collection/collectionfile.h"
+#include "model/boardline.h"
+#include "model/exactsolver.h"
+#include "model/givensuggestion.h"
+#include "model/grading.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::array<std::string_view, 3> ShippedFiles{"shokyu.kelro", "chukyu.kelro",
+                                                       "jokyu.kelro"};
+
+std::vector<CKelroMap> shippedBoards(std::string_view file)
+{
+    std::vector<CKelroMap> boards;
+    const CollectionRead read = ReadCollectionFile(
+        std::string(KELRO_SAMPLES_DIR) + "/" + std::string(file), BoardSaveMode::SaveAll);
+    if (read.Result == FileResult::Ok) {
+        for (const CKelro *entry = read.Arc->GetFirst(); entry; entry = entry->GetNext())
+            boards.push_back(*entry->GetMap());
+    }
+    return boards;
+}
+
+// Every board of a collection as its author types it: the givens one by one in reading order,
+// each keystroke leaving the board the pane is computed for.
+std::vector<CKelroMap> typedBoards(const std::vector<CKelroMap> &boards)
+{
+    std::vector<CKelroMap> typed;
+    for (const CKelroMap &board : boards) {
+        CKelroMap partial;
+        for (int cell = 0; cell < CellCount; ++cell) {
+            if (!board.IsConst(cell) || board.GetNumber(cell) == 0)
+                continue;
+            partial.SetNumber(cell, board.GetNumber(cell));
+            partial.SetConst(cell, 1);
+            typed.push_back(partial);
+        }
+    }
+    return typed;
+}
+
+// Each board with one wrong given that breaks no rule at once: no solution, which the exact
+// solver can only tell by searching to the end.
+std::vector<CKelroMap> wrongGivenBoards(const std::vector<CKelroMap> &boards)
+{
+    std::vector<CKelroMap> wrong;
+    for (const CKelroMap &board : boards) {
+        CExactSolver solver;
+        solver.Load(board);
+        if (solver.CountSolutions(2) != 1)
+            continue;
+        for (int cell = 0; cell < CellCount; ++cell) {
+            const std::int32_t others =
+                board.GetCandidates(cell) & ~(1 << (solver.Solution()[cell] - 1));
+            if (board.GetNumber(cell) != 0 || others == 0)
+                continue;
+            CKelroMap changed(board);
+            changed.SetNumber(cell, std::countr_zero(std::uint32_t(others)) + 1);
+            changed.SetConst(cell, 1);
+            wrong.push_back(changed);
+            break;
+        }
+    }
+    return wrong;
+}
+
+// What the pane does per keystroke: the givens as a line to see whether they changed, then the
+// grade. The slowest keystroke is reported beside the mean.
+void runStatus(benchmark::State &state, const std::vector<CKelroMap> &boards)
+{
+    if (boards.empty()) {
+        state.SkipWithError("the shipped collection cannot be read");
+        return;
+    }
+    double slowest = 0;
+    for (auto _ : state) {
+        for (const CKelroMap &board : boards) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(FormatBoardLine(board));
+            benchmark::DoNotOptimize(GradePuzzle(board));
+            const std::chrono::duration<double, std::micro> spent =
+                std::chrono::steady_clock::now() - start;
+            slowest = std::max(slowest, spent.count());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(boards.size()));
+    state.counters["slowest_us"] = slowest;
+}
+
+void BM_StatusWhileTyping(benchmark::State &state)
+{
+    const std::string_view file = ShippedFiles[state.range(0)];
+    const std::vector<CKelroMap> boards = typedBoards(shippedBoards(file));
+    state.SetLabel(std::string(file) + ", per keystroke");
+    runStatus(state, boards);
+}
+BENCHMARK(BM_StatusWhileTyping)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_StatusOfFinishedBoards(benchmark::State &state)
+{
+    const std::string_view file = ShippedFiles[state.range(0)];
+    state.SetLabel(std::string(file) + ", per board");
+    runStatus(state, shippedBoards(file));
+}
+BENCHMARK(BM_StatusOfFinishedBoards)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_StatusOfAWrongGiven(benchmark::State &state)
+{
+    const std::string_view file = ShippedFiles[state.range(0)];
+    state.SetLabel(std::string(file) + " with one wrong given, per board");
+    runStatus(state, wrongGivenBoards(shippedBoards(file)));
+}
+BENCHMARK(BM_StatusOfAWrongGiven)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// 唯一解にする on boards an author is still writing: the shipped boards with their last 4, 8 or
+// 30 givens not typed yet (a few, many, or too many solutions to count), and the empty board.
+void BM_SuggestGiven(benchmark::State &state)
+{
+    const int missing = static_cast<int>(state.range(0));
+    std::vector<CKelroMap> boards;
+    if (missing == CellCount) {
+        boards.emplace_back();
+    } else {
+        for (const std::string_view file : ShippedFiles) {
+            for (CKelroMap board : shippedBoards(file)) {
+                for (int cell = CellCount - 1, left = missing; cell >= 0 && left > 0; --cell) {
+                    if (board.IsConst(cell) && board.GetNumber(cell) != 0) {
+                        board.SetNumber(cell, 0);
+                        board.SetConst(cell, 0);
+                        --left;
+                    }
+                }
+                boards.push_back(board);
+            }
+        }
+    }
+    double slowest = 0;
+    for (auto _ : state) {
+        for (const CKelroMap &board : boards) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(SuggestGiven(board));
+            const std::chrono::duration<double, std::milli> spent =
+                std::chrono::steady_clock::now() - start;
+            slowest = std::max(slowest, spent.count());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(boards.size()));
+    state.counters["slowest_ms"] = slowest;
+    state.SetLabel(missing == CellCount ? "empty board"
+                                        : std::to_string(missing) + " givens missing, per board");
+}
+BENCHMARK(BM_SuggestGiven)->Arg(4)->Arg(8)->Arg(30)->Arg(CellCount)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

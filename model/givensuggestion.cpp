@@ -1,0 +1,166 @@
+#include "model/givensuggestion.h"
+
+#include "model/candidategrid.h"
+#include "model/kelromap.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace {
+
+// Enough to settle the boards an author finishes by hand, small enough to stay quick.
+constexpr int ExactSolutionLimit = 4096;
+constexpr long NodeLimit = 400000;
+// Solutions drawn when there are too many to count, each from a search in its own order.
+constexpr int SampleCount = 256;
+constexpr long SampleNodeLimit = 2000;
+
+using Digits = CCandidateGrid::Digits;
+
+// How often each digit stands in each cell among the solutions found.
+class CSolutionTally
+{
+public:
+    // Every solution up to the limit, in search order; false when the search was cut short.
+    bool CountAll(const CCandidateGrid &start)
+    {
+        RandomOrder = false;
+        Limit = ExactSolutionLimit;
+        Budget = NodeLimit;
+        Search(start);
+        return Found < Limit && Budget > 0;
+    }
+
+    // One solution per draw, each found with the candidates tried in a different order.
+    void Sample(const CCandidateGrid &start)
+    {
+        Reset();
+        RandomOrder = true;
+        for (int draw = 0; draw < SampleCount; ++draw) {
+            Limit = Found + 1;
+            Budget = SampleNodeLimit;
+            Search(start);
+        }
+    }
+
+    int Solutions() const { return Found; }
+    int CountOf(int cell, int digit) const { return Count[cell][digit - 1]; }
+
+private:
+    void Reset()
+    {
+        Count = {};
+        Found = 0;
+    }
+
+    void Tally(const Digits &solution)
+    {
+        for (int cell = 0; cell < CellCount; ++cell)
+            ++Count[cell][solution[cell] - 1];
+        ++Found;
+    }
+
+    void Search(const CCandidateGrid &grid)
+    {
+        if (--Budget < 0)
+            return;
+        if (grid.EmptyCount() == 0) {
+            Tally(grid.Values());
+            return;
+        }
+        const int cell = grid.FewestCandidatesCell();
+        std::uint16_t candidates = grid.GetCandidates(cell);
+        while (candidates != 0 && Found < Limit && Budget > 0) {
+            const int digit = NextDigit(candidates);
+            candidates &= static_cast<std::uint16_t>(~(1u << (digit - 1)));
+            CCandidateGrid next = grid;
+            if (next.Place(cell, digit))
+                Search(next);
+        }
+    }
+
+    // In search order while counting all; a random one of the candidates while sampling.
+    int NextDigit(std::uint16_t candidates)
+    {
+        if (!RandomOrder)
+            return std::countr_zero(candidates) + 1;
+        int skip = static_cast<int>(NextRandom() % std::uint64_t(std::popcount(candidates)));
+        while (skip-- > 0)
+            candidates &= candidates - 1;
+        return std::countr_zero(candidates) + 1;
+    }
+
+    // A fixed sequence, so that the same board always gets the same suggestion.
+    std::uint64_t NextRandom()
+    {
+        State += 0x9E3779B97F4A7C15ull;
+        std::uint64_t z = State;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+
+    std::array<std::array<int, 9>, CellCount> Count{};
+    int Found = 0;
+    int Limit = 0;
+    long Budget = 0;
+    bool RandomOrder = false;
+    std::uint64_t State = 0;
+};
+
+Digits puzzleOf(const CKelroMap &board)
+{
+    Digits digits{};
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (board.IsConst(cell))
+            digits[cell] = static_cast<std::int8_t>(board.GetNumber(cell));
+    }
+    return digits;
+}
+
+// The digit of a cell that the fewest solutions share but some do: fixing it removes the most.
+// Among equals, the cell whose solutions disagree most, so that the pick splits them best.
+std::optional<GivenSuggestion> bestGiven(const Digits &puzzle, const CSolutionTally &tally)
+{
+    std::optional<GivenSuggestion> best;
+    int bestSpread = 0;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (puzzle[cell] != 0)
+            continue;
+        int spread = 0;
+        for (int digit = 1; digit <= 9; ++digit)
+            spread += tally.CountOf(cell, digit) > 0 ? 1 : 0;
+        for (int digit = 1; digit <= 9; ++digit) {
+            const int left = tally.CountOf(cell, digit);
+            if (left == 0 || left == tally.Solutions())
+                continue;
+            if (!best || left < best->SolutionsLeft ||
+                (left == best->SolutionsLeft && spread > bestSpread)) {
+                best = GivenSuggestion{cell, digit, left, false};
+                bestSpread = spread;
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+std::optional<GivenSuggestion> SuggestGiven(const CKelroMap &board)
+{
+    const Digits puzzle = puzzleOf(board);
+    CCandidateGrid start;
+    if (!start.Load(puzzle) || !start.Propagate())
+        return std::nullopt;
+    CSolutionTally tally;
+    const bool exact = tally.CountAll(start);
+    if (exact && tally.Solutions() < 2)
+        return std::nullopt;
+    if (!exact)
+        tally.Sample(start);
+    std::optional<GivenSuggestion> best = bestGiven(puzzle, tally);
+    if (best)
+        best->Exact = exact;
+    return best;
+}
