@@ -1,4 +1,5 @@
-// What the editor's status pane costs per keystroke, and what 唯一解にする costs per use.
+// What the editor's status pane costs per keystroke, what its worker spends on the level and
+// grade, and what 唯一解にする costs per use.
 
 #include "collection/collectionfile.h"
 #include "model/boardline.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <bit>
 #include <chrono>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,27 +78,44 @@ std::vector<CKelroMap> wrongGivenBoards(const std::vector<CKelroMap> &boards)
     return wrong;
 }
 
-// What the pane does per keystroke: the givens as a line to see whether they changed, then the
-// grade. The slowest keystroke is reported beside the mean.
-void runStatus(benchmark::State &state, const std::vector<CKelroMap> &boards)
+// What the pane does on the window's thread per keystroke: the givens as a line to see whether
+// they changed, then their solutions counted up to two. The slowest board is reported beside the
+// mean.
+void countSolutions(const CKelroMap &board)
+{
+    benchmark::DoNotOptimize(FormatBoardLine(board));
+    CKelroMap puzzle(board);
+    puzzle.ClearAnswers();
+    benchmark::DoNotOptimize(CExactSolver::CountSolutions(puzzle, 2));
+}
+
+// What the worker does for a board with one solution: its level and its grade.
+void gradeBoard(const CKelroMap &board)
+{
+    benchmark::DoNotOptimize(LevelOfUniqueBoard(board));
+    benchmark::DoNotOptimize(GradeByTechniques(board));
+}
+
+template<class Work>
+void runStatus(benchmark::State &state, const std::vector<CKelroMap> &boards, Work work)
 {
     if (boards.empty()) {
         state.SkipWithError("the shipped collection cannot be read");
         return;
     }
-    double slowest = 0;
+    // Each board's fastest run, so that a moment the shared machine gave to others does not count.
+    std::vector<double> fastest(boards.size(), std::numeric_limits<double>::max());
     for (auto _ : state) {
-        for (const CKelroMap &board : boards) {
+        for (std::size_t i = 0; i < boards.size(); ++i) {
             const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(FormatBoardLine(board));
-            benchmark::DoNotOptimize(GradePuzzle(board));
+            work(boards[i]);
             const std::chrono::duration<double, std::micro> spent =
                 std::chrono::steady_clock::now() - start;
-            slowest = std::max(slowest, spent.count());
+            fastest[i] = std::min(fastest[i], spent.count());
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(boards.size()));
-    state.counters["slowest_us"] = slowest;
+    state.counters["slowest_board_us"] = *std::max_element(fastest.begin(), fastest.end());
 }
 
 void BM_StatusWhileTyping(benchmark::State &state)
@@ -104,23 +123,23 @@ void BM_StatusWhileTyping(benchmark::State &state)
     const std::string_view file = ShippedFiles[state.range(0)];
     const std::vector<CKelroMap> boards = typedBoards(shippedBoards(file));
     state.SetLabel(std::string(file) + ", per keystroke");
-    runStatus(state, boards);
+    runStatus(state, boards, countSolutions);
 }
 BENCHMARK(BM_StatusWhileTyping)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-void BM_StatusOfFinishedBoards(benchmark::State &state)
+void BM_GradesOffTheWindow(benchmark::State &state)
 {
     const std::string_view file = ShippedFiles[state.range(0)];
     state.SetLabel(std::string(file) + ", per board");
-    runStatus(state, shippedBoards(file));
+    runStatus(state, shippedBoards(file), gradeBoard);
 }
-BENCHMARK(BM_StatusOfFinishedBoards)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GradesOffTheWindow)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_StatusOfAWrongGiven(benchmark::State &state)
 {
     const std::string_view file = ShippedFiles[state.range(0)];
     state.SetLabel(std::string(file) + " with one wrong given, per board");
-    runStatus(state, wrongGivenBoards(shippedBoards(file)));
+    runStatus(state, wrongGivenBoards(shippedBoards(file)), countSolutions);
 }
 BENCHMARK(BM_StatusOfAWrongGiven)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
@@ -146,18 +165,8 @@ void BM_SuggestGiven(benchmark::State &state)
             }
         }
     }
-    double slowest = 0;
-    for (auto _ : state) {
-        for (const CKelroMap &board : boards) {
-            const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(SuggestGiven(board));
-            const std::chrono::duration<double, std::milli> spent =
-                std::chrono::steady_clock::now() - start;
-            slowest = std::max(slowest, spent.count());
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(boards.size()));
-    state.counters["slowest_ms"] = slowest;
+    runStatus(state, boards,
+              [](const CKelroMap &board) { benchmark::DoNotOptimize(SuggestGiven(board)); });
     state.SetLabel(missing == CellCount ? "empty board"
                                         : std::to_string(missing) + " givens missing, per board");
 }

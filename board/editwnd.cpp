@@ -1,6 +1,7 @@
 #include "board/editwnd.h"
 
 #include "model/boardline.h"
+#include "model/exactsolver.h"
 #include "model/givensuggestion.h"
 #include "model/kelromap.h"
 #include "model/undorecords.h"
@@ -103,20 +104,22 @@ void CEditWnd::AddCommands()
     AddUpdate(Cmd::PasteBoard, boardShown);
     AddCommand(Cmd::MakeUnique, [this] { MakeUnique(); });
     AddUpdate(Cmd::MakeUnique, [this](CCmdUI &state) {
-        state.Enable(Map != nullptr && GetGrade().Solutions >= SeveralSolutions);
+        state.Enable(Map != nullptr && GetSolutionCount() >= SeveralSolutions);
     });
 }
 
-const PuzzleGrade &CEditWnd::GetGrade()
+int CEditWnd::GetSolutionCount()
 {
     if (!Map)
-        return Grade;
+        return 0;
     std::string givens = FormatBoardLine(*Map);
-    if (givens != GradedGivens) {
-        Grade = GradePuzzle(*Map);
-        GradedGivens = std::move(givens);
+    if (givens != CountedGivens) {
+        CKelroMap puzzle(*Map);
+        puzzle.ClearAnswers();
+        Solutions = CExactSolver::CountSolutions(puzzle, SeveralSolutions);
+        CountedGivens = std::move(givens);
     }
-    return Grade;
+    return Solutions;
 }
 
 void CEditWnd::Solve()
@@ -386,7 +389,7 @@ void CEditWnd::PasteBoard()
 
 void CEditWnd::MakeUnique()
 {
-    if (!Map || GetGrade().Solutions < SeveralSolutions)
+    if (!Map || GetSolutionCount() < SeveralSolutions)
         return;
     const std::optional<GivenSuggestion> given = SuggestGiven(*Map);
     if (!given)

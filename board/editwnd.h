@@ -1,7 +1,6 @@
 #pragma once
 
 #include "board/mapwnd.h"
-#include "model/grading.h"
 
 #include <QPoint>
 
@@ -22,9 +21,9 @@ public:
 
     bool IsGivenMode() const { return GivenMode != 0; }
 
-    // What the givens make of the board: solutions and level, computed again only after the
-    // givens changed. Meaningless while no board is shown.
-    const PuzzleGrade &GetGrade();
+    // Solutions of the givens: 0, 1, or 2 for several; counted again only after the givens
+    // changed. Meaningless while no board is shown.
+    int GetSolutionCount();
 
 protected:
     void OnUndone() override;
@@ -74,6 +73,6 @@ private:
     QPoint MenuPoint;
     int MenuCell = -1;
     int GivenMode = 1;
-    std::string GradedGivens; // the givens Grade was computed for, as a board line
-    PuzzleGrade Grade{};
+    std::string CountedGivens; // the givens Solutions were counted for, as a board line
+    int Solutions = 0;
 };

@@ -36,7 +36,7 @@ CPPAssist::CPPAssist(QWidget *parent)
 
 void CPPAssist::OnHelp()
 {
-    OpenHelp(QStringLiteral("settings.html"), QStringLiteral("assist"));
+    OpenHelp(QStringLiteral("settings.html"), QStringLiteral("assist"), this);
 }
 
 void CPPAssist::DoDataExchange(CDataExchange &dx)

@@ -44,5 +44,5 @@ CPPRegistFile::CPPRegistFile(QWidget *parent)
 
 void CPPRegistFile::OnHelp()
 {
-    OpenHelp(QStringLiteral("settings.html"), QStringLiteral("regist"));
+    OpenHelp(QStringLiteral("settings.html"), QStringLiteral("regist"), this);
 }

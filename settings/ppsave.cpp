@@ -42,7 +42,7 @@ CPPSave::CPPSave(QWidget *parent)
 
 void CPPSave::OnHelp()
 {
-    OpenHelp(QStringLiteral("settings.html"), QStringLiteral("save"));
+    OpenHelp(QStringLiteral("settings.html"), QStringLiteral("save"), this);
 }
 
 void CPPSave::DoDataExchange(CDataExchange &dx)

@@ -141,7 +141,7 @@ void CKelroApp::AboutBox()
 
 void CKelroApp::HelpContents()
 {
-    if (!OpenHelp(ContentsPage))
+    if (!OpenHelp(ContentsPage, {}, m_mainWnd.get()))
         MessageBox(m_mainWnd.get(), QStringLiteral("ヘルプファイルが見つかりません。"),
                    MsgIcon::Exclamation, MsgButtons::OK, QStringLiteral("ケルロ"));
 }

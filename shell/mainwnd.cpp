@@ -13,6 +13,7 @@
 #include "resources/toolbarresources.h"
 #include "settings/passworddlg.h"
 #include "settings/settings.h"
+#include "shell/puzzleverdict.h"
 #include "toolkit/helpviewer.h"
 #include "toolkit/menus.h"
 #include "toolkit/statusbar.h"
@@ -87,6 +88,7 @@ std::int64_t systemClock()
 CMainWnd::CMainWnd()
     : Strings(StringResources())
     , m_clock(systemClock)
+    , Verdict(std::make_unique<CPuzzleVerdict>())
 {
     SetStringTable(Strings);
     LoadAccelTable(AccelResource(Res::Accelerators));
@@ -100,6 +102,7 @@ CMainWnd::CMainWnd()
         resize(DefaultWindowSize.boundedTo(QGuiApplication::primaryScreen()->availableSize()));
     SetMenu(MenuResource(Res::SolvingMenu));
 
+    connect(Verdict.get(), &CPuzzleVerdict::Ready, this, &CMainWnd::UpdatePuzzleStatus);
     CreateBoard<CSolvWnd>();
     CreateBars();
     EditMode = 0;
@@ -233,7 +236,7 @@ bool CMainWnd::RouteCommand(int id, CmdCall call, CCmdUI *state)
 
 void CMainWnd::OpenHelpPage(const QString &page)
 {
-    if (!OpenHelp(page))
+    if (!OpenHelp(page, {}, this))
         ShowMessage(QStringLiteral("ヘルプファイルが見つかりません。"), MsgIcon::Exclamation);
 }
 

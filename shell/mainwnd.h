@@ -16,6 +16,7 @@ class CKelro;
 class CPrintDocument;
 struct PrintJob;
 class CKelroArc;
+class CPuzzleVerdict;
 class QFontMetrics;
 class CKelroInfo;
 class CMapWnd;
@@ -204,4 +205,5 @@ private:
     QTimer AutoPauseTimer;
     CToolBar *EditBar = nullptr;
     int EditMode = 0;
+    std::unique_ptr<CPuzzleVerdict> Verdict;
 };

@@ -4,12 +4,14 @@
 
 #include "board/editwnd.h"
 #include "model/grading.h"
+#include "shell/puzzleverdict.h"
 #include "toolkit/statusbar.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -27,16 +29,25 @@ QString levelName(int level)
     }
 }
 
-QString puzzleStatusText(const PuzzleGrade &grade)
+QString solutionsText(int solutions)
 {
-    switch (grade.Solutions) {
+    switch (solutions) {
     case 0:
         return QStringLiteral("解なし");
     case 1:
-        return QStringLiteral("唯一解 ") + levelName(grade.Level);
+        return QStringLiteral("唯一解");
     default:
         return QStringLiteral("解が複数");
     }
+}
+
+// The level follows "唯一解" once it is known.
+QString puzzleStatusText(int solutions, const std::optional<CPuzzleVerdict::Grades> &grades)
+{
+    QString text = solutionsText(solutions);
+    if (solutions == 1 && grades)
+        text += QStringLiteral(" ") + levelName(grades->Level);
+    return text;
 }
 
 } // namespace
@@ -44,11 +55,12 @@ QString puzzleStatusText(const PuzzleGrade &grade)
 int CMainWnd::WidestPuzzleStatus(const QFontMetrics &metrics)
 {
     int widest = 0;
-    for (const PuzzleGrade grade : {PuzzleGrade{0, LevelNotUnique}, PuzzleGrade{2, LevelNotUnique},
-                                    PuzzleGrade{1, LevelForced}, PuzzleGrade{1, LevelAutoSolve},
-                                    PuzzleGrade{1, LevelBeyondAutoSolve}})
-        widest = std::max(widest, metrics.horizontalAdvance(puzzleStatusText(grade)));
-    return widest;
+    for (const int level : {LevelForced, LevelAutoSolve, LevelBeyondAutoSolve}) {
+        const QString text = puzzleStatusText(1, CPuzzleVerdict::Grades{level, 0});
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    }
+    return std::max({widest, metrics.horizontalAdvance(solutionsText(0)),
+                     metrics.horizontalAdvance(solutionsText(2))});
 }
 
 void CMainWnd::UpdatePuzzleStatus()
@@ -58,6 +70,13 @@ void CMainWnd::UpdatePuzzleStatus()
         return;
     auto *editor = EditMode == 1 ? qobject_cast<CEditWnd *>(Board) : nullptr;
     status->Pane(PuzzleStatusPane)->setVisible(editor != nullptr);
-    const bool shown = editor && editor->GetMap();
-    status->SetPaneText(PuzzleStatusPane, shown ? puzzleStatusText(editor->GetGrade()) : QString());
+    if (!editor || !editor->GetMap()) {
+        status->SetPaneText(PuzzleStatusPane, QString());
+        return;
+    }
+    const int solutions = editor->GetSolutionCount();
+    std::optional<CPuzzleVerdict::Grades> grades;
+    if (solutions == 1)
+        grades = Verdict->GradesOf(*editor->GetMap());
+    status->SetPaneText(PuzzleStatusPane, puzzleStatusText(solutions, grades));
 }

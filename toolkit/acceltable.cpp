@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -51,17 +53,46 @@ bool CAccelTable::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     const auto *widget = static_cast<QWidget *>(watched);
+    if (IsHelpKey(*static_cast<QKeyEvent *>(event)) && IsOwnPopup(widget)) {
+        ShowHelpFromMenu();
+        return true;
+    }
     // A menu bar walked with the keyboard keeps its keys, as inside the window system's menu loop.
     if (widget->window() != m_window || QApplication::activeModalWidget() ||
         QApplication::activePopupWidget() || qobject_cast<const QMenuBar *>(widget))
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
     int id = Translate(*key);
-    if (id == 0 && key->key() == Qt::Key_F1 && !(key->modifiers() & TestedModifiers))
+    if (id == 0 && IsHelpKey(*key))
         id = ID_HELP; // the window system's help key
     if (id == 0)
         return false;
     // Translated keys are eaten even when the command turns out to be disabled.
     m_owner.ExecuteCommand(id);
     return true;
+}
+
+bool CAccelTable::IsHelpKey(const QKeyEvent &key)
+{
+    return key.key() == Qt::Key_F1 && !(key.modifiers() & TestedModifiers);
+}
+
+// A menu of this window's menu bar or one of its context menus, submenus included.
+bool CAccelTable::IsOwnPopup(const QWidget *widget) const
+{
+    if (!qobject_cast<const QMenu *>(widget) || QApplication::activeModalWidget())
+        return false;
+    for (const QWidget *owner = widget; owner; owner = owner->parentWidget()) {
+        if (owner == m_window)
+            return true;
+    }
+    return false;
+}
+
+// The help key in an open menu asks for help as it does outside, once the menus have closed.
+void CAccelTable::ShowHelpFromMenu()
+{
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    QTimer::singleShot(0, this, [this] { m_owner.ExecuteCommand(ID_HELP); });
 }

@@ -15,7 +15,8 @@ class QWidget;
 // before the focused child sees them. Key entries are tried first (key code and modifiers), then
 // character entries (the typed character, whatever the modifiers). Inactive while a modal dialog
 // runs, a popup menu has the keyboard or the menu bar is walked with the keyboard. F1 without an
-// entry of its own is the help key: it asks for ID_HELP.
+// entry of its own is the help key: it asks for ID_HELP, also from an open menu of the window,
+// which closes first.
 class CAccelTable : public QObject
 {
     Q_OBJECT
@@ -31,6 +32,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static bool IsHelpKey(const QKeyEvent &key);
+    bool IsOwnPopup(const QWidget *widget) const;
+    void ShowHelpFromMenu();
+
     QWidget *m_window;
     CCmdTarget &m_owner;
     std::vector<AccelEntry> m_entries;

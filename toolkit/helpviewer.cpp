@@ -32,7 +32,7 @@ QStringList HelpFolders()
                 QStringLiteral("../share/%1/help").arg(QCoreApplication::applicationName())))};
 }
 
-bool OpenHelp(const QString &page, const QString &anchor)
+bool OpenHelp(const QString &page, const QString &anchor, QWidget *owner)
 {
     for (const QString &folder : HelpFolders()) {
         const QFileInfo file(QDir(folder).filePath(page));
@@ -41,7 +41,7 @@ bool OpenHelp(const QString &page, const QString &anchor)
         QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
         if (!anchor.isEmpty())
             url.setFragment(anchor);
-        CModalHost::Current().OpenUrl(url);
+        CModalHost::Current().ShowHelp(url, owner);
         return true;
     }
     return false;

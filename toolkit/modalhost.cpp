@@ -1,5 +1,7 @@
 #include "toolkit/modalhost.h"
 
+#include "toolkit/helpwindow.h"
+
 #include "toolkit/dialog.h"
 #include "toolkit/menus.h"
 
@@ -116,6 +118,11 @@ int CModalHost::TrackPopup(QMenu &menu, QPoint screenPos)
 void CModalHost::OpenUrl(const QUrl &url)
 {
     QDesktopServices::openUrl(url);
+}
+
+void CModalHost::ShowHelp(const QUrl &page, QWidget *owner)
+{
+    CHelpWindow::Show(page, owner);
 }
 
 CModalHost &CModalHost::Current()

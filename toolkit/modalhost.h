@@ -81,6 +81,8 @@ public:
     // Qt's own dialogs (print, print preview): QDialog::Accepted or QDialog::Rejected.
     virtual int RunQtDialog(QDialog &dialog);
     virtual void OpenUrl(const QUrl &url);
+    // Shows a page of the program's help in its own help window, owned by owner's window.
+    virtual void ShowHelp(const QUrl &page, QWidget *owner);
 
     static CModalHost &Current();
     // Makes `host` current (null: the default) and returns the host it replaces.

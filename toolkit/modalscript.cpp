@@ -166,3 +166,8 @@ void CModalScript::OpenUrl(const QUrl &url)
 {
     m_urls.push_back(url);
 }
+
+void CModalScript::ShowHelp(const QUrl &page, QWidget *)
+{
+    m_urls.push_back(page);
+}

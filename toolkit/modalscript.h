@@ -54,6 +54,7 @@ public:
     std::optional<COLORREF> ShowColorDialog(const CColorDialogRequest &request) override;
     int TrackPopup(QMenu &menu, QPoint screenPos) override;
     void OpenUrl(const QUrl &url) override;
+    void ShowHelp(const QUrl &page, QWidget *owner) override; // recorded with the URLs
     int RunQtDialog(QDialog &dialog) override;
 
     // Runs a dialog the way a user would, with `script` in the user's place; for hosts.

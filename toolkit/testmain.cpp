@@ -59,6 +59,7 @@ public:
         return 0;
     }
     void OpenUrl(const QUrl &) override {}
+    void ShowHelp(const QUrl &, QWidget *) override {}
 };
 
 void pointXdgFoldersAt(const QTemporaryDir &folder)

@@ -74,6 +74,14 @@ protected:
     }
 
     QString StatusPane() const { return Pane(CMainWnd::PuzzleStatusPane); }
+    // The pane once the level of a board with one solution has come from its worker.
+    QString GradedStatus()
+    {
+        const bool graded =
+            QTest::qWaitFor([this] { return StatusPane() != QStringLiteral("唯一解"); }, 10000);
+        EXPECT_TRUE(graded) << "the level never came";
+        return StatusPane();
+    }
     bool StatusPaneShown() const
     {
         return m_window->StatusBar()->Pane(CMainWnd::PuzzleStatusPane)->isVisibleTo(m_window.get());
@@ -218,19 +226,39 @@ TEST_F(BoardExchangeTest, StatusPaneFollowsEveryChangeOfTheGivens)
 
     CursorTo(3);
     Key(Solution[3]);
-    EXPECT_EQ(StatusPane(), QStringLiteral("唯一解 初級"));
+    EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 初級"));
     Key(Qt::Key_Left);
     Key(Solution[5]); // a digit that a given of the row holds
     EXPECT_EQ(StatusPane(), QStringLiteral("解なし"));
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(StatusPane(), QStringLiteral("唯一解 初級"));
+    EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 初級"));
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(StatusPane(), QStringLiteral("解が複数"));
 
     Run(Cmd::NextBoard);
-    EXPECT_EQ(StatusPane(), QStringLiteral("唯一解 初級"));
+    EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 初級"));
     Run(Cmd::ToggleEditing);
     EXPECT_FALSE(StatusPaneShown());
+}
+
+TEST_F(BoardExchangeTest, StatusPaneNamesTheLevelOfABoardWithOneSolution)
+{
+    EditBoard(PuzzleWithout(SwappableCells));
+    const std::pair<const char *, QString> boards[] = {
+        {".8.3.......6.85...3.147...6.....782.8.......3.648.....1...642.7...73.5.......8.9.",
+         QStringLiteral("唯一解 中級")},
+        {"...5..2...2...46.1....8..351....9..6..2...1..4..1....975..4....2.49...5...3..8...",
+         QStringLiteral("唯一解 上級")},
+        {"...5..2...2...46.1....8..351....9..6..2...1..4..1....975..4....2.49...5...3..8..1",
+         QStringLiteral("解なし")},
+        {"...5..2...2...46.1....8..351....9..6..2...1..4..1....975..4....2.49...5..........",
+         QStringLiteral("解が複数")},
+    };
+    for (const auto &[line, status] : boards) {
+        Clipboard().setText(QString::fromLatin1(line));
+        Key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(GradedStatus(), status) << line;
+    }
 }
 
 TEST_F(BoardExchangeTest, StatusPaneCountsGivensOnlyNotNormalDigits)
@@ -247,7 +275,7 @@ TEST_F(BoardExchangeTest, MakeUniqueAddsTheGivenThatSettlesTheBoard)
     EditBoard(PuzzleWithout(SwappableCells));
     EXPECT_TRUE(MenuItem(Cmd::MakeUnique).enabled);
     ASSERT_TRUE(Run(Cmd::MakeUnique));
-    EXPECT_EQ(StatusPane(), QStringLiteral("唯一解 初級"));
+    EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 初級"));
     EXPECT_EQ(m_window->GetBoard()->GetMap()->GetEmptyCount(), 3);
     const int cell = m_window->GetBoard()->GetCursor();
     EXPECT_TRUE(m_window->GetBoard()->IsCursorShown());

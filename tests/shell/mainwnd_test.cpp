@@ -17,8 +17,10 @@
 #include <QTest>
 #include <QUrl>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTabWidget>
 
 #include <climits>
 
@@ -335,6 +337,26 @@ TEST_F(MainWindowTest, HelpKeyOpensTopicOneHowToPlay)
     EXPECT_TRUE(m_script.OpenedUrls()[0].toLocalFile().endsWith(QStringLiteral("/play.html")));
     EXPECT_EQ(m_script.OpenedUrls()[1], m_script.OpenedUrls()[0]);
     SetHelpFolders({});
+}
+
+// The help names every page of the settings sheet as the sheet's own tab does.
+TEST_F(MainWindowTest, SettingsHelpNamesTheSheetsTabs)
+{
+    QFile page(QStringLiteral(KELRO_HELP_DIR "/settings.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(page.readAll());
+    QStringList tabs;
+    m_script.AnswerDialog([&](CDialog &dialog) {
+        const auto *widget = dialog.findChild<QTabWidget *>();
+        for (int i = 0; widget && i < widget->count(); ++i)
+            tabs << widget->tabText(i);
+        dialog.PressCancel();
+        return IDCANCEL;
+    });
+    Run(Cmd::Settings);
+    ASSERT_FALSE(tabs.isEmpty());
+    for (const QString &tab : tabs)
+        EXPECT_TRUE(help.contains(QStringLiteral("\">%1</h2>").arg(tab))) << tab.toStdString();
 }
 
 TEST_F(MainWindowTest, ExitCommandClosesTheWindowAfterTheSaveQuestion)

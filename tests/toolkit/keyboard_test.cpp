@@ -135,6 +135,21 @@ TEST(Accelerators, F1AsksForHelpWhichFallsBackToTheDefaultHelp)
     EXPECT_EQ(defaultHelp, 1);
 }
 
+TEST(Accelerators, F1InAnOpenMenuClosesItAndAsksForHelp)
+{
+    KeyFrame frame;
+    int defaultHelp = 0;
+    frame.onDefaultHelp = [&] { ++defaultHelp; };
+    frame.SetMenu(testMenu);
+    QAction *file = frame.menuBar()->actions()[0];
+    frame.menuBar()->setActiveAction(file);
+    ASSERT_TRUE(file->menu()->isVisible());
+    press(file->menu(), Qt::Key_F1, {}, "");
+    QApplication::processEvents();
+    EXPECT_FALSE(file->menu()->isVisible());
+    EXPECT_EQ(defaultHelp, 1);
+}
+
 TEST(Accelerators, KeysOfOtherWindowsAreLeftAlone)
 {
     KeyFrame frame;
