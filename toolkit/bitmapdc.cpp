@@ -14,6 +14,9 @@ namespace {
 // Stroke width of an outlined bold, as a share of the font's pixel size: about the stems that a
 // bold face adds to its regular one.
 constexpr qreal OutlineBoldShare = 0.045;
+// Qt's font engine thickens a face without a bold of its own only below this pixel size; there
+// its hinted glyphs are sharper than an outline, above it the outline takes over.
+constexpr int SyntheticBoldLimit = 64;
 
 QRect rectLTRB(int left, int top, int right, int bottom)
 {
@@ -73,7 +76,9 @@ void CBitmapDC::DrawLine(int x1, int y1, int x2, int y2, int width, COLORREF col
 void CBitmapDC::SelectFont(const QFont &font)
 {
     m_font = font;
-    m_outlineBold = font.weight() >= QFont::DemiBold && !HasRealBold(QFontInfo(font).family());
+    const QFontInfo chosen(font);
+    m_outlineBold = font.weight() >= QFont::DemiBold && chosen.pixelSize() >= SyntheticBoldLimit &&
+                    !HasRealBold(chosen.family());
     m_outlineFont = font;
     m_outlineFont.setWeight(QFont::Normal);
 }

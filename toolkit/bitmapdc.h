@@ -35,8 +35,8 @@ public:
 
     // The text in the selected font, centred horizontally, its character cell starting at the
     // top of the rectangle and painted in the background colour, clipped to the rectangle. A
-    // bold font whose face has no bold of its own is drawn as the outline of the regular glyphs
-    // stroked in proportion to their size, so that it keeps its weight at every size.
+    // large bold font whose face has no bold of its own is drawn as the outline of the regular
+    // glyphs stroked in proportion to their size, so that it keeps its weight at every size.
     void DrawTextCentered(int left, int top, int right, int bottom, const QString &text,
                           COLORREF textColor, COLORREF backColor);
 
