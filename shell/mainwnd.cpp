@@ -113,6 +113,7 @@ CMainWnd::CMainWnd()
     AddPlayCommands();
     AddPauseCommands();
     AddPrintCommands();
+    AddGenerateCommands();
 }
 
 CMainWnd::~CMainWnd()
