@@ -114,6 +114,7 @@ CMainWnd::CMainWnd()
     AddFileCommands();
     AddPlayCommands();
     AddPauseCommands();
+    AddHintCommands();
     AddPrintCommands();
     AddGenerateCommands();
 }
@@ -255,6 +256,7 @@ void CMainWnd::OnMessage(int message)
 {
     switch (message) {
     case WM_BOARD_START:
+        ClearAssistText();
         RaiseChangeLevel(Touched);
         StartClock();
         break;
@@ -282,6 +284,8 @@ void CMainWnd::OnTimer(int id)
 void CMainWnd::SelectEntry(CKelro *entry)
 {
     CurEntry = entry;
+    AssistUsed = false;
+    ClearAssistText();
     if (entry && entry->GetMap() && entry->GetInfo()) {
         CurInfo = entry->GetInfo();
         Board->SetMap(entry->GetMap());
