@@ -1,8 +1,8 @@
 #include "collection/collectionfile.h"
 #include "model/exactsolver.h"
 #include "model/grading.h"
+#include "model/puzzlebatch.h"
 #include "model/puzzlegenerator.h"
-#include "model/random.h"
 
 #include <benchmark/benchmark.h>
 
@@ -138,17 +138,19 @@ void BM_GradePuzzleShipped(benchmark::State &state)
 }
 BENCHMARK(BM_GradePuzzleShipped)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-// One new puzzle per iteration, each from its own seed. Level 3 needs thousands of attempts,
-// so its time varies from puzzle to puzzle: the median of single runs is the figure to quote.
+// One new puzzle per iteration, each from its own seed, by level and symmetry (0 point, 1 mirror,
+// 2 none). Level 3 needs thousands of attempts, so its time varies from puzzle to puzzle: the
+// median of single runs is the figure to quote, and us/attempt what one attempt costs.
 void BM_GeneratePuzzle(benchmark::State &state)
 {
     const int level = static_cast<int>(state.range(0));
     static std::uint64_t seed = 1;
     CPuzzleGenerator generator;
+    generator.SetSymmetry(static_cast<PuzzleSymmetry>(state.range(1)));
     double attempts = 0;
     double givens = 0;
     for (auto _ : state) {
-        SeedRandom(seed++);
+        generator.Seed(seed++);
         CKelroMap board;
         if (!generator.Generate(level, board)) {
             state.SkipWithError("no puzzle within the attempt budget");
@@ -159,13 +161,35 @@ void BM_GeneratePuzzle(benchmark::State &state)
     }
     state.counters["attempts"] = benchmark::Counter(attempts, benchmark::Counter::kAvgIterations);
     state.counters["givens"] = benchmark::Counter(givens, benchmark::Counter::kAvgIterations);
+    state.counters["us/attempt"] = benchmark::Counter(
+        attempts / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_GeneratePuzzle)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GeneratePuzzle)->ArgsProduct({{1, 2}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeneratePuzzle)
-    ->Arg(3)
+    ->ArgsProduct({{3}, {0, 1, 2}})
     ->Iterations(1)
     ->Repetitions(15)
     ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+// What the new-collection dialog waits for: ten boards of the top level on the threads the game
+// would use, wall-clock time.
+void BM_GenerateTenBeyondAutoSolve(benchmark::State &state)
+{
+    static std::uint64_t seed = 1000;
+    for (auto _ : state) {
+        CPuzzleBatch batch({LevelBeyondAutoSolve, 10, PuzzleSymmetry::Point, seed++},
+                           static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(batch.TakeBoards().size());
+    }
+    state.SetLabel(std::to_string(state.range(0)) + " threads");
+}
+BENCHMARK(BM_GenerateTenBeyondAutoSolve)
+    ->Arg(DefaultPuzzleThreads())
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

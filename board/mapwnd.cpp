@@ -16,6 +16,7 @@
 #include "toolkit/stringtable.h"
 
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -63,6 +64,8 @@ CMapWnd::CMapWnd(QWidget *parent)
     AddCommandRange(Cmd::CursorUp, Cmd::CursorRight, [this](int id) { MoveCursor(id); });
     AddCommand(Cmd::Undo, [this] { UndoCommand(); });
     AddUpdate(Cmd::Undo, [this](CCmdUI &state) { state.Enable(!History.IsEmpty()); });
+    AddCommand(Cmd::Redo, [this] { RedoCommand(); });
+    AddUpdate(Cmd::Redo, [this](CCmdUI &state) { state.Enable(History.CanRedo()); });
     AddCommand(Cmd::CopyBoard, [this] { CopyBoard(); });
     AddUpdate(Cmd::CopyBoard, [this](CCmdUI &state) { state.Enable(Map != nullptr); });
 
@@ -153,6 +156,8 @@ void CMapWnd::Layout()
     OriginX = std::max((ClientWidth - GridCells * CellSize) / 2, 0);
     OriginY = std::max((ClientHeight - GridCells * CellSize) / 2, 0);
     Font = CreateFont(toDevice(3 * CellSize / 4), 700, DigitFace);
+    // A third of the interior between the lines, in whole device pixels.
+    NoteFont = CreateFont((toDevice(CellSize) - toDevice(2)) / 3, 700, DigitFace);
     Bitmap.SelectFont(Font);
 }
 
@@ -252,6 +257,15 @@ CMapWnd::CellLook CMapWnd::LookOf(int cell) const
     if (given) {
         look.character = u'?';
         look.text = theSettings.ConstNumber;
+        return look;
+    }
+    look.notes = std::uint16_t(Map->GetNotes(cell));
+    if (look.notes) {
+        look.notesText = theSettings.NoteNumber;
+        if (Emphasis > 0 && (look.notes & (1 << (Emphasis - 1)))) {
+            look.notesEmphasis = Emphasis;
+            look.notesEmphasisFill = theSettings.EmphasizedNum;
+        }
     }
     return look;
 }
@@ -269,7 +283,46 @@ void CMapWnd::DrawCellLook(int column, int row, const CellLook &look)
     fillRect(interior, look.fill);
     if (look.character)
         drawCharacter(textRect, interior, QChar(look.character), look.text, look.fill);
+    else if (look.notes)
+        DrawNotes(interior, look);
     update(interior);
+}
+
+// Digit d in the d-th place of a 3 x 3 layout, the places cut from the interior in whole device
+// pixels so that the small digits stay sharp at every pixel ratio.
+void CMapWnd::DrawNotes(const QRect &interior, const CellLook &look)
+{
+    const int left = toDevice(interior.left());
+    const int top = toDevice(interior.top());
+    const int width = toDevice(interior.left() + interior.width()) - left;
+    const int height = toDevice(interior.top() + interior.height()) - top;
+    const int lineHeight = QFontMetrics(NoteFont).height();
+    Bitmap.SelectFont(NoteFont);
+    for (int digit = 1; digit <= 9; ++digit) {
+        if (!(look.notes & (1 << (digit - 1))))
+            continue;
+        const int column = (digit - 1) % 3;
+        const int row = (digit - 1) / 3;
+        const int x0 = left + column * width / 3;
+        const int x1 = left + (column + 1) * width / 3;
+        const int y0 = top + row * height / 3;
+        const int y1 = top + (row + 1) * height / 3;
+        COLORREF back = look.fill;
+        if (digit == look.notesEmphasis) {
+            back = look.notesEmphasisFill;
+            Bitmap.FillSolidRect(x0, y0, x1, y1, back);
+        }
+        const int textTop = y0 + std::max(0, (y1 - y0 - lineHeight) / 2);
+        Bitmap.DrawTextCentered(x0, textTop, x1, y1, QString(QChar(u'0' + digit)), look.notesText,
+                                back);
+    }
+    Bitmap.SelectFont(Font);
+}
+
+void CMapWnd::DrawNoteCell(int cell)
+{
+    if (Map && cell >= 0 && cell < CellCount)
+        DrawCell(BoardGeometry::columnOf(cell), BoardGeometry::rowOf(cell));
 }
 
 void CMapWnd::SetEmphasis(int digit)
@@ -328,6 +381,16 @@ void CMapWnd::UndoCommand()
     if (History.IsEmpty())
         return;
     History.UndoOne();
+    DrawFrame();
+    DrawCells(-1, -1);
+    OnUndone();
+}
+
+void CMapWnd::RedoCommand()
+{
+    if (!History.CanRedo())
+        return;
+    History.RedoOne();
     DrawFrame();
     DrawCells(-1, -1);
     OnUndone();

@@ -47,6 +47,7 @@ public:
     bool IsCursorShown() const { return CursorShown != 0; }
     int GetEmphasis() const { return Emphasis; }
     bool CanUndo() const { return !History.IsEmpty(); }
+    bool CanRedo() const { return History.CanRedo(); }
     int GetCellSize() const { return CellSize; }
     QPoint GetOrigin() const { return {OriginX, OriginY}; }
     const QFont &GetFont() const { return Font; }
@@ -65,6 +66,9 @@ protected:
     void DrawCells(int column, int row);
     void SetEmphasis(int digit);
     void UpdateEmphasis(CCmdUI &state, int digit);
+    // A change of the notes only: no other cell can look different.
+    void DrawNoteCell(int cell);
+    void RedoCommand();
 
     void ShowCursorAndRedraw();
     void HideCursorAndRedraw();
@@ -95,6 +99,7 @@ protected:
     int Emphasis = 0;
     CBitmapDC Bitmap;
     QFont Font;
+    QFont NoteFont; // the small digits of the notes, in device pixels
 
 private:
     void CreateBitmap();
@@ -105,7 +110,8 @@ private:
     void UndoCommand();
     // The givens in the 81-character form other puzzle programs read.
     void CopyBoard();
-    // After undo took a step back; the editing window reports it as a change of the puzzle.
+    // After undo or redo took a step along the history; the editing window reports it as a
+    // change of the puzzle.
     virtual void OnUndone() {}
 
     // Drawing in window pixels onto the device-pixel bitmap.
@@ -121,10 +127,15 @@ private:
         char16_t character = 0; // 0: none
         COLORREF fill = 0;
         COLORREF text = 0;
+        std::uint16_t notes = 0; // drawn only in a cell without a character
+        int notesEmphasis = 0;   // the emphasised digit, when it is among the notes
+        COLORREF notesText = 0;
+        COLORREF notesEmphasisFill = 0;
         bool drawn = false;
         bool operator==(const CellLook &) const = default;
     };
     void DrawCellLook(int column, int row, const CellLook &look);
+    void DrawNotes(const QRect &interior, const CellLook &look);
     CellLook LookOf(int cell) const;
 
     // Tells assistive technology which cells changed and where the cursor went, against what

@@ -32,14 +32,34 @@ int filledCells(const CKelroMap &map, const BoardGeometry::Unit &unit)
 CSolvWnd::CSolvWnd(QWidget *parent)
     : CMapWnd(parent)
 {
-    AddCommand(Cmd::MenuErase, [this] { PutDigit(MenuCell, 0); });
-    AddCommandRange(Cmd::MenuDigit1, Cmd::MenuDigit9,
-                    [this](int id) { PutDigit(MenuCell, id - Cmd::MenuDigit1 + 1); });
+    // The digit menu was filled for the mode it opened in; a menu command keeps to that.
+    AddCommand(Cmd::MenuErase,
+               [this] { NoteMode ? ToggleNote(MenuCell, 0) : PutDigit(MenuCell, 0); });
+    AddCommandRange(Cmd::MenuDigit1, Cmd::MenuDigit9, [this](int id) {
+        const int digit = id - Cmd::MenuDigit1 + 1;
+        NoteMode ? ToggleNote(MenuCell, digit) : PutDigit(MenuCell, digit);
+    });
     AddUpdateRange(Cmd::MenuErase, Cmd::MenuDigit9,
-                   [this](CCmdUI &state) { EnableByMenuMask(state); });
+                   [this](CCmdUI &state) { UpdateDigitMenuItem(state); });
     AddCommandRange(Cmd::KeyDigit1, Cmd::KeyDigit9,
                     [this](int id) { DigitKey(id - Cmd::KeyDigit1 + 1); });
     AddCommand(Cmd::KeyErase, [this] { DigitKey(0); });
+
+    AddCommand(Cmd::NoteMode, [this] { NoteMode = !NoteMode; });
+    AddUpdate(Cmd::NoteMode, [this](CCmdUI &state) {
+        state.Enable(Map != nullptr);
+        state.SetCheck(NoteMode);
+    });
+    AddCommandRange(Cmd::NoteDigit1, Cmd::NoteDigit9,
+                    [this](int id) { NoteKey(id - Cmd::NoteDigit1 + 1); });
+    AddUpdateRange(Cmd::NoteDigit1, Cmd::NoteDigit9,
+                   [this](CCmdUI &state) { state.Enable(Map != nullptr); });
+    AddCommand(Cmd::AutoNotes, [this] { ChangeAllNotes(true); });
+    AddUpdate(Cmd::AutoNotes,
+              [this](CCmdUI &state) { state.Enable(Map != nullptr && !Map->IsComplete()); });
+    AddCommand(Cmd::ClearNotes, [this] { ChangeAllNotes(false); });
+    AddUpdate(Cmd::ClearNotes,
+              [this](CCmdUI &state) { state.Enable(Map != nullptr && Map->HasNotes()); });
 }
 
 void CSolvWnd::Restart()
@@ -65,8 +85,12 @@ void CSolvWnd::PutDigit(int cell, int digit)
     if (!Map || cell < 0 || cell >= CellCount || Map->IsConst(cell))
         return;
     History.Push(std::make_unique<CUndoPut>(*Map, cell));
+    const bool hadNotes = Map->HasNotes();
     const int result = Map->PutNumber(cell, digit);
-    if (result == PutPlaced && digit != 0)
+    if (theSettings.ErasePeerNotes && digit != 0)
+        Map->ErasePeerNotes(cell, digit);
+    // Peers whose notes changed are redrawn with the rest; unchanged cells are skipped.
+    if (result == PutPlaced && digit != 0 && !hadNotes)
         DrawCells(BoardGeometry::columnOf(cell), BoardGeometry::rowOf(cell));
     else
         DrawCells(-1, -1);
@@ -81,16 +105,73 @@ void CSolvWnd::PutDigit(int cell, int digit)
 
 void CSolvWnd::DigitKey(int digit)
 {
-    if (CursorShown)
+    if (!CursorShown)
+        ShowCursorAndRedraw();
+    else if (NoteMode)
+        ToggleNote(Cursor, digit);
+    else
         PutDigit(Cursor, digit);
+}
+
+// Ctrl with a digit: a note at the cursor in either mode.
+void CSolvWnd::NoteKey(int digit)
+{
+    if (CursorShown)
+        ToggleNote(Cursor, digit);
     else
         ShowCursorAndRedraw();
+}
+
+// Notes go only into cells the player may fill: empty and without the given flag.
+bool CSolvWnd::CanTakeNotes(int cell) const
+{
+    return Map && cell >= 0 && cell < CellCount && Map->GetNumber(cell) == 0 && !Map->IsConst(cell);
+}
+
+// A note change is the player's work, to be saved, but no move: the clock does not start.
+void CSolvWnd::ToggleNote(int cell, int digit)
+{
+    if (!CanTakeNotes(cell) || (digit == 0 && Map->GetNotes(cell) == 0))
+        return;
+    History.Push(std::make_unique<CUndoNote>(*Map, cell));
+    if (digit == 0)
+        Map->SetNotes(cell, 0);
+    else
+        Map->ToggleNote(cell, digit);
+    DrawNoteCell(cell);
+    PostToParent(WM_BOARD_NOTE);
+}
+
+void CSolvWnd::ChangeAllNotes(bool fill)
+{
+    if (!Map)
+        return;
+    History.Push(std::make_unique<CUndoNotes>(*Map));
+    if (fill)
+        Map->FillNotesFromCandidates();
+    else
+        Map->ClearNotes();
+    DrawCells(-1, -1);
+    PostToParent(WM_BOARD_NOTE);
+}
+
+void CSolvWnd::UpdateDigitMenuItem(CCmdUI &state)
+{
+    EnableByMenuMask(state);
+    const int digit = state.ID() - Cmd::MenuDigit1 + 1;
+    if (NoteMode && digit >= 1 && digit <= 9 && MenuCell >= 0 && Map)
+        state.SetCheck((Map->GetNotes(MenuCell) & (1 << (digit - 1))) != 0);
 }
 
 std::uint32_t CSolvWnd::DigitMenuMask(int cell) const
 {
     if (Map->IsConst(cell))
         return 0;
+    if (NoteMode) {
+        if (!CanTakeNotes(cell))
+            return 0;
+        return AllDigitsMask | (Map->GetNotes(cell) ? MenuMaskErase : 0);
+    }
     const bool filled = Map->GetNumber(cell) > 0;
     if (theSettings.Flags & DisableIllegal)
         return filled ? MenuMaskErase : std::uint32_t(Map->GetCandidates(cell));

@@ -19,6 +19,9 @@ public:
     // Solves the board; a solution that completed the board cannot be undone.
     void Solve() override;
 
+    // In note mode the digit keys and the digit menu toggle notes instead of placing digits.
+    bool IsNoteMode() const { return NoteMode; }
+
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -30,6 +33,14 @@ private:
     std::uint32_t DigitMenuMask(int cell) const;
     void PlaceNinthDigit(int cell);
 
+    // Notes: a digit toggled (0 clears the cell's notes), and all cells written or cleared.
+    void ToggleNote(int cell, int digit);
+    void NoteKey(int digit);
+    void ChangeAllNotes(bool fill);
+    bool CanTakeNotes(int cell) const;
+    void UpdateDigitMenuItem(CCmdUI &state);
+
     QPoint MenuPoint;
     int MenuCell = -1;
+    bool NoteMode = false;
 };

@@ -1,29 +1,20 @@
 #include "model/puzzlegenerator.h"
 
+#include "model/boardgeometry.h"
 #include "model/grading.h"
 #include "model/kelromap.h"
 #include "model/random.h"
+#include "model/trialsolver.h"
 
 #include <array>
+#include <bit>
 #include <utility>
 
 namespace {
 
-// Cell c and its partner 80 - c under a half turn; the centre cell 40 is its own partner.
-constexpr int PairCount = 41;
 // One complete board serves several attempts, each with its own order of removal: making the
 // board costs about as much as an attempt.
 constexpr int AttemptsPerSolution = 16;
-
-std::array<int, PairCount> shuffledPairs()
-{
-    std::array<int, PairCount> pairs{};
-    for (int i = 0; i < PairCount; ++i)
-        pairs[i] = i;
-    for (int i = PairCount - 1; i > 0; --i)
-        std::swap(pairs[i], pairs[RandomDraw(i + 1)]);
-    return pairs;
-}
 
 // On a board with one solution, singles placed in any order reach the same end as FillAllForced:
 // each only adds information. The bit boards get there much faster.
@@ -50,64 +41,262 @@ void markGivens(CKelroMap &board)
         board.SetConst(cell, board.GetNumber(cell) != 0 ? 1 : 0);
 }
 
-} // namespace
-
-CPuzzleGenerator::CPuzzleGenerator(int maxAttempts)
-    : MaxAttempts(maxAttempts)
-{}
-
-bool CPuzzleGenerator::Generate(int level, CKelroMap &board)
+// Whether the grid has a solution at all.
+bool hasSolution(const CCandidateGrid &grid)
 {
-    Attempts = 0;
-    if (level < LevelForced || level > LevelBeyondAutoSolve)
-        return false;
-    while (Attempts < MaxAttempts) {
-        if (Attempts % AttemptsPerSolution == 0)
-            NewSolution();
-        ++Attempts;
-        if (HasLevel(level, RemovePairs(level), board))
+    const int cell = grid.FewestCandidatesCell();
+    if (cell < 0)
+        return true;
+    for (std::uint16_t candidates = grid.GetCandidates(cell); candidates != 0;
+         candidates &= candidates - 1) {
+        CCandidateGrid next = grid;
+        if (next.Place(cell, std::countr_zero(candidates) + 1) && hasSolution(next))
             return true;
     }
     return false;
 }
 
-void CPuzzleGenerator::NewSolution()
+// Whether the grid has a solution with another digit than this one in the empty cell.
+bool hasSolutionWithout(const CCandidateGrid &grid, int cell, int digit)
 {
-    CKelroMap complete;
-    complete.MakeComplete();
-    for (int cell = 0; cell < CellCount; ++cell)
-        Solution[cell] = static_cast<std::int8_t>(complete.GetNumber(cell));
+    if (grid.GetNumber(cell) != 0)
+        return false;
+    const unsigned others = grid.GetCandidates(cell) & ~(1u << (digit - 1));
+    for (std::uint16_t candidates = static_cast<std::uint16_t>(others); candidates != 0;
+         candidates &= candidates - 1) {
+        CCandidateGrid next = grid;
+        if (next.Place(cell, std::countr_zero(candidates) + 1) && hasSolution(next))
+            return true;
+    }
+    return false;
 }
 
-CPuzzleGenerator::Digits CPuzzleGenerator::RemovePairs(int level)
+int imageOf(PuzzleSymmetry symmetry, int cell)
 {
-    Digits puzzle = Solution;
-    for (int cell : shuffledPairs()) {
-        const int partner = 80 - cell;
-        puzzle[cell] = 0;
-        puzzle[partner] = 0;
-        if (!StaysWithin(level, puzzle)) {
-            puzzle[cell] = Solution[cell];
-            puzzle[partner] = Solution[partner];
+    switch (symmetry) {
+    case PuzzleSymmetry::Point:
+        return 80 - cell;
+    case PuzzleSymmetry::Mirror:
+        return cell - cell % 9 + 8 - cell % 9;
+    case PuzzleSymmetry::None:
+        break;
+    }
+    return cell;
+}
+
+} // namespace
+
+void CPuzzleGenerator::UnitDigits::Load(const Digits &puzzle)
+{
+    Masks.fill(0);
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (puzzle[cell] != 0)
+            Toggle(cell, puzzle[cell]);
+    }
+}
+
+void CPuzzleGenerator::UnitDigits::Toggle(int cell, int digit)
+{
+    for (int unit : BoardGeometry::UnitsOfCell[cell])
+        Masks[unit] ^= static_cast<std::uint16_t>(1u << (digit - 1));
+}
+
+unsigned CPuzzleGenerator::UnitDigits::Seen(int cell) const
+{
+    const auto [row, column, box] = BoardGeometry::UnitsOfCell[cell];
+    return Masks[row] | Masks[column] | Masks[box];
+}
+
+// Whether the givens alone force the digit into the empty cell: all other digits stand among
+// its peers, or some unit of the cell has no other place for it.
+bool CPuzzleGenerator::UnitDigits::Forces(const Digits &puzzle, int cell, int digit) const
+{
+    const unsigned bit = 1u << (digit - 1);
+    if ((Seen(cell) | bit) == 511u)
+        return true;
+    using namespace BoardGeometry;
+    for (const Unit *unit : {&Rows[rowOf(cell)], &Columns[columnOf(cell)], &boxContaining(cell)}) {
+        bool elsewhere = false;
+        for (int other : *unit)
+            elsewhere |= other != cell && puzzle[other] == 0 && !(Seen(other) & bit);
+        if (!elsewhere)
+            return true;
+    }
+    return false;
+}
+
+CPuzzleGenerator::CPuzzleGenerator(int maxAttempts)
+    : MaxAttempts(maxAttempts)
+{
+    std::uint64_t seed = 0;
+    for (int i = 0; i < 4; ++i)
+        seed = seed << 16 | static_cast<std::uint64_t>(RandomDraw(1 << 16));
+    Seed(seed);
+    SetSymmetry(PuzzleSymmetry::Point);
+}
+
+void CPuzzleGenerator::Seed(std::uint64_t seed)
+{
+    Engine.seed(seed);
+}
+
+void CPuzzleGenerator::SetSymmetry(PuzzleSymmetry symmetry)
+{
+    Orbits.clear();
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const int partner = imageOf(symmetry, cell);
+        if (partner >= cell)
+            Orbits.push_back({cell, partner});
+    }
+}
+
+bool CPuzzleGenerator::Generate(int level, CKelroMap &board)
+{
+    Attempts = 0;
+    Cancelled = false;
+    if (level < LevelForced || level > LevelBeyondAutoSolve)
+        return false;
+    while (Attempts < MaxAttempts) {
+        if (CancelRequested()) {
+            Cancelled = true;
+            return false;
         }
+        ++Attempts;
+        if (HasLevel(level, NextPuzzle(level), board))
+            return true;
+    }
+    return false;
+}
+
+int CPuzzleGenerator::Draw(int n)
+{
+    return static_cast<int>(Engine() % static_cast<std::uint64_t>(n));
+}
+
+bool CPuzzleGenerator::CancelRequested() const
+{
+    return Cancel != nullptr && Cancel->load(std::memory_order_relaxed);
+}
+
+void CPuzzleGenerator::NewSolution()
+{
+    CCandidateGrid grid;
+    grid.Load(Digits{});
+    FillRandomly(grid);
+    Solution = grid.Values();
+}
+
+// A search that tries the candidates of each cell in random order; the first complete board it
+// reaches is the solution. Backtracking is rare on an empty start.
+bool CPuzzleGenerator::FillRandomly(CCandidateGrid &grid)
+{
+    const int cell = grid.FewestCandidatesCell();
+    if (cell < 0)
+        return true;
+    std::array<int, 9> digits{};
+    int count = 0;
+    for (std::uint16_t candidates = grid.GetCandidates(cell); candidates != 0;
+         candidates &= candidates - 1)
+        digits[count++] = std::countr_zero(candidates) + 1;
+    for (int i = count - 1; i > 0; --i)
+        std::swap(digits[i], digits[Draw(i + 1)]);
+    for (int i = 0; i < count; ++i) {
+        CCandidateGrid next = grid;
+        if (next.Place(cell, digits[i]) && FillRandomly(next)) {
+            grid = next;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<CPuzzleGenerator::Orbit> CPuzzleGenerator::ShuffledOrbits()
+{
+    std::vector<Orbit> orbits = Orbits;
+    for (int i = static_cast<int>(orbits.size()) - 1; i > 0; --i)
+        std::swap(orbits[i], orbits[Draw(i + 1)]);
+    return orbits;
+}
+
+CPuzzleGenerator::Digits CPuzzleGenerator::NextPuzzle(int level)
+{
+    if ((Attempts - 1) % AttemptsPerSolution == 0)
+        NewSolution();
+    Digits puzzle = Solution;
+    Givens.Load(puzzle);
+    for (const Orbit &orbit : ShuffledOrbits()) {
+        SetOrbit(puzzle, orbit, false);
+        if (!StaysUnique(puzzle, orbit) || !StaysWithin(level, puzzle))
+            SetOrbit(puzzle, orbit, true);
     }
     return puzzle;
 }
 
-// Whether the puzzle still has one solution and, below the top level, is no harder than asked.
-bool CPuzzleGenerator::StaysWithin(int level, const Digits &puzzle)
+void CPuzzleGenerator::SetOrbit(Digits &puzzle, const Orbit &orbit, bool given)
 {
-    Solver.Load(puzzle);
-    if (Solver.CountSolutions(2) != 1)
-        return false;
-    if (level == LevelBeyondAutoSolve || solvedBySingles(puzzle))
-        return true;
-    return level == LevelAutoSolve && LevelOfUniqueBoard(boardOf(puzzle)) == LevelAutoSolve;
+    for (int cell : {orbit.Cell, orbit.Partner}) {
+        if ((puzzle[cell] != 0) != given) {
+            puzzle[cell] = static_cast<std::int8_t>(given ? Solution[cell] : 0);
+            Givens.Toggle(cell, Solution[cell]);
+        }
+    }
 }
 
-bool CPuzzleGenerator::HasLevel(int level, const Digits &puzzle, CKelroMap &board) const
+// The puzzle had one solution before the orbit was taken away; another one would differ from it
+// in a cell of the orbit. Singles settle most cases: they bring the digits back.
+bool CPuzzleGenerator::StaysUnique(const Digits &puzzle, const Orbit &removed)
 {
-    if (level != LevelForced && solvedBySingles(puzzle))
+    if (Givens.Forces(puzzle, removed.Cell, Solution[removed.Cell])) {
+        Digits withCell = puzzle;
+        withCell[removed.Cell] = Solution[removed.Cell];
+        Givens.Toggle(removed.Cell, Solution[removed.Cell]);
+        const bool forced = removed.Partner == removed.Cell ||
+                            Givens.Forces(withCell, removed.Partner, Solution[removed.Partner]);
+        Givens.Toggle(removed.Cell, Solution[removed.Cell]);
+        if (forced)
+            return true;
+    }
+    CCandidateGrid grid;
+    grid.Load(puzzle);
+    grid.Propagate();
+    if (grid.GetNumber(removed.Cell) != 0 && grid.GetNumber(removed.Partner) != 0)
+        return true;
+    if (hasSolutionWithout(grid, removed.Cell, Solution[removed.Cell]))
+        return false;
+    if (removed.Partner == removed.Cell || grid.GetNumber(removed.Partner) != 0)
+        return true;
+    if (grid.GetNumber(removed.Cell) == 0 && !grid.Place(removed.Cell, Solution[removed.Cell]))
+        return true;
+    return !hasSolutionWithout(grid, removed.Partner, Solution[removed.Partner]);
+}
+
+// The level of a puzzle with one solution, as the game grades it. The bit-board trials settle
+// nearly every board; the game's own AutoSolve decides the few between their two answers.
+int CPuzzleGenerator::LevelOf(const Digits &puzzle)
+{
+    if (solvedBySingles(puzzle))
+        return LevelForced;
+    if (!SolvesBySinglesAndTrials(puzzle, TrialRefutation::AnySingles))
+        return LevelBeyondAutoSolve;
+    if (SolvesBySinglesAndTrials(puzzle, TrialRefutation::NakedSingles))
+        return LevelAutoSolve;
+    return LevelOfUniqueBoard(boardOf(puzzle));
+}
+
+// Whether a puzzle with one solution is, below the top level, no harder than asked.
+bool CPuzzleGenerator::StaysWithin(int level, const Digits &puzzle)
+{
+    if (level == LevelBeyondAutoSolve)
+        return true;
+    if (level == LevelForced)
+        return solvedBySingles(puzzle);
+    return LevelOf(puzzle) <= level;
+}
+
+// The game's own grading has the last word on a puzzle that is kept.
+bool CPuzzleGenerator::HasLevel(int level, const Digits &puzzle, CKelroMap &board)
+{
+    if (LevelOf(puzzle) != level)
         return false;
     CKelroMap candidate = boardOf(puzzle);
     if (LevelOfUniqueBoard(candidate) != level)

@@ -1,42 +1,93 @@
 #pragma once
 
 #include "model/candidategrid.h"
-#include "model/exactsolver.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <random>
+#include <vector>
 
 class CKelroMap;
 
-// Makes new puzzles of a chosen level: a random complete board from MakeComplete, from which
-// givens are taken away in pairs symmetric under a half turn for as long as the solution stays
-// unique and the level does not rise above the one asked for. Every draw comes from the game's
-// generator (model/random.h), so seeding it repeats the output.
+// Which cells leave the board together, so that the givens of a puzzle form a pattern.
+enum class PuzzleSymmetry : int
+{
+    Point = 0,  // a half turn about the centre
+    Mirror = 1, // left and right
+    None = 2,
+};
+
+// Makes new puzzles of a chosen level: a random complete board, from which givens are taken away
+// in symmetric groups for as long as the solution stays unique and the level does not rise above
+// the one asked for. Each generator draws from its own random engine, so generators on several
+// threads do not disturb each other or the game, and a seed repeats the output.
 class CPuzzleGenerator
 {
 public:
     // Puzzles beyond AutoSolve are rare among the minimal ones (about one in fourteen thousand
     // attempts), so the budget is large enough that a run of many puzzles practically never
-    // fails; an attempt takes a few tenths of a millisecond.
+    // fails.
     static constexpr int DefaultMaxAttempts = 200000;
 
+    // Seeded with a draw from the game's generator (model/random.h), so that seeding that one
+    // first repeats the output too.
     explicit CPuzzleGenerator(int maxAttempts = DefaultMaxAttempts);
 
+    void Seed(std::uint64_t seed);
+    void SetSymmetry(PuzzleSymmetry symmetry);
+    // Read once per attempt; when it holds true, Generate stops and fails. Not owned.
+    void SetCancelFlag(const std::atomic<bool> *cancel) { Cancel = cancel; }
+
     // Replaces the board by a puzzle of the level (1..3): every remaining digit a given, every
-    // other cell empty. False, with the board unchanged, for another level or when no attempt
-    // out of the budget gave the level.
+    // other cell empty. False, with the board unchanged, for another level, when no attempt
+    // out of the budget gave the level, or when cancelled.
     bool Generate(int level, CKelroMap &board);
 
     // Attempts used by the last Generate.
     int AttemptsUsed() const { return Attempts; }
+    // Whether the last Generate stopped because of the cancel flag.
+    bool WasCancelled() const { return Cancelled; }
 
 private:
     using Digits = CCandidateGrid::Digits;
+    struct Orbit
+    {
+        int Cell;
+        int Partner; // the same cell for a cell that is its own image
+    };
 
+    // The digits that stand in each row, column and box of the puzzle being thinned out.
+    class UnitDigits
+    {
+    public:
+        void Load(const Digits &puzzle);
+        void Toggle(int cell, int digit);
+        unsigned Seen(int cell) const;
+        bool Forces(const Digits &puzzle, int cell, int digit) const;
+
+    private:
+        std::array<std::uint16_t, 27> Masks{};
+    };
+
+    int Draw(int n);
+    bool CancelRequested() const;
     void NewSolution();
-    Digits RemovePairs(int level);
+    bool FillRandomly(CCandidateGrid &grid);
+    std::vector<Orbit> ShuffledOrbits();
+    Digits NextPuzzle(int level);
+    void SetOrbit(Digits &puzzle, const Orbit &orbit, bool given);
+    bool StaysUnique(const Digits &puzzle, const Orbit &removed);
     bool StaysWithin(int level, const Digits &puzzle);
-    bool HasLevel(int level, const Digits &puzzle, CKelroMap &board) const;
+    static int LevelOf(const Digits &puzzle);
+    bool HasLevel(int level, const Digits &puzzle, CKelroMap &board);
 
     int MaxAttempts;
     int Attempts = 0;
+    bool Cancelled = false;
+    const std::atomic<bool> *Cancel = nullptr;
+    std::vector<Orbit> Orbits;
+    std::mt19937_64 Engine;
     Digits Solution{};
-    CExactSolver Solver;
+    UnitDigits Givens;
 };

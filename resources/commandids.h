@@ -64,6 +64,16 @@ inline constexpr int KeyBackspace = 40094;
 inline constexpr int KeyQuestion = 40096;
 
 inline constexpr int Undo = 57643;
+// Takes back an undo; apart from Restart (やり直し), which starts the board again.
+inline constexpr int Redo = 41000;
+
+// Notes (メモ): the mode in which digits become notes, a note toggled without the mode
+// (NoteDigit1 + d - 1 for digit d), and the notes of all cells written in or cleared.
+inline constexpr int NoteMode = 41001;
+inline constexpr int NoteDigit1 = 41002;
+inline constexpr int NoteDigit9 = 41010;
+inline constexpr int AutoNotes = 41011;
+inline constexpr int ClearNotes = 41012;
 
 // Boards in the 81-character form other puzzle programs exchange, and the editor's advice
 inline constexpr int CopyBoard = 41060;

@@ -97,6 +97,12 @@ const MenuEntry SolvingMenuTable[] = {
 
     {MenuPopup, 0, "解く(&S)"},
     {MenuItem, Cmd::Undo, "元にもどす(&U)\tCtrl+Z"},
+    {MenuItem, Cmd::Redo, "再実行(&R)\tCtrl+Y"},
+    {MenuSeparator},
+    {MenuItem, Cmd::NoteMode, "メモ入力(&M)\tN"},
+    {MenuItem, Cmd::AutoNotes, "候補をすべて書き込む(&C)"},
+    {MenuItem, Cmd::ClearNotes, "メモをすべて消す(&D)"},
+    {MenuSeparator},
     {MenuPopup, 0, "強調表示(&E)"},
     {MenuItem, Cmd::Emphasis1 + 0, "&1を強調"},
     {MenuItem, Cmd::Emphasis1 + 1, "&2を強調"},
@@ -189,6 +195,7 @@ const MenuEntry EditingMenuTable[] = {
 
     {MenuPopup, 0, "解く(&S)"},
     {MenuItem, Cmd::Undo, "元にもどす(&U)\tCtrl+Z"},
+    {MenuItem, Cmd::Redo, "再実行(&R)\tCtrl+Y"},
     {MenuPopup, 0, "強調表示(&E)"},
     {MenuItem, Cmd::Emphasis1 + 0, "&1を強調"},
     {MenuItem, Cmd::Emphasis1 + 1, "&2を強調"},

@@ -9,10 +9,11 @@ namespace {
 const int MainToolBarButtons[] = {
     Cmd::Open,          Cmd::Save,          Cmd::SaveAs,        ToolSeparator,
     Cmd::PreviousBoard, Cmd::Restart,       Cmd::NextBoard,     ToolSeparator,
-    Cmd::Undo,          ToolSeparator,      Cmd::Emphasis1 + 0, Cmd::Emphasis1 + 1,
-    Cmd::Emphasis1 + 2, Cmd::Emphasis1 + 3, Cmd::Emphasis1 + 4, Cmd::Emphasis1 + 5,
-    Cmd::Emphasis1 + 6, Cmd::Emphasis1 + 7, Cmd::Emphasis1 + 8, ToolSeparator,
-    Cmd::Information,   ToolSeparator,      Cmd::Pause,         Cmd::Print,
+    Cmd::Undo,          Cmd::Redo,          Cmd::NoteMode,      ToolSeparator,
+    Cmd::Emphasis1 + 0, Cmd::Emphasis1 + 1, Cmd::Emphasis1 + 2, Cmd::Emphasis1 + 3,
+    Cmd::Emphasis1 + 4, Cmd::Emphasis1 + 5, Cmd::Emphasis1 + 6, Cmd::Emphasis1 + 7,
+    Cmd::Emphasis1 + 8, ToolSeparator,      Cmd::Information,   ToolSeparator,
+    Cmd::Pause,         Cmd::Print,
 };
 
 const int EditToolBarButtons[] = {

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -50,6 +51,10 @@ constexpr Board Completed = {
     6, 9, 3, 5, 7, 1, 2, 4, 8, //
     5, 2, 4, 6, 8, 9, 7, 3, 1, //
 };
+
+// Empty cells with notes, and the notes: digit d at place d of a 3 x 3 layout.
+constexpr std::pair<int, int> NotedCells[] = {
+    {5, 0b100001001}, {13, 0b001000010}, {58, 0b100001000}};
 
 constexpr int CursorCell = 12;
 constexpr int EmptyDeadCell = 40;
@@ -158,6 +163,18 @@ void CColorSample::Draw(CBitmapDC &dc) const
         if (const int digit = Progress[size_t(cell)]; digit > 0)
             dc.DrawTextCentered(x, y + 1, x + 13, y + 14, QString::number(digit),
                                 color(Givens[size_t(cell)] ? 3 : 2), cellColor);
+    }
+    // Notes are too small here for digits; their places show their colour.
+    for (const auto &[cell, notes] : NotedCells) {
+        const int x = LeftX + CellPitch * (cell % 9);
+        const int y = TopY + CellPitch * (cell / 9);
+        for (int digit = 1; digit <= 9; ++digit) {
+            if (!(notes & (1 << (digit - 1))))
+                continue;
+            const int nx = x + 2 + 3 * ((digit - 1) % 3);
+            const int ny = y + 2 + 3 * ((digit - 1) / 3);
+            dc.FillSolidRect(nx, ny, nx + 2, ny + 2, color(10));
+        }
     }
     drawGrid(dc, LeftX, color(1));
     drawGrid(dc, RightX, color(4));

@@ -41,6 +41,7 @@ inline constexpr int ShowDeadEndCheck = 1001;
 inline constexpr int DisableIllegalCheck = 1002;
 inline constexpr int DblClickNinthCheck = 1007;
 inline constexpr int NoEmphasisDoneCheck = 1020;
+inline constexpr int ErasePeerNotesCheck = 1120;
 
 // Editing page
 inline constexpr int ConfirmDeleteCheck = 1033;

@@ -67,6 +67,7 @@ int CSettings::EditSettings(QWidget *parent)
     flagsToPage(*this, save, SaveFlags);
     save.m_bAutoPause = AutoPause != 0 ? 1 : 0;
     flagsToPage(*this, assist, AssistFlags);
+    assist.m_bErasePeerNotes = ErasePeerNotes;
     flagsToPage(*this, editMode, EditModeFlags);
     for (int i = 0; i < ColorCount; ++i)
         colors.m_crColors[size_t(i)] = GetColor(i);
@@ -89,6 +90,7 @@ int CSettings::EditSettings(QWidget *parent)
     flagsFromPage(*this, save, SaveFlags);
     AutoPause = save.m_bAutoPause;
     flagsFromPage(*this, assist, AssistFlags);
+    ErasePeerNotes = assist.m_bErasePeerNotes != 0 ? 1 : 0;
     flagsFromPage(*this, editMode, EditModeFlags);
     for (int i = 0; i < ColorCount; ++i)
         SetColor(i, colors.m_crColors[size_t(i)]);

@@ -22,6 +22,10 @@ const DialogItem AssistItems[] = {
      .id = Idc::NoEmphasisDoneCheck,
      .text = "9個確定した数字は強調しない",
      .row = 4},
+    {.kind = CtlCheck,
+     .id = Idc::ErasePeerNotesCheck,
+     .text = "確定した数字を同じ行・列・ワクのメモから消す",
+     .row = 5},
 };
 const DialogTemplate AssistPage{"解答補助", AssistItems};
 
@@ -46,4 +50,5 @@ void CPPAssist::DoDataExchange(CDataExchange &dx)
     DDX_Check(dx, Idc::DisableIllegalCheck, m_bDisableIllegal);
     DDX_Check(dx, Idc::DblClickNinthCheck, m_bDblClickNinth);
     DDX_Check(dx, Idc::NoEmphasisDoneCheck, m_bNoEmphasisDone);
+    DDX_Check(dx, Idc::ErasePeerNotesCheck, m_bErasePeerNotes);
 }

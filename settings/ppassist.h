@@ -20,6 +20,7 @@ public:
     int m_bDisableIllegal = 0;
     int m_bDblClickNinth = 0;
     int m_bNoEmphasisDone = 0;
+    int m_bErasePeerNotes = 0;
 
     void OnHelp() override;
 

@@ -22,7 +22,7 @@ const DialogItem ColorItems[] = {
     {.kind = CtlDropList,
      .id = Idc::ColorList,
      .text = "背景\nワク\n通常の数字\n固定数字\nワク（完成時）\n通常の数字（完成時）\n"
-             "固定数字（完成時）\n矛盾の警告\n強調表示\nカーソル",
+             "固定数字（完成時）\n矛盾の警告\n強調表示\nカーソル\nメモの数字",
      .row = 0},
     {.kind = CtlButton, .id = Idc::ChangeColor, .text = "変更", .row = 0, .column = 1},
     {.kind = CtlCustom,

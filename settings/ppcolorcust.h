@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/settings.h"
 #include "toolkit/bitmapdc.h"
 #include "toolkit/colorref.h"
 #include "toolkit/propertypage.h"
@@ -9,7 +10,7 @@
 class CColorSample;
 class QPushButton;
 
-// Settings page "表示色": the ten display colours, one chosen in the list at a time, shown on the
+// Settings page "表示色": the display colours, one chosen in the list at a time, shown on the
 // swatch of the "変更" button and in the preview.
 class CPPColorCust : public CPropertyPage
 {
@@ -24,8 +25,8 @@ public:
     explicit CPPColorCust(QWidget *parent = nullptr);
 
     // In the order of CSettings: BackGround, Frame, Number, ConstNumber, CompFrame, CompNumber,
-    // CompConstNum, DuplicateNum, EmphasizedNum, CursorPos.
-    std::array<COLORREF, 10> m_crColors{};
+    // CompConstNum, DuplicateNum, EmphasizedNum, CursorPos, NoteNumber.
+    std::array<COLORREF, ColorCount> m_crColors{};
     int m_nColor = 0;         // the colour being edited, exchanged with list 1036
     QPushButton *m_btnChange; // "変更" (1038), showing the swatch instead of its text
     CColorSample *m_sample;   // the preview on control 1044

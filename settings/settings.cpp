@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<const char *, ColorCount> ColorNames = {
     "Color/BackGround",    "Color/Frame",      "Color/Number",       "Color/ConstNumber",
     "Color/CompFrame",     "Color/CompNumber", "Color/CompConstNum", "Color/DuplicateNum",
-    "Color/EmphasizedNum", "Color/CursorPos",
+    "Color/EmphasizedNum", "Color/CursorPos",  "Color/NoteNumber",
 };
 
 // The store of the described registry key Software\Vantrel\KelroPro; on Linux the file
@@ -80,6 +80,8 @@ auto colorField(Settings &settings, int index) -> decltype(&settings.BackGround)
         return &settings.EmphasizedNum;
     case 9:
         return &settings.CursorPos;
+    case 10:
+        return &settings.NoteNumber;
     default:
         return nullptr;
     }
@@ -137,6 +139,7 @@ void CSettings::Load()
     Flags = stored | (DefaultFlags & ~mask);
     // A mode that no radio button stands for would silently drop the player's digits.
     Savemode = readSigned(store, "Property/Savemode", SaveAll);
+    ErasePeerNotes = readValue(store, "Property/ErasePeerNotes", 1) != 0 ? 1 : 0;
     if (Savemode < SaveAll || Savemode > TimeTrial)
         Savemode = SaveAll;
     WindowRect.left = readSigned(store, "Window/Reft", DefaultPlacement);
@@ -155,6 +158,7 @@ void CSettings::Save() const
     store.setValue(QStringLiteral("Property/FlagMask"), KnownFlags);
     store.setValue(QStringLiteral("Property/Flags"), Flags);
     store.setValue(QStringLiteral("Property/Savemode"), Savemode);
+    store.setValue(QStringLiteral("Property/ErasePeerNotes"), ErasePeerNotes);
     store.setValue(QStringLiteral("Window/Reft"), WindowRect.left);
     store.setValue(QStringLiteral("Window/Top"), WindowRect.top);
     store.setValue(QStringLiteral("Window/Right"), WindowRect.right);

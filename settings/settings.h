@@ -37,12 +37,13 @@ enum SaveModes : int
     TimeTrial = 2
 };
 
-inline constexpr int ColorCount = 10;
+inline constexpr int ColorCount = 11;
 // In the order of the colour fields: BackGround, Frame, Number, ConstNumber, CompFrame,
-// CompNumber, CompConstNum, DuplicateNum, EmphasizedNum, CursorPos.
+// CompNumber, CompConstNum, DuplicateNum, EmphasizedNum, CursorPos, then the colours added to the
+// described ten: NoteNumber.
 inline constexpr std::array<COLORREF, ColorCount> DefaultColors = {
-    0xFFFFFF, 0x000000, 0x000000, 0x008000, 0x000000,
-    0x0000FF, 0x008000, 0x0000FF, 0xFF00FF, 0xFFFF00,
+    0xFFFFFF, 0x000000, 0x000000, 0x008000, 0x000000, 0x0000FF,
+    0x008000, 0x0000FF, 0xFF00FF, 0xFFFF00, 0x906050,
 };
 
 // The print dialog's last choices, each stored under "Print/" and its name; the values of the
@@ -83,10 +84,13 @@ public:
     COLORREF DuplicateNum = DefaultColors[7];
     COLORREF EmphasizedNum = DefaultColors[8];
     COLORREF CursorPos = DefaultColors[9];
+    COLORREF NoteNumber = DefaultColors[10]; // the player's notes (メモ)
     CWindowRect WindowRect;
     QString MainWndClass;
     QString BoardWndClass;
     std::uint32_t Flags = DefaultFlags;
+    // A digit placed while solving takes itself out of the notes of its row, column and box.
+    int ErasePeerNotes = 1;
     // Leaving the window (minimising it, or another program's window for more than a moment)
     // pauses the time-trial clock. Stored as "Property/AutoPause".
     std::int32_t AutoPause = 1;
@@ -105,7 +109,7 @@ public:
     // IDCANCEL.
     int EditSettings(QWidget *parent);
 
-    // The ten colours by index, in field order.
+    // The colours by index, in field order.
     COLORREF GetColor(int index) const;
     void SetColor(int index, COLORREF color);
 

@@ -38,9 +38,11 @@ namespace {
 const QString AppCaption = QStringLiteral("ケルロ");
 
 // Pane 0 the prompts, pane 1 the board's comment, pane 2 the clock or the board's record; in
-// editing mode pane 3 what the givens make of the board.
+// editing mode pane 3 what the givens make of the board; pane 4 the note mode indicator.
 constexpr PaneSpec StatusPanes[] = {
-    {240, false, false}, {0, true, true}, {100, false, true}, {100, false, true}};
+    {240, false, false}, {0, true, true}, {100, false, true}, {100, false, true}, {0, false, true}};
+constexpr int NoteModePane = 4;
+const QString NoteModeText = QStringLiteral("メモ入力");
 // The longest text of pane 2, which must never be cut whatever the font.
 const QString WidestClockText = QStringLiteral("経過時間 00:00:00");
 constexpr int PanePadding = 10;
@@ -179,9 +181,11 @@ void CMainWnd::CreateBars()
         std::max(panes[2].width, fontMetrics().horizontalAdvance(WidestClockText) + PanePadding);
     panes[PuzzleStatusPane].width =
         std::max(panes[PuzzleStatusPane].width, WidestPuzzleStatus(fontMetrics()) + PanePadding);
+    panes[NoteModePane].width = fontMetrics().horizontalAdvance(NoteModeText) + PanePadding;
     CStatusBar *status = CreateStatusBar(panes);
     status->Pane(PuzzleStatusPane)->hide();
     status->SetIdleText(Strings.Get(Res::IdleText));
+    status->SetIndicator(NoteModePane, Cmd::NoteMode, NoteModeText);
     MainBar->setVisible(flagSet(ShowToolBar));
     status->setVisible(flagSet(ShowStatusBar));
 }
@@ -261,6 +265,9 @@ void CMainWnd::OnMessage(int message)
     case WM_BOARD_CHANGE:
         RaiseChangeLevel(Edited);
         UpdatePuzzleStatus();
+        break;
+    case WM_BOARD_NOTE:
+        RaiseChangeLevel(Touched);
         break;
     default:
         break;

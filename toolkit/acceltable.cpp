@@ -14,6 +14,25 @@ namespace {
 constexpr Qt::KeyboardModifiers TestedModifiers =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
+// X11 and Wayland key codes of the digit row, 1 to 9 then 0: the same keys on every layout,
+// also where the layout types other characters on them (AZERTY's "&", "é", ...).
+constexpr quint32 DigitRowFirstCode = 10;
+constexpr quint32 DigitRowZeroCode = 19;
+
+// The digit key at the position of the key pressed, or 0.
+int digitRowKey(const QKeyEvent &event)
+{
+    const quint32 code = event.nativeScanCode();
+    if (code < DigitRowFirstCode || code > DigitRowZeroCode)
+        return 0;
+    return code == DigitRowZeroCode ? Qt::Key_0 : Qt::Key_1 + int(code - DigitRowFirstCode);
+}
+
+bool isDigitKey(int key)
+{
+    return key >= Qt::Key_0 && key <= Qt::Key_9;
+}
+
 } // namespace
 
 CAccelTable::CAccelTable(QWidget *window, std::span<const AccelEntry> table, CCmdTarget &owner)
@@ -33,9 +52,11 @@ CAccelTable::~CAccelTable()
 int CAccelTable::Translate(const QKeyEvent &event) const
 {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & TestedModifiers;
+    const int positionKey = digitRowKey(event);
     for (const AccelEntry &entry : m_entries) {
-        if (entry.kind == AccelKey && entry.key == event.key() &&
-            (entry.modifiers & TestedModifiers) == modifiers)
+        if (entry.kind != AccelKey || (entry.modifiers & TestedModifiers) != modifiers)
+            continue;
+        if (entry.key == event.key() || (isDigitKey(entry.key) && entry.key == positionKey))
             return entry.id;
     }
     const QString text = event.text();

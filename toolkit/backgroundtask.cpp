@@ -33,6 +33,8 @@ TaskResult RunInBackground(QWidget *parent, const QString &label,
     QTimer poll;
     poll.setInterval(PollInterval);
     QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (progress.wasCanceled())
+            cancelled = true;
         progress.setMaximum(total);
         progress.setValue(done);
     });

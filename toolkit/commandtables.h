@@ -28,7 +28,8 @@ struct MenuEntry
 };
 
 // Character entries match the typed character whatever the modifiers; key entries match a key
-// code with exactly the given Shift, Ctrl, Alt and Meta modifiers.
+// code with exactly the given Shift, Ctrl, Alt and Meta modifiers. A digit key entry also matches
+// the key at that digit's place in the digit row, whatever the keyboard layout types on it.
 enum AccelKind
 {
     AccelChar,

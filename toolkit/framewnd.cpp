@@ -123,6 +123,8 @@ void CFrameWnd::UpdateToolBars()
         if (bar && bar->isVisible())
             bar->UpdateButtons(*this);
     }
+    if (m_statusBar && m_statusBar->isVisible())
+        m_statusBar->UpdateIndicators(*this);
 }
 
 int CFrameWnd::SetTimer(int id, int interval)

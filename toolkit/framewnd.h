@@ -45,7 +45,7 @@ public:
     // runs the command chosen; returns it, or 0 when the menu was dismissed or the command dropped.
     int TrackPopupMenu(QMenu &popup, QPoint screenPos);
 
-    // The idle-time enabling of the toolbar buttons.
+    // The idle-time enabling of the toolbar buttons and the status bar's indicators.
     void UpdateToolBars();
 
     // Timers with the identifier asked for; ticks arrive at OnTimer.

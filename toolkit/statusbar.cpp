@@ -1,5 +1,7 @@
 #include "toolkit/statusbar.h"
 
+#include "toolkit/cmdtarget.h"
+
 #include <QLabel>
 
 CStatusBar::CStatusBar(QWidget *parent)
@@ -43,6 +45,21 @@ QString CStatusBar::PaneText(int index) const
 {
     const QLabel *pane = Pane(index);
     return pane ? pane->text() : QString();
+}
+
+void CStatusBar::SetIndicator(int index, int command, const QString &text)
+{
+    m_indicators.push_back({index, command, text});
+}
+
+void CStatusBar::UpdateIndicators(CCmdTarget &owner)
+{
+    for (const Indicator &indicator : m_indicators) {
+        const bool on = owner.QueryCommand(indicator.command).IsChecked();
+        const QString text = on ? indicator.text : QString();
+        if (PaneText(indicator.pane) != text)
+            SetPaneText(indicator.pane, text);
+    }
 }
 
 void CStatusBar::SetIdleText(const QString &text)

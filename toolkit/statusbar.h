@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+class CCmdTarget;
 class QLabel;
 
 struct PaneSpec
@@ -29,12 +30,25 @@ public:
     void SetPaneText(int index, const QString &text);
     QString PaneText(int index) const;
 
+    // A pane that shows text while the rule of command checks the command, as the window
+    // system's keyboard indicators do; the frame updates them with its toolbars.
+    void SetIndicator(int index, int command, const QString &text);
+    void UpdateIndicators(CCmdTarget &owner);
+
     void SetIdleText(const QString &text);
     QString IdleText() const { return m_idleText; }
     // The prompt of the command pointed at; empty brings the idle text back.
     void ShowPrompt(const QString &prompt);
 
 private:
+    struct Indicator
+    {
+        int pane;
+        int command;
+        QString text;
+    };
+
     std::vector<QLabel *> m_panes;
+    std::vector<Indicator> m_indicators;
     QString m_idleText;
 };

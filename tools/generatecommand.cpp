@@ -3,8 +3,7 @@
 #include "collection/collectionfile.h"
 #include "model/cp932.h"
 #include "model/grading.h"
-#include "model/puzzlegenerator.h"
-#include "model/random.h"
+#include "model/puzzlebatch.h"
 #include "tools/collectionopen.h"
 
 #include <charconv>
@@ -22,9 +21,43 @@ struct GenerateArgs
 {
     int level = 0;
     int count = 0;
+    PuzzleSymmetry symmetry = PuzzleSymmetry::Point;
     std::optional<std::uint64_t> seed;
     std::string path;
 };
+
+struct SymmetryName
+{
+    std::string_view option;
+    std::string_view text;
+    PuzzleSymmetry symmetry;
+};
+
+constexpr SymmetryName SymmetryNames[] = {
+    {"point", "点対称", PuzzleSymmetry::Point},
+    {"mirror", "左右対称", PuzzleSymmetry::Mirror},
+    {"none", "対称なし", PuzzleSymmetry::None},
+};
+
+const SymmetryName &nameOf(PuzzleSymmetry symmetry)
+{
+    for (const SymmetryName &name : SymmetryNames) {
+        if (name.symmetry == symmetry) {
+            return name;
+        }
+    }
+    return SymmetryNames[0];
+}
+
+PuzzleSymmetry parseSymmetry(std::string_view text)
+{
+    for (const SymmetryName &name : SymmetryNames) {
+        if (name.option == text) {
+            return name.symmetry;
+        }
+    }
+    throw UsageError("--symmetry must be point, mirror or none, not \"" + std::string(text) + "\"");
+}
 
 struct LevelText
 {
@@ -82,12 +115,14 @@ void checkArgs(const GenerateArgs &parsed)
 GenerateArgs parseArgs(std::span<const std::string> args)
 {
     GenerateArgs parsed;
-    bool level = false, count = false, seed = false;
+    bool level = false, count = false, seed = false, symmetry = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--level") {
             parsed.level = ParseInteger(optionValue(args, i, level), "--level");
         } else if (args[i] == "--count") {
             parsed.count = ParseInteger(optionValue(args, i, count), "--count");
+        } else if (args[i] == "--symmetry") {
+            parsed.symmetry = parseSymmetry(optionValue(args, i, symmetry));
         } else if (args[i] == "--seed") {
             parsed.seed = parseSeed(optionValue(args, i, seed));
         } else if (args[i].starts_with("--")) {
@@ -115,10 +150,12 @@ std::string infoFor(const GenerateArgs &parsed, std::uint64_t seed)
 {
     const LevelText &text = LevelTexts[parsed.level - 1];
     const std::string info =
-        "ケルロ " + std::string(text.name) + "の問題集 (" + std::to_string(parsed.count) +
-        "問)\r\n" + "どの面も答えはひとつで、" + std::string(text.howToSolve) +
-        "\r\nkelro-tool generate --level " + std::to_string(parsed.level) + " --count " +
-        std::to_string(parsed.count) + " --seed " + std::to_string(seed) + " で作りました。";
+        "ケルロ " + std::string(text.name) + "の問題集 (" + std::to_string(parsed.count) + "問、" +
+        std::string(nameOf(parsed.symmetry).text) + ")\r\n" + "どの面も答えはひとつで、" +
+        std::string(text.howToSolve) + "\r\nkelro-tool generate --level " +
+        std::to_string(parsed.level) + " --count " + std::to_string(parsed.count) + " --symmetry " +
+        std::string(nameOf(parsed.symmetry).option) + " --seed " + std::to_string(seed) +
+        " で作りました。";
     return Utf8ToCp932(info);
 }
 
@@ -140,22 +177,22 @@ int RunGenerateCommand(std::span<const std::string> args, std::ostream &out)
 {
     const GenerateArgs parsed = parseArgs(args);
     const std::uint64_t seed = seedFor(parsed);
-    SeedRandom(seed);
+    CPuzzleBatch batch({parsed.level, parsed.count, parsed.symmetry, seed}, DefaultPuzzleThreads());
+    std::vector<CPuzzleBatch::Board> boards = batch.TakeBoards();
+    if (batch.Failed()) {
+        std::cerr << "kelro-tool generate: no puzzle of level " << parsed.level << " found within "
+                  << CPuzzleGenerator::DefaultMaxAttempts << " attempts for one of the boards"
+                  << "; nothing written\n";
+        return ExitNoPuzzle;
+    }
     CKelroArc arc;
     arc.SetFileInfo(infoFor(parsed, seed));
-    CPuzzleGenerator generator;
-    for (int number = 1; number <= parsed.count; ++number) {
-        auto board = std::make_unique<CKelroMap>();
-        if (!generator.Generate(parsed.level, *board)) {
-            std::cerr << "kelro-tool generate: no puzzle of level " << parsed.level << " found in "
-                      << generator.AttemptsUsed() << " attempts for board " << number
-                      << "; nothing written\n";
-            return ExitNoPuzzle;
-        }
+    int number = 0;
+    for (CPuzzleBatch::Board &board : boards) {
+        ++number;
         out << "entry " << number << " level " << parsed.level << " givens "
-            << CellCount - board->GetEmptyCount() << " attempts " << generator.AttemptsUsed()
-            << std::endl;
-        CKelro *entry = arc.Append(CKelro::Create(std::move(board)));
+            << CellCount - board.Map->GetEmptyCount() << " attempts " << board.Attempts << '\n';
+        CKelro *entry = arc.Append(CKelro::Create(std::move(board.Map)));
         entry->GetInfo()->Comment = commentFor(parsed.level, number);
     }
     arc.SetCurrent(arc.GetFirst());

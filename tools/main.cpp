@@ -56,7 +56,7 @@ constexpr std::string_view Usage =
     "  check-password FILE    (the candidate password as one line on standard input)\n"
     "  check FILE             (solutions 0, 1 or 2 = two or more, level 0..3 and grade 0..7\n"
     "                          per board)\n"
-    "  generate --level 1|2|3 --count N [--seed S] OUT\n"
+    "  generate --level 1|2|3 --count N [--symmetry point|mirror|none] [--seed S] OUT\n"
     "  export FILE OUT        (the givens of every board as 81-character lines; OUT - for\n"
     "                          standard output)\n"
     "  hint --cells CELLS [--const FLAGS]   (wrong entries and the easiest next step)\n"

@@ -174,6 +174,34 @@ ICONS[57643] = art([  # undo: an arrow curving back
  "................"])
 for d in range(1, 10):
     ICONS[40010 + d] = emphasis(d)
+ICONS[41000] = [list(reversed(r)) for r in ICONS[57643]]  # redo: the undo arrow mirrored
+img = art([  # note mode: small notes in a cell, and a pencil
+ "................",
+ "kkkkkkkkkkkkk...",
+ "kwwwwwwwwwwwk...",
+ "kwBBwwwwwBBwk...",
+ "kwBBwwwwwBBwk...",
+ "kwwwwwwwwwwwk...",
+ "kwwwwwBBwwwwk...",
+ "kwwwwwBBwwwwk...",
+ "kwwwwwwwwwwwk...",
+ "kwBBwwwwwwwwk...",
+ "kwBBwwwwwwwwk...",
+ "kwwwwwwwwwwwk...",
+ "kkkkkkkkkkkkk...",
+ "................",
+ "................"])
+put(img, 7, 2, [
+ ".......kk",
+ "......kPk",
+ ".....kyk.",
+ "....kyk..",
+ "...kyk...",
+ "..kyk....",
+ ".kyk.....",
+ "kkk......",
+ "k........"])
+ICONS[41001] = img
 INFO = [
  "....bbbbbbb.....",
  "..bbbbbbbbbbb...",

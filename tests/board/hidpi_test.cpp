@@ -100,6 +100,40 @@ TEST_F(BoardTest, DigitsAreDrawnAtTheDeviceCharacterHeight)
     EXPECT_TRUE(inked);
 }
 
+// Cell 0 spans window pixels 60..91 and 10..41; its interior, between a box line and a thin
+// line, is 62..90 by 12..40, cut into thirds of device pixels for the notes.
+TEST_F(BoardTest, NotesLieInTheirThirdsOfTheCellInDevicePixels)
+{
+    theSettings.NoteNumber = Ink;
+    Open<CSolvWnd>(std::string(81, '.'));
+    Press(Qt::Key_Right);
+    Press(Qt::Key_1, Qt::ControlModifier);
+    Press(Qt::Key_9, Qt::ControlModifier);
+    Press(Qt::Key_Right); // the cursor colour off cell 0
+    const qreal ratio = Board().devicePixelRatioF();
+    const int left = device(62, ratio);
+    const int top = device(12, ratio);
+    const int width = device(91, ratio) - left;
+    const int height = device(41, ratio) - top;
+    const QImage shot = Shot();
+    int inFirst = 0;
+    int inLast = 0;
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            const COLORREF pixel = fromQColor(shot.pixelColor(x, y));
+            if (pixel == theSettings.BackGround)
+                continue;
+            const bool first = x < left + width / 3 && y < top + height / 3;
+            const bool last = x >= left + 2 * width / 3 && y >= top + 2 * height / 3;
+            ASSERT_TRUE(first || last) << "ink outside the notes' places at " << x << "," << y;
+            inFirst += first && pixel == Ink;
+            inLast += last && pixel == Ink;
+        }
+    }
+    EXPECT_GT(inFirst, 0) << "the 1 in its own colour";
+    EXPECT_GT(inLast, 0) << "the 9 in its own colour";
+}
+
 TEST_F(BoardTest, ClicksAreHitTestedInWindowPixels)
 {
     Open<CSolvWnd>(std::string(81, '.'));

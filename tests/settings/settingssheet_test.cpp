@@ -26,9 +26,9 @@
 namespace {
 
 // Ten colours that tell each other apart, in field order.
-constexpr std::array<COLORREF, 10> TestColors = {
-    0xF0F0F0, 0x000010, 0x000020, 0x003000, 0x000040,
-    0x0000A0, 0x00A000, 0x0000F0, 0xF000F0, 0xF0F000,
+constexpr std::array<COLORREF, ColorCount> TestColors = {
+    0xF0F0F0, 0x000010, 0x000020, 0x003000, 0x000040, 0x0000A0,
+    0x00A000, 0x0000F0, 0xF000F0, 0xF0F000, 0x705030,
 };
 enum ColorIndex
 {
@@ -41,7 +41,8 @@ enum ColorIndex
     COMPCONST,
     DUP,
     EMPH,
-    CURSOR
+    CURSOR,
+    NOTE
 };
 
 // A settings record far from the defaults, with bits no page knows about.
@@ -323,7 +324,8 @@ TEST_F(ColorPage, OpensOnTheBackgroundWithItsSwatch)
                             "固定数字（完成時）",
                             "矛盾の警告",
                             "強調表示",
-                            "カーソル"};
+                            "カーソル",
+                            "メモの数字"};
     ASSERT_EQ(list->count(), names.size());
     for (int i = 0; i < names.size(); ++i)
         EXPECT_EQ(list->itemText(i), names[i]);
@@ -372,6 +374,7 @@ TEST_F(ColorPage, PreviewIsPaintedAtItsPixels)
     expectDigitCell(image, 20, 2, BG, NUMBER);
     expectDigitCell(image, 20, 1, BG, CONST);
     expectFilledCell(image, 0, BG);
+    expectDigitCell(image, 20, 13, BG, NOTE); // an empty cell with notes
     expectDigitCell(image, 158, 0, BG, COMPNUMBER);
     expectDigitCell(image, 158, 1, BG, COMPCONST);
     expectDigitCell(image, 158, 80, BG, COMPNUMBER);

@@ -131,8 +131,32 @@ TEST_F(SolverCommands, GeneratedBoardsCarryLevelAndNumberAndTheFileItsMaking)
     EXPECT_EQ(linesStartingWith(dump.out, "current "), std::vector<std::string>{"current 1"});
     const std::string info = linesStartingWith(dump.out, "info ").at(0);
     EXPECT_NE(info.find("初級"), std::string::npos) << info;
-    EXPECT_NE(info.find("(2問)"), std::string::npos) << info;
-    EXPECT_NE(info.find("--level 1 --count 2 --seed 12"), std::string::npos) << info;
+    EXPECT_NE(info.find("(2問、点対称)"), std::string::npos) << info;
+    EXPECT_NE(info.find("--level 1 --count 2 --symmetry point --seed 12"), std::string::npos)
+        << info;
+}
+
+TEST_F(SolverCommands, GenerateFollowsTheSymmetryAskedFor)
+{
+    const std::string out = path("mirror.kelro");
+    ASSERT_EQ(runTool({"generate", "--level", "2", "--count", "3", "--symmetry", "mirror", "--seed",
+                       "4", out})
+                  .status,
+              0);
+    const ToolRun dump = runTool({"dump", out});
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    EXPECT_NE(linesStartingWith(dump.out, "info ").at(0).find("左右対称"), std::string::npos);
+    const std::vector<std::string> cells = linesStartingWith(dump.out, "cells ");
+    ASSERT_EQ(cells.size(), 3u);
+    for (const std::string &line : cells) {
+        const std::string digits = line.substr(6);
+        ASSERT_EQ(digits.size(), 81u) << line;
+        for (int cell = 0; cell < 81; ++cell) {
+            const int image = cell - cell % 9 + 8 - cell % 9;
+            EXPECT_EQ(digits[cell] == '0', digits[image] == '0') << line;
+        }
+    }
+    EXPECT_EQ(runTool({"check", out}).status, 0);
 }
 
 TEST_F(SolverCommands, GenerateWithTheSameSeedWritesTheSameFile)
@@ -197,7 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadGenerate{"MissingValue", {"--level", "1", "OUT", "--count"}},
         BadGenerate{"UnknownOption", {"--level", "1", "--count", "1", "--fast", "OUT"}},
         BadGenerate{"TwoOutputs", {"--level", "1", "--count", "1", "OUT", "OUT"}},
-        BadGenerate{"TextOutput", {"--level", "1", "--count", "1", "TXT"}}),
+        BadGenerate{"TextOutput", {"--level", "1", "--count", "1", "TXT"}},
+        BadGenerate{"UnknownSymmetry",
+                    {"--level", "1", "--count", "1", "--symmetry", "diagonal", "OUT"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SolverCommands, GenerateReportsAFileItCannotWrite)

@@ -1,0 +1,84 @@
+// Work on a worker thread: the window keeps handling events, the result comes back, and キャンセル
+// in the progress window stops the work.
+
+#include "toolkit/backgroundtask.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(BackgroundTask, ReportsWhatTheWorkReturned)
+{
+    QWidget window;
+    for (const bool outcome : {true, false}) {
+        const TaskResult result = RunInBackground(&window, QStringLiteral("work"),
+                                                  [&](const TaskProgress &) { return outcome; });
+        EXPECT_EQ(result, outcome ? TaskResult::Done : TaskResult::Failed);
+    }
+}
+
+TEST(BackgroundTask, WindowKeepsHandlingEventsWhileTheWorkRuns)
+{
+    QWidget window;
+    std::atomic<bool> release{false};
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (++ticks == 5)
+            release = true;
+    });
+    timer.start(10);
+    const TaskResult result =
+        RunInBackground(&window, QStringLiteral("work"), [&](const TaskProgress &progress) {
+            // Ends only once the window's own timer has fired several times.
+            while (!release) {
+                progress(0, 1);
+                std::this_thread::sleep_for(1ms);
+            }
+            return true;
+        });
+    EXPECT_EQ(result, TaskResult::Done);
+    EXPECT_GE(ticks, 5);
+}
+
+TEST(BackgroundTask, CancelInTheProgressWindowStopsTheWork)
+{
+    QWidget window;
+    window.show();
+    // A user pressing キャンセル once the progress window has come up.
+    QTimer press;
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        auto *progress = window.findChild<QProgressDialog *>();
+        if (!progress || !progress->isVisible())
+            return;
+        if (auto *button = progress->findChild<QPushButton *>())
+            button->click();
+    });
+    press.start(20);
+    int steps = 0;
+    const TaskResult result =
+        RunInBackground(&window, QStringLiteral("work"), [&](const TaskProgress &progress) {
+            for (steps = 0; steps < 20000; ++steps) {
+                if (!progress(steps, 20000))
+                    return true;
+                std::this_thread::sleep_for(1ms);
+            }
+            return true;
+        });
+    EXPECT_EQ(result, TaskResult::Cancelled);
+    EXPECT_LT(steps, 20000) << "the work stopped";
+}
+
+} // namespace
