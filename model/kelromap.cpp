@@ -154,6 +154,7 @@ void CKelroMap::SetGivens(const std::array<std::int8_t, CellCount> &givens)
         Number[cell] = digit;
         Const[cell] = digit != 0 ? 1 : 0;
     }
+    ClearNotes();
     Recalc();
 }
 

@@ -66,8 +66,8 @@ public:
     void ClearAnswers();
     void ClearEmptyConsts();
     void Recalc();
-    // Replaces the whole board by a puzzle: every digit 1..9 a given, every other cell empty and
-    // unmarked, with one recalculation.
+    // Replaces the whole board by a puzzle: every digit 1..9 a given, every other cell empty,
+    // unmarked and without notes, with one recalculation.
     void SetGivens(const std::array<std::int8_t, CellCount> &givens);
 
     // Notes (メモ): the player's pencil marks, a digit mask per cell, kept apart from the digits.

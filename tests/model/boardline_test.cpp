@@ -38,6 +38,8 @@ TEST(BoardLineTest, SetGivensReplacesTheWholeBoardWithOneRecalculation)
 {
     CKelroMap board = boardFromText(SolvedGrid, false);
     board.SetConst(cellAt(8, 8), 1);
+    board.SetNumber(cellAt(8, 7), 0);
+    board.ToggleNote(cellAt(8, 7), 4);
     BoardGivens givens{};
     givens[0] = 5;
     givens[1] = 5; // a duplicate is taken as it stands
@@ -46,6 +48,7 @@ TEST(BoardLineTest, SetGivensReplacesTheWholeBoardWithOneRecalculation)
     EXPECT_EQ(constsOf(board), "11" + std::string(79, '0'));
     EXPECT_EQ(board.GetEmptyCount(), 79);
     EXPECT_TRUE(board.IsDeadEnd());
+    EXPECT_FALSE(board.HasNotes());
 }
 
 struct LineCase

@@ -272,6 +272,47 @@ TEST_F(SaveTest, WithoutAskSaveOpeningAnotherCollectionStillAsks)
     EXPECT_EQ(saved.Arc->GetFirst()->GetMap()->GetNumber(1), 0);
 }
 
+// Notes as the player writes them, saved, and found again after reopening the file.
+TEST_F(SaveTest, NotesAreSavedAndComeBackWhenTheFileIsOpenedAgain)
+{
+    const QString path = OpenBoards(2);
+    QWidget *board = m_window->GetBoard();
+    QTest::keyClick(board, Qt::Key_Right); // shows the cursor at cell 0, a given
+    QTest::keyClick(board, Qt::Key_Right); // cell 1, empty
+    QTest::keyClick(board, Qt::Key_3, Qt::ControlModifier);
+    QTest::keyClick(board, Qt::Key_N);
+    QTest::keyClick(board, Qt::Key_8);
+    Pump();
+    EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Touched);
+    const std::int32_t notes = (1 << 2) | (1 << 7);
+    ASSERT_EQ(m_window->GetCurEntry()->GetMap()->GetNotes(1), notes);
+
+    Run(Cmd::Save);
+    EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Unchanged);
+    m_window->OpenPath(WriteBoards(QStringLiteral("other.kelro"), 1));
+    EXPECT_FALSE(m_window->GetCurEntry()->GetMap()->HasNotes());
+    m_window->OpenPath(path);
+    EXPECT_EQ(m_window->GetCurEntry()->GetMap()->GetNotes(1), notes);
+}
+
+TEST_F(SaveTest, NotesInTimeTrialDoNotStartTheClock)
+{
+    theSettings.SaveMode(TimeTrial);
+    OpenBoards(1);
+    QWidget *board = m_window->GetBoard();
+    QTest::keyClick(board, Qt::Key_Right);
+    QTest::keyClick(board, Qt::Key_Right);
+    QTest::keyClick(board, Qt::Key_3, Qt::ControlModifier);
+    Run(Cmd::AutoNotes);
+    Pump();
+    EXPECT_FALSE(m_window->IsClockRunning());
+    EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Touched);
+    QTest::keyClick(board, Solution[1]); // a digit into cell 1
+    Pump();
+    EXPECT_TRUE(m_window->IsClockRunning());
+    m_window->StopClock(false);
+}
+
 TEST_F(SaveTest, ChangeLevelRisesAndOnlyFileOperationsLowerIt)
 {
     OpenBoards(1);
