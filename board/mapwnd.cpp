@@ -81,6 +81,7 @@ CMapWnd::~CMapWnd() = default;
 void CMapWnd::SetMap(CKelroMap *map)
 {
     Map = map;
+    Marks = CBoardMarks{};
     ForgetAnnounced();
     DrawFrame();
     SetEmphasis(0);
@@ -98,10 +99,25 @@ void CMapWnd::Restart()
     if (!Map)
         return;
     Map->ClearAnswers();
+    Marks = CBoardMarks{};
     Refresh();
 }
 
 void CMapWnd::Solve() {}
+
+void CMapWnd::ShowMarks(const CBoardMarks &marks)
+{
+    Marks = marks;
+    DrawCells(-1, -1);
+}
+
+void CMapWnd::ClearMarks()
+{
+    if (Marks.IsEmpty())
+        return;
+    Marks = CBoardMarks{};
+    DrawCells(-1, -1);
+}
 
 void CMapWnd::CopyBoard()
 {
@@ -232,6 +248,7 @@ CMapWnd::CellLook CMapWnd::LookOf(int cell) const
     look.drawn = true;
     look.fill = theSettings.BackGround;
     const int digit = Map->GetNumber(cell);
+    look.fill = MarkFill(cell, look.fill);
     const bool cursorHere = CursorShown && Cursor == cell;
     const bool dead = Map->IsDeadCell(cell) != 0;
     const bool given = Map->IsConst(cell) != 0;
@@ -240,7 +257,7 @@ CMapWnd::CellLook CMapWnd::LookOf(int cell) const
             look.fill = theSettings.CursorPos;
         else if (dead && flagSet(ShowDuplicate))
             look.fill = theSettings.DuplicateNum;
-        else if (Emphasis == digit)
+        else if (Emphasis == digit && !Marks.Step[size_t(cell)] && !Marks.Mistakes[size_t(cell)])
             look.fill = theSettings.EmphasizedNum;
         look.character = char16_t(u'0' + digit);
         if (Map->IsComplete())
@@ -259,7 +276,10 @@ CMapWnd::CellLook CMapWnd::LookOf(int cell) const
         look.text = theSettings.ConstNumber;
         return look;
     }
-    look.notes = std::uint16_t(Map->GetNotes(cell));
+    // A hint shows the candidates of cells the player keeps no notes in.
+    const auto hinted = Marks.Candidates[size_t(cell)];
+    look.notes = hinted ? hinted : std::uint16_t(Map->GetNotes(cell));
+    look.struck = Marks.Struck[size_t(cell)];
     if (look.notes) {
         look.notesText = theSettings.NoteNumber;
         if (Emphasis > 0 && (look.notes & (1 << (Emphasis - 1)))) {
@@ -268,6 +288,26 @@ CMapWnd::CellLook CMapWnd::LookOf(int cell) const
         }
     }
     return look;
+}
+
+// Under the cursor and the described colours: a mistake in the duplicate colour, a hint's
+// cells in the hint colour and its units in a paler shade of it.
+COLORREF CMapWnd::MarkFill(int cell, COLORREF fill) const
+{
+    const auto index = size_t(cell);
+    if (Marks.Mistakes[index])
+        return theSettings.DuplicateNum;
+    if (Marks.Step[index])
+        return theSettings.HintCell;
+    if (!Marks.Unit[index])
+        return fill;
+    COLORREF pale = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const COLORREF mixed =
+            (((theSettings.HintCell >> shift) & 0xFF) + ((fill >> shift) & 0xFF)) / 2;
+        pale |= mixed << shift;
+    }
+    return pale;
 }
 
 void CMapWnd::DrawCellLook(int column, int row, const CellLook &look)
@@ -381,6 +421,7 @@ void CMapWnd::UndoCommand()
     if (History.IsEmpty())
         return;
     History.UndoOne();
+    Marks = CBoardMarks{};
     DrawFrame();
     DrawCells(-1, -1);
     OnUndone();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/boardmarks.h"
 #include "model/kelromap.h"
 #include "model/undostack.h"
 #include "resources/resourceids.h"
@@ -55,6 +56,11 @@ public:
     // The cell under a window point, or -1.
     int HitTest(QPoint point) const;
 
+    // Hint and check marks, shown until the next move, undo or another board.
+    void ShowMarks(const CBoardMarks &marks);
+    void ClearMarks();
+    const CBoardMarks &GetMarks() const { return Marks; }
+
     // A paused board is hidden behind a plain panel; a click on the panel runs the pause command
     // of the frame, which resumes.
     void SetPaused(bool paused);
@@ -99,6 +105,7 @@ protected:
     int Emphasis = 0;
     CBitmapDC Bitmap;
     QFont Font;
+    CBoardMarks Marks;
     QFont NoteFont; // the small digits of the notes, in device pixels
 
 private:
@@ -131,11 +138,13 @@ private:
         int notesEmphasis = 0;   // the emphasised digit, when it is among the notes
         COLORREF notesText = 0;
         COLORREF notesEmphasisFill = 0;
+        std::uint16_t struck = 0; // of the notes, those a hint removes
         bool drawn = false;
         bool operator==(const CellLook &) const = default;
     };
     void DrawCellLook(int column, int row, const CellLook &look);
     void DrawNotes(const QRect &interior, const CellLook &look);
+    COLORREF MarkFill(int cell, COLORREF fill) const;
     CellLook LookOf(int cell) const;
 
     // Tells assistive technology which cells changed and where the cursor went, against what

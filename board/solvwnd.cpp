@@ -2,9 +2,11 @@
 
 #include "model/boardgeometry.h"
 #include "model/kelromap.h"
+#include "model/stepunits.h"
 #include "model/undorecords.h"
 #include "resources/boardmessages.h"
 #include "resources/commandids.h"
+#include "resources/steptexts.h"
 #include "settings/settings.h"
 
 #include <QContextMenuEvent>
@@ -84,6 +86,8 @@ void CSolvWnd::PutDigit(int cell, int digit)
 {
     if (!Map || cell < 0 || cell >= CellCount || Map->IsConst(cell))
         return;
+    // A hint or a check shows until the next move.
+    ClearMarks();
     History.Push(std::make_unique<CUndoPut>(*Map, cell));
     const bool hadNotes = Map->HasNotes();
     const int result = Map->PutNumber(cell, digit);
@@ -225,4 +229,142 @@ void CSolvWnd::PlaceNinthDigit(int cell)
     const auto candidates = std::uint32_t(map.GetCandidates(cell));
     if (std::popcount(candidates) == 1)
         PutDigit(cell, std::countr_zero(candidates) + 1);
+}
+
+void CSolvWnd::OnUndone()
+{
+    // Removals found with entries that are now taken back may no longer hold.
+    MemoryMap = nullptr;
+}
+
+QString CSolvWnd::HintStep()
+{
+    if (!Map || Map->IsComplete())
+        return QString();
+    if (StepStillShown()) {
+        ApplyShownStep();
+        return QString();
+    }
+    const NoteMasks known = KnownCandidates();
+    return ShowStep(FindHint(*Map, &known));
+}
+
+QString CSolvWnd::MarkMistakes()
+{
+    if (!Map)
+        return QString();
+    const EntryCheck check = CheckEntries(*Map);
+    ShownStep = SolvingStep{};
+    if (check.Solutions != 1) {
+        ClearMarks();
+        return QStringLiteral("この面は解がひとつに決まらないので、答え合わせができません");
+    }
+    CBoardMarks marks;
+    for (int cell : check.Mistakes)
+        marks.Mistakes.set(size_t(cell));
+    ShowMarks(marks);
+    if (check.Mistakes.empty())
+        return QStringLiteral("間違いはありません");
+    return QStringLiteral("間違った数字が %1 個あります").arg(check.Mistakes.size());
+}
+
+bool CSolvWnd::StepStillShown() const
+{
+    return ShownStep.IsFound() && ShownMap == Map && Marks.Step.any();
+}
+
+// Wrong entries come first: a step from them would mislead.
+QString CSolvWnd::ShowStep(const BoardHint &hint)
+{
+    ShownStep = SolvingStep{};
+    CBoardMarks marks;
+    if (!hint.Check.Mistakes.empty()) {
+        for (int cell : hint.Check.Mistakes)
+            marks.Mistakes.set(size_t(cell));
+        ShowMarks(marks);
+        return QStringLiteral("間違った数字が %1 個あります。先に直してください")
+            .arg(hint.Check.Mistakes.size());
+    }
+    if (!hint.Step.IsFound()) {
+        ClearMarks();
+        if (hint.Check.Solutions == 0)
+            return QStringLiteral("この面には解がありません");
+        return QStringLiteral("ヒントで示せる手はありません");
+    }
+    const SolvingStep &step = hint.Step;
+    for (int unit : step.Units) {
+        for (int cell : StepUnits::Cells[size_t(unit)])
+            marks.Unit.set(size_t(cell));
+    }
+    for (int cell : step.Cells)
+        marks.Step.set(size_t(cell));
+    // Candidates the player cannot see are shown where the step removes some.
+    if (!step.Eliminations.empty()) {
+        const NoteMasks known = KnownCandidates();
+        const auto shown = [&](int cell) {
+            const int mask = known[size_t(cell)] ? known[size_t(cell)] : Map->GetCandidates(cell);
+            if (Map->GetNotes(cell) == 0 && Map->GetNumber(cell) == 0)
+                marks.Candidates[size_t(cell)] = std::uint16_t(mask);
+        };
+        for (int cell : step.Cells)
+            shown(cell);
+        for (const Elimination &e : step.Eliminations) {
+            shown(e.Cell);
+            marks.Step.set(size_t(e.Cell));
+            marks.Struck[size_t(e.Cell)] |= std::uint16_t(1u << (e.Digit - 1));
+        }
+    }
+    marks.Unit &= ~marks.Step;
+    ShownStep = step;
+    ShownMap = Map;
+    ShowMarks(marks);
+    return StepExplanation(step);
+}
+
+void CSolvWnd::ApplyShownStep()
+{
+    const SolvingStep step = ShownStep;
+    ShownStep = SolvingStep{};
+    if (step.PlaceCell >= 0) {
+        PutDigit(step.PlaceCell, step.PlaceDigit);
+        return;
+    }
+    RemoveCandidates(step);
+    ClearMarks();
+}
+
+// From the notes, where the player keeps them (undoable), and from the hints' own memory.
+void CSolvWnd::RemoveCandidates(const SolvingStep &step)
+{
+    if (MemoryMap != Map) {
+        HintMemory.fill(0);
+        MemoryMap = Map;
+    }
+    const NoteMasks known = KnownCandidates();
+    bool notesChanged = false; // one undo record for the whole step
+    for (const Elimination &e : step.Eliminations) {
+        const auto cell = size_t(e.Cell);
+        const auto bit = std::uint16_t(1u << (e.Digit - 1));
+        const int before = known[cell] ? known[cell] : Map->GetCandidates(e.Cell);
+        HintMemory[cell] = std::uint16_t(before & ~bit);
+        if (Map->GetNotes(e.Cell) & bit) {
+            if (!notesChanged)
+                History.Push(std::make_unique<CUndoNotes>(*Map));
+            notesChanged = true;
+            Map->SetNotes(e.Cell, Map->GetNotes(e.Cell) & ~bit);
+        }
+    }
+}
+
+NoteMasks CSolvWnd::KnownCandidates() const
+{
+    NoteMasks known{};
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const int notes = Map->GetNotes(cell);
+        if (notes != 0)
+            known[size_t(cell)] = std::uint16_t(notes);
+        else if (MemoryMap == Map)
+            known[size_t(cell)] = HintMemory[size_t(cell)];
+    }
+    return known;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/mapwnd.h"
+#include "model/hint.h"
 
 #include <QPoint>
 
@@ -19,6 +20,12 @@ public:
     // Solves the board; a solution that completed the board cannot be undone.
     void Solve() override;
 
+    // ヒント: shows the easiest next step on the board and returns its explanation; called again
+    // while the step is still shown, carries it out (a digit as a move, candidates taken from
+    // the notes) and returns an empty text.
+    QString HintStep();
+    // 答え合わせ: marks the entries that differ from the solution and returns what to tell.
+    QString MarkMistakes();
     // In note mode the digit keys and the digit menu toggle notes instead of placing digits.
     bool IsNoteMode() const { return NoteMode; }
 
@@ -32,6 +39,15 @@ private:
     void DigitKey(int digit);
     std::uint32_t DigitMenuMask(int cell) const;
     void PlaceNinthDigit(int cell);
+    void OnUndone() override;
+
+    bool StepStillShown() const;
+    QString ShowStep(const BoardHint &hint);
+    void ApplyShownStep();
+    void RemoveCandidates(const SolvingStep &step);
+    // The candidates the player narrowed: notes where there are some, else what earlier hints
+    // removed.
+    NoteMasks KnownCandidates() const;
 
     // Notes: a digit toggled (0 clears the cell's notes), and all cells written or cleared.
     void ToggleNote(int cell, int digit);
@@ -43,4 +59,11 @@ private:
     QPoint MenuPoint;
     int MenuCell = -1;
     bool NoteMode = false;
+
+    SolvingStep ShownStep;
+    const CKelroMap *ShownMap = nullptr;
+    // Candidates removed by hints on a board whose cells keep no notes, so that the next hint
+    // goes on from there; 0 for a cell nothing was removed from.
+    NoteMasks HintMemory{};
+    const CKelroMap *MemoryMap = nullptr;
 };

@@ -52,6 +52,7 @@ const AccelEntry MainAccelerators[] = {
     {AccelKey, Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier, Cmd::Print},
     {AccelKey, Qt::Key_Pause, Qt::NoModifier, Cmd::Pause},
     {AccelKey, Qt::Key_F3, Qt::NoModifier, Cmd::Pause},
+    {AccelKey, Qt::Key_H, Qt::NoModifier, Cmd::Hint},
 };
 
 } // namespace

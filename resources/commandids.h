@@ -87,6 +87,10 @@ inline constexpr int Print = 41081;
 inline constexpr int PrintPreview = 41082;
 inline constexpr int ExportPdf = 41083;
 
+// Hints and the check of the entries
+inline constexpr int Hint = 41020;
+inline constexpr int CheckEntries = 41021;
+
 // View and help
 inline constexpr int ToolBar = 59392;
 inline constexpr int StatusBar = 59393;

@@ -116,6 +116,8 @@ const MenuEntry SolvingMenuTable[] = {
     {MenuEnd},
     {MenuSeparator},
     {MenuItem, Cmd::SolveAutomatically, "自動で解く(&A)\tCtrl+A"},
+    {MenuItem, Cmd::Hint, "ヒント(&H)\tH"},
+    {MenuItem, Cmd::CheckEntries, "答え合わせ(&K)"},
     {MenuSeparator},
     {MenuItem, Cmd::Pause, "一時停止(&T)\tPause"},
     {MenuEnd},

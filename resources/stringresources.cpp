@@ -98,6 +98,8 @@ const StringEntry Strings[] = {
     {Cmd::Pause, "時計を止めて面を隠します /再開します\n一時停止"},
     {Cmd::Print, "問題を印刷します\n印刷"},
     {Cmd::PrintPreview, "印刷する問題を画面で確かめます\n印刷プレビュー"},
+    {Cmd::Hint, "次の一手を理由とともに示します。もう一度押すとその手を打ちます\nヒント"},
+    {Cmd::CheckEntries, "入力した数字が正しいかを確かめます\n答え合わせ"},
     {Cmd::ExportPdf, "問題を PDF ﾌｧｲﾙに書き出します\nPDF に書き出す"},
 };
 

@@ -13,7 +13,8 @@ const int MainToolBarButtons[] = {
     Cmd::Emphasis1 + 0, Cmd::Emphasis1 + 1, Cmd::Emphasis1 + 2, Cmd::Emphasis1 + 3,
     Cmd::Emphasis1 + 4, Cmd::Emphasis1 + 5, Cmd::Emphasis1 + 6, Cmd::Emphasis1 + 7,
     Cmd::Emphasis1 + 8, ToolSeparator,      Cmd::Information,   ToolSeparator,
-    Cmd::Pause,         Cmd::Print,
+    Cmd::Pause,         Cmd::Print,         ToolSeparator,      Cmd::Hint,
+    Cmd::CheckEntries,
 };
 
 const int EditToolBarButtons[] = {

@@ -149,6 +149,7 @@ void CSettings::Load()
     for (int i = 0; i < ColorCount; ++i)
         SetColor(i, readValue(store, ColorNames[size_t(i)], DefaultColors[size_t(i)]));
     AutoPause = readSigned(store, "Property/AutoPause", 1);
+    HintCell = readValue(store, "Color/HintCell", DefaultHintCell) & 0xFFFFFF;
     LoadPrintChoices(store, Print);
 }
 
@@ -166,6 +167,7 @@ void CSettings::Save() const
     for (int i = 0; i < ColorCount; ++i)
         store.setValue(QLatin1String(ColorNames[size_t(i)]), GetColor(i));
     store.setValue(QStringLiteral("Property/AutoPause"), AutoPause);
+    store.setValue(QStringLiteral("Color/HintCell"), HintCell);
     SavePrintChoices(store, Print);
     store.sync(); // a store that cannot be written keeps its old values; nothing is reported
 }

@@ -46,6 +46,9 @@ inline constexpr std::array<COLORREF, ColorCount> DefaultColors = {
     0x008000, 0x0000FF, 0xFF00FF, 0xFFFF00, 0x906050,
 };
 
+// A light orange, apart from every colour of the described defaults.
+inline constexpr COLORREF DefaultHintCell = 0x80D0FF;
+
 // The print dialog's last choices, each stored under "Print/" and its name; the values of the
 // print options (scope, boards per page, paper as 0 A4 or 1 Letter; the others 0 or 1).
 struct CPrintChoices
@@ -94,6 +97,9 @@ public:
     // Leaving the window (minimising it, or another program's window for more than a moment)
     // pauses the time-trial clock. Stored as "Property/AutoPause".
     std::int32_t AutoPause = 1;
+    // The cells of a hint's step; its units are drawn in a paler shade of it. Stored as
+    // "Color/HintCell".
+    COLORREF HintCell = DefaultHintCell;
     CPrintChoices Print;
 
     // Reads every stored value; a value that is missing or not a 32-bit integer gets its default.

@@ -116,6 +116,7 @@ CMainWnd::CMainWnd()
     AddFileCommands();
     AddPlayCommands();
     AddPauseCommands();
+    AddHintCommands();
     AddPrintCommands();
 }
 
@@ -256,6 +257,7 @@ void CMainWnd::OnMessage(int message)
 {
     switch (message) {
     case WM_BOARD_START:
+        ClearAssistText();
         RaiseChangeLevel(Touched);
         StartClock();
         break;
@@ -283,6 +285,8 @@ void CMainWnd::OnTimer(int id)
 void CMainWnd::SelectEntry(CKelro *entry)
 {
     CurEntry = entry;
+    AssistUsed = false;
+    ClearAssistText();
     if (entry && entry->GetMap() && entry->GetInfo()) {
         CurInfo = entry->GetInfo();
         Board->SetMap(entry->GetMap());

@@ -167,6 +167,14 @@ private:
     template<class Dialog>
     CKelro *RunBoardList(Dialog &dialog);
 
+    // Hints and the check (mainwndhint.cpp).
+    void AddHintCommands();
+    void HintCommand();
+    void CheckEntriesCommand();
+    bool ConfirmAssist();
+    void ShowAssistText(const QString &text);
+    void ClearAssistText();
+
     // Printing (mainwndprint.cpp); the target is printer 0, preview 1 or PDF 2.
     void AddPrintCommands();
     void PrintCommand(int target);
@@ -201,6 +209,7 @@ private:
     std::int64_t ClockStart = 0;
     int ClockTimer = 0;
     bool Paused = false;
+    bool AssistUsed = false; // a hint or a check helped with this attempt at the board
     std::int64_t PauseStart = 0;
     bool AppActive = true;
     QTimer AutoPauseTimer;

@@ -96,8 +96,10 @@ bool CMainWnd::StopClock(bool confirm)
     StatusBar()->SetPaneText(2, QString());
     // An abandoned attempt starts over: answers given on the uncounted time must not come back
     // with the same board and a fresh clock.
-    if (confirm && EditMode == 0)
+    if (confirm && EditMode == 0) {
         Board->Restart();
+        AssistUsed = false;
+    }
     return true;
 }
 
@@ -136,6 +138,7 @@ void CMainWnd::RestartCommand()
         return;
     StopClock(false);
     Board->Restart();
+    AssistUsed = false;
     RaiseChangeLevel(Touched);
 }
 
@@ -157,7 +160,10 @@ void CMainWnd::RunCompletion()
     if (!CurInfo)
         return;
     const std::int64_t now = Now();
-    if (ClockTimer != 0)
+    if (ClockTimer != 0 && AssistUsed) {
+        StopClock(false);
+        ShowAssistText(QStringLiteral("ヒントを使ったので、記録は残りません"));
+    } else if (ClockTimer != 0)
         RecordTimedCompletion(now);
     else
         RecordUntimedCompletion(now);

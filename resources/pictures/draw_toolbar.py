@@ -401,6 +401,40 @@ ICONS[41081] = art([  # print: a printer with a sheet coming out
  "....kwwwwwwk....",
  "....kkkkkkkk...."])
 
+ICONS[41020] = art([  # hint: a light bulb with its rays
+ ".......y........",
+ "..y.........y...",
+ "...y..kkk..y....",
+ ".....kYYYk......",
+ "....kYwYYYk.....",
+ "y...kYwYYYk...y.",
+ "....kYYYYYk.....",
+ "....kYYYYYk.....",
+ ".....kYYYk......",
+ "......kYk.......",
+ ".....kgggk......",
+ ".....klllk......",
+ ".....kgggk......",
+ "......kkk.......",
+ "................"])
+
+ICONS[41021] = art([  # check the entries: a board with a green tick over it
+ "kkkkkkkkkkkkk...",
+ "kwwwgwwwgwwwk...",
+ "kwwwgwwwgwwwk...",
+ "kwwwgwwwgwwwkG..",
+ "kggggggggggGGG..",
+ "kwwwgwwwgwGGGk..",
+ "kwwwgwwwgGGGwk..",
+ "kwGwgwwwGGGwwk..",
+ "kgGGgggGGGgggk..",
+ "kwGGGwGGGwgwwk..",
+ "kwwGGGGGwwgwwk..",
+ "kwwwGGGwwwgwwk..",
+ "kkkkkGkkkkkkkk..",
+ "................",
+ "................"])
+
 def svg(img, scale=1):
     out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}" shape-rendering="crispEdges">']
     for y, row in enumerate(img):

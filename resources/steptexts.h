@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/solvingstep.h"
+
+#include <QString>
+
+// The Japanese texts of the step engine: technique names, grades, the explanation of a step and
+// the state of a board's solutions.
+
+// "【ワクの必然】" and the like: the name of a step's technique as the player meets it.
+QString PatternText(StepPattern pattern);
+// "3 締め出し" for grade 3; empty for 0 (no unique solution).
+QString GradeText(int grade);
+// 「解なし」, 「唯一解」 or 「解が複数」 for 0, 1 or 2 solutions.
+QString SolutionStateText(int solutions);
+// What the step does and why, for the status bar.
+QString StepExplanation(const SolvingStep &step);

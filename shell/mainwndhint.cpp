@@ -1,0 +1,75 @@
+// Hints and the check of the entries: the board window finds and marks, the main window asks the
+// time-trial question and tells the result in the status bar.
+
+#include "shell/mainwnd.h"
+
+#include "board/solvwnd.h"
+#include "resources/commandids.h"
+#include "resources/resourceids.h"
+#include "settings/settings.h"
+#include "toolkit/statusbar.h"
+
+#include <QLabel>
+
+namespace {
+
+const QString AssistQuestion =
+    QStringLiteral("ヒントや答え合わせを使うと、この面の記録は残りません。\nよろしいですか？");
+
+} // namespace
+
+void CMainWnd::AddHintCommands()
+{
+    const auto solvingBoard = [this](CCmdUI &state) {
+        state.Enable(EditMode == 0 && Board->GetMap() && !Board->GetMap()->IsComplete());
+    };
+    AddCommand(Cmd::Hint, [this] { HintCommand(); });
+    AddUpdate(Cmd::Hint, solvingBoard);
+    AddCommand(Cmd::CheckEntries, [this] { CheckEntriesCommand(); });
+    AddUpdate(Cmd::CheckEntries, solvingBoard);
+}
+
+void CMainWnd::HintCommand()
+{
+    auto *board = qobject_cast<CSolvWnd *>(Board);
+    if (!board || !board->GetMap() || !ConfirmAssist())
+        return;
+    ShowAssistText(board->HintStep());
+}
+
+void CMainWnd::CheckEntriesCommand()
+{
+    auto *board = qobject_cast<CSolvWnd *>(Board);
+    if (!board || !board->GetMap() || !ConfirmAssist())
+        return;
+    ShowAssistText(board->MarkMistakes());
+}
+
+// In time trial a board solved with help is not recorded; the player is asked once per board.
+bool CMainWnd::ConfirmAssist()
+{
+    if (SaveMode() != TimeTrial || AssistUsed)
+        return true;
+    if (ShowMessage(AssistQuestion, MsgIcon::Exclamation, MsgButtons::OKCancel) != IDOK)
+        return false;
+    AssistUsed = true;
+    return true;
+}
+
+// The text stays in the status bar, as the idle text, until the next move or board.
+void CMainWnd::ShowAssistText(const QString &text)
+{
+    StatusBar()->SetIdleText(text.isEmpty() ? Strings.Get(Res::IdleText) : text);
+    StatusBar()->ShowPrompt(QString());
+    // A long explanation may not fit a narrow window.
+    StatusBar()->Pane(0)->setToolTip(text);
+}
+
+void CMainWnd::ClearAssistText()
+{
+    if (StatusBar()->IdleText() == Strings.Get(Res::IdleText))
+        return;
+    StatusBar()->SetIdleText(Strings.Get(Res::IdleText));
+    StatusBar()->ShowPrompt(QString());
+    StatusBar()->Pane(0)->setToolTip(QString());
+}

@@ -1,0 +1,147 @@
+// Hints and the check of the entries in the real window: the step shown and then carried out,
+// wrong entries marked, notes narrowed, and the time-trial question.
+
+#include "shellfixture.h"
+
+#include "board/mapwnd.h"
+#include "resources/commandids.h"
+#include "settings/settings.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// No single anywhere by the rules alone: the first step removes 9 from cells 38 and 47.
+constexpr const char *PointingBoard =
+    "000053920060001304030407081003740009000308000700015003856179432974030018321084090";
+
+class HintTest : public ShellTest
+{
+protected:
+    CMapWnd *Board() const { return m_window->GetBoard(); }
+    const CKelroMap &Map() const { return *Board()->GetMap(); }
+
+    void Open(const std::vector<BoardSpec> &boards)
+    {
+        m_window->OpenPath(WriteCollectionFile("hint.kelro", boards));
+        ASSERT_NE(Board()->GetMap(), nullptr);
+    }
+};
+
+} // namespace
+
+TEST_F(HintTest, FirstPressShowsTheStepAndTheSecondPlacesIt)
+{
+    Open({{PuzzleWithout({0, 1, 2, 10}), "b1"}});
+    ASSERT_TRUE(MenuItem(Cmd::Hint).enabled);
+    ASSERT_TRUE(Run(Cmd::Hint));
+    EXPECT_EQ(Pane(0), QStringLiteral("【マスの必然】このマスに入る数字は 5 だけです"));
+    EXPECT_TRUE(Board()->GetMarks().Step[0]);
+    EXPECT_TRUE(Board()->GetMarks().Unit[1]) << "the cell's row is shown";
+    EXPECT_EQ(Map().GetNumber(0), 0);
+
+    ASSERT_TRUE(Run(Cmd::Hint));
+    EXPECT_EQ(Map().GetNumber(0), 5);
+    EXPECT_TRUE(Board()->GetMarks().IsEmpty());
+    EXPECT_EQ(Pane(0), QStringLiteral(" "));
+    EXPECT_TRUE(MenuItem(Cmd::Undo).enabled) << "the placed digit is a move";
+    ASSERT_TRUE(Run(Cmd::Undo));
+    EXPECT_EQ(Map().GetNumber(0), 0);
+}
+
+TEST_F(HintTest, EliminationsWithoutNotesAreShownAndRemembered)
+{
+    Open({{PointingBoard, "b1"}});
+    ASSERT_TRUE(Run(Cmd::Hint));
+    EXPECT_TRUE(Pane(0).startsWith(QStringLiteral("【締め出し】"))) << Pane(0).toStdString();
+    const CBoardMarks &marks = Board()->GetMarks();
+    EXPECT_EQ(marks.Struck[38], 1u << 8);
+    EXPECT_NE(marks.Candidates[38] & (1u << 8), 0);
+    ASSERT_TRUE(Run(Cmd::Hint)); // carried out: nothing to see but the next step differs
+    ASSERT_TRUE(Run(Cmd::Hint));
+    EXPECT_EQ(Board()->GetMarks().Struck[38], 0u);
+    EXPECT_FALSE(Map().HasNotes()) << "the player's notes are left alone";
+}
+
+TEST_F(HintTest, EliminationsLeaveThePlayersNotesUndoably)
+{
+    Open({{PointingBoard, "b1"}});
+    Board()->GetMap()->FillNotesFromCandidates();
+    ASSERT_NE(Map().GetNotes(38) & (1 << 8), 0);
+    ASSERT_TRUE(Run(Cmd::Hint));
+    ASSERT_TRUE(Run(Cmd::Hint));
+    EXPECT_EQ(Map().GetNotes(38) & (1 << 8), 0);
+    EXPECT_EQ(Map().GetNotes(47) & (1 << 8), 0);
+    ASSERT_TRUE(Run(Cmd::Undo));
+    EXPECT_NE(Map().GetNotes(38) & (1 << 8), 0);
+}
+
+TEST_F(HintTest, WrongEntriesComeBeforeAnyStep)
+{
+    std::string player(81, '0');
+    player[0] = '3'; // the solution has 5 here
+    Open({{PuzzleWithout({0, 1, 2, 10}), "b1", player}});
+    ASSERT_TRUE(Run(Cmd::Hint));
+    EXPECT_TRUE(Board()->GetMarks().Mistakes[0]);
+    EXPECT_EQ(Pane(0), QStringLiteral("間違った数字が 1 個あります。先に直してください"));
+    EXPECT_EQ(Map().GetNumber(0), 3) << "nothing is placed";
+}
+
+TEST_F(HintTest, CheckMarksMistakesUntilTheNextMove)
+{
+    std::string player(81, '0');
+    player[0] = '3';
+    player[1] = '3'; // right
+    Open({{PuzzleWithout({0, 1, 2, 10}), "b1", player}});
+    ASSERT_TRUE(Run(Cmd::CheckEntries));
+    EXPECT_EQ(Pane(0), QStringLiteral("間違った数字が 1 個あります"));
+    EXPECT_TRUE(Board()->GetMarks().Mistakes[0]);
+    EXPECT_FALSE(Board()->GetMarks().Mistakes[1]);
+    const QImage marked = Board()->grab().toImage();
+
+    QTest::keyClick(Board(), Qt::Key_Right); // shows the cursor on cell 0
+    QTest::keyClick(Board(), '5');
+    Pump();
+    EXPECT_TRUE(Board()->GetMarks().IsEmpty());
+    EXPECT_NE(Board()->grab().toImage(), marked);
+    ASSERT_TRUE(Run(Cmd::CheckEntries));
+    EXPECT_EQ(Pane(0), QStringLiteral("間違いはありません"));
+}
+
+TEST_F(HintTest, CheckCannotJudgeABoardWithoutUniqueSolution)
+{
+    Open({{std::string(81, '0'), "b1"}});
+    ASSERT_TRUE(Run(Cmd::CheckEntries));
+    EXPECT_EQ(Pane(0),
+              QStringLiteral("この面は解がひとつに決まらないので、答え合わせができません"));
+}
+
+TEST_F(HintTest, TimeTrialAsksOnceAndThenRecordsNothing)
+{
+    theSettings.SaveMode(TimeTrial);
+    theSettings.SetFlag(AutoSave, 0);
+    Open({{PuzzleWithout({0}), "b1"}});
+    m_script.AnswerMessageBox(IDCANCEL);
+    ASSERT_TRUE(Run(Cmd::Hint));
+    EXPECT_TRUE(Board()->GetMarks().IsEmpty()) << "cancelled: no hint";
+    ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
+
+    m_script.AnswerMessageBox(IDOK);
+    ASSERT_TRUE(Run(Cmd::Hint));
+    ASSERT_TRUE(Run(Cmd::Hint)); // no second question; the digit completes the board
+    EXPECT_EQ(m_script.MessageBoxes().size(), 2u);
+    EXPECT_TRUE(Map().IsComplete());
+    EXPECT_FALSE(m_window->GetCurInfo()->HasRecord());
+    EXPECT_TRUE(m_script.Dialogs().empty()) << "no name dialog";
+    EXPECT_FALSE(m_window->IsClockRunning());
+}
+
+TEST_F(HintTest, DisabledInEditingModeAndOnASolvedBoard)
+{
+    Open({{Solution, "b1"}});
+    EXPECT_FALSE(MenuItem(Cmd::Hint).enabled);
+    EXPECT_FALSE(ButtonEnabled(Cmd::CheckEntries));
+}
