@@ -1,3 +1,4 @@
+#include "model/boardgeometry.h"
 #include "model/kelromap.h"
 #include "model/random.h"
 
@@ -55,6 +56,62 @@ void BM_Recalc(benchmark::State &state)
     state.SetLabel(std::string(puzzle.name));
 }
 BENCHMARK(BM_Recalc)->Arg(0)->Arg(5);
+
+// The peer of BM_Recalc: the recalculation as a plain scalar loop, every filled cell narrowing its
+// own mask and its 20 peers', with the same outputs.
+struct PlainBoard
+{
+    std::array<std::int32_t, CellCount> Number{};
+    std::array<std::int32_t, CellCount> Candidates{};
+    std::int32_t DeadEnd = 0;
+    std::int32_t Complete = 0;
+    std::int32_t EmptyCount = 0;
+    std::int32_t CompletedNumbers = 0;
+
+    void Recalc()
+    {
+        Candidates.fill(AllDigits);
+        std::array<int, 10> tally{};
+        for (int cell = 0; cell < CellCount; ++cell) {
+            const int digit = Number[cell];
+            ++tally[digit];
+            if (digit == 0) {
+                continue;
+            }
+            const std::int32_t bit = std::int32_t{1} << (digit - 1);
+            Candidates[cell] &= bit;
+            for (int peer : BoardGeometry::Peers[cell]) {
+                Candidates[peer] &= ~bit;
+            }
+        }
+        DeadEnd = 0;
+        for (const std::int32_t mask : Candidates) {
+            DeadEnd |= mask == 0;
+        }
+        EmptyCount = tally[0];
+        Complete = !DeadEnd && EmptyCount == 0;
+        CompletedNumbers = 0;
+        for (int digit = 1; digit <= 9 && !DeadEnd; ++digit) {
+            CompletedNumbers |= tally[digit] == 9 ? 1 << (digit - 1) : 0;
+        }
+    }
+};
+
+void BM_RecalcPlainScalar(benchmark::State &state)
+{
+    const Puzzle &puzzle = Puzzles[state.range(0)];
+    PlainBoard board;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        board.Number[cell] = puzzle.cells[cell] - '0';
+    }
+    for (auto _ : state) {
+        board.Recalc();
+        benchmark::DoNotOptimize(board.Candidates.data());
+        benchmark::DoNotOptimize(board.EmptyCount);
+    }
+    state.SetLabel(std::string(puzzle.name));
+}
+BENCHMARK(BM_RecalcPlainScalar)->Arg(0)->Arg(5);
 
 void BM_RecalcSolvedBoard(benchmark::State &state)
 {

@@ -84,6 +84,25 @@ constexpr std::array<std::array<int, 3>, 81> makeUnitsOfCells()
 }
 inline constexpr std::array<std::array<int, 3>, 81> UnitsOfCell = makeUnitsOfCells();
 
+// The 20 peers of every cell: the other cells of its row, its column and its box.
+constexpr std::array<std::array<int, 20>, 81> makePeers()
+{
+    std::array<std::array<int, 20>, 81> peers{};
+    for (int cell = 0; cell < 81; ++cell) {
+        int found = 0;
+        for (int other = 0; other < 81; ++other) {
+            const bool peer =
+                other != cell && (rowOf(other) == rowOf(cell) ||
+                                  columnOf(other) == columnOf(cell) || boxOf(other) == boxOf(cell));
+            if (peer) {
+                peers[cell][found++] = other;
+            }
+        }
+    }
+    return peers;
+}
+inline constexpr std::array<std::array<int, 20>, 81> Peers = makePeers();
+
 // Position of a cell's box in the scan order of Boxes.
 constexpr int boxScanIndexOf(int cell)
 {

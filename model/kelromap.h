@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/forcedfill.h"
 #include "model/serialobject.h"
 
 #include <array>
@@ -11,6 +12,8 @@
 inline constexpr std::int32_t AllDigits = 511;
 inline constexpr int CellCount = 81;
 inline constexpr int NoCell = -1;
+
+using CandidateMasks = std::array<std::int32_t, CellCount>;
 
 enum class BoardSaveMode : int;
 
@@ -117,11 +120,12 @@ private:
 
     int SinglePassResult() const;
     int FillUnitsForced(const UnitList &units);
-    int ForcedDigitAt(int cell) const;
-    void CopyStateFrom(const CKelroMap &other);
-    int CountViableDigits(int cell, CKelroMap &scratch, int &lastViable) const;
+    CForcedFill::Digits FillDigits() const;
+    int TakeFillResult(const CForcedFill &fill, int result);
+    int FillAllForcedSeeing(const CandidateMasks &masks);
+    CandidateMasks CandidateMasksNow() const;
     void LoadStartGrid();
-    bool SearchComplete(int &calls);
+    bool SearchComplete(int &calls, const CandidateMasks *masksBefore);
     void Scramble();
     void DropNotesIfEmpty();
     void SwapCellNotes(int a, int b);

@@ -24,16 +24,34 @@ bool unitHolds(const std::array<std::int32_t, CellCount> &number, const Unit &un
 }
 
 // The digits that some cell of the unit other than cell may still take.
-std::int32_t othersCandidates(const std::array<std::int32_t, CellCount> &candidates,
-                              const Unit &unit, int cell)
+std::int32_t othersCandidates(const CandidateMasks &masks, const Unit &unit, int cell)
 {
     std::int32_t mask = 0;
     for (int other : unit) {
         if (other != cell) {
-            mask |= candidates[other];
+            mask |= masks[other];
         }
     }
     return mask;
+}
+
+// The first candidate of the cell that is its only candidate, or the only place for that digit in
+// the cell's column, row or box; 0 when there is none. A digit passes one of the unit tests
+// exactly when no other cell of that unit has it, so the lowest such digit is the first to pass.
+int forcedDigitIn(const CandidateMasks &masks, int cell)
+{
+    const std::int32_t mask = masks[cell];
+    if (mask == 0) {
+        return 0;
+    }
+    if ((mask & (mask - 1)) == 0) {
+        return std::countr_zero(static_cast<std::uint32_t>(mask)) + 1;
+    }
+    const std::int32_t elsewhere = othersCandidates(masks, Columns[columnOf(cell)], cell) &
+                                   othersCandidates(masks, Rows[rowOf(cell)], cell) &
+                                   othersCandidates(masks, boxContaining(cell), cell);
+    const std::int32_t forced = mask & ~elsewhere;
+    return forced ? std::countr_zero(static_cast<std::uint32_t>(forced)) + 1 : 0;
 }
 
 } // namespace
@@ -107,107 +125,69 @@ int CKelroMap::FillCellForced()
     return SinglePassResult();
 }
 
-// The first candidate of the cell that is its only candidate, or the only place for that digit in
-// the cell's column, row or box; 0 when there is none. A digit passes one of the unit tests
-// exactly when no other cell of that unit has it, so the lowest such digit is the first to pass.
-int CKelroMap::ForcedDigitAt(int cell) const
+// The digits as the fill state takes them.
+CForcedFill::Digits CKelroMap::FillDigits() const
 {
-    const std::int32_t mask = Candidates[cell];
-    if (mask == 0) {
-        return 0;
+    CForcedFill::Digits digits{};
+    for (int cell = 0; cell < CellCount; ++cell) {
+        digits[cell] = static_cast<std::int8_t>(Number[cell]);
     }
-    if ((mask & (mask - 1)) == 0) {
-        return std::countr_zero(static_cast<std::uint32_t>(mask)) + 1;
+    return digits;
+}
+
+int CKelroMap::TakeFillResult(const CForcedFill &fill, int result)
+{
+    const CForcedFill::Digits &digits = fill.Values();
+    for (int cell = 0; cell < CellCount; ++cell) {
+        Number[cell] = digits[cell];
     }
-    const std::int32_t elsewhere = othersCandidates(Candidates, Columns[columnOf(cell)], cell) &
-                                   othersCandidates(Candidates, Rows[rowOf(cell)], cell) &
-                                   othersCandidates(Candidates, boxContaining(cell), cell);
-    const std::int32_t forced = mask & ~elsewhere;
-    return forced ? std::countr_zero(static_cast<std::uint32_t>(forced)) + 1 : 0;
+    Recalc();
+    return result;
 }
 
 int CKelroMap::FillAllForced()
 {
-    int emptyBefore;
-    do {
-        emptyBefore = EmptyCount;
-        for (const Unit &column : Columns) {
-            for (int cell : column) {
-                if (Number[cell] != 0) {
-                    continue;
-                }
-                const int digit = ForcedDigitAt(cell);
-                if (digit == 0) {
-                    continue;
-                }
-                Number[cell] = digit;
-                Recalc();
-                if (DeadEnd) {
-                    return FillDeadEnd;
-                }
-            }
-        }
-    } while (EmptyCount < emptyBefore);
-    return EmptyCount == 0 ? FillComplete : FillRemaining;
+    CForcedFill fill;
+    fill.Load(FillDigits());
+    return TakeFillResult(fill, fill.FillAllForced());
 }
 
-// Same result as CopyFrom: the derived values of a board always equal what Recalc would give,
-// so copying them saves one recalculation per trial.
-void CKelroMap::CopyStateFrom(const CKelroMap &other)
+// The exhaustive fill of a board whose derived values are not those of its digits: its first
+// pass sees the given masks and the noted empty count, until it places a digit; everything after
+// that placement sees the board as recalculated.
+int CKelroMap::FillAllForcedSeeing(const CandidateMasks &masks)
 {
-    Number = other.Number;
-    Candidates = other.Candidates;
-    Const = other.Const;
-    DeadEnd = other.DeadEnd;
-    Complete = other.Complete;
-    EmptyCount = other.EmptyCount;
-    CompletedNumbers = other.CompletedNumbers;
-}
-
-// Tries every candidate of the cell on the scratch board and counts those that the exhaustive
-// fill does not lead into a contradiction.
-int CKelroMap::CountViableDigits(int cell, CKelroMap &scratch, int &lastViable) const
-{
-    int viable = 0;
-    for (int digit = 1; digit <= 9; ++digit) {
-        if (!(Candidates[cell] & bitOf(digit))) {
+    const int emptyNoted = EmptyCount;
+    for (int position = 0; position < CellCount; ++position) {
+        const int cell = Columns[position / 9][position % 9];
+        const int digit = Number[cell] == 0 ? forcedDigitIn(masks, cell) : 0;
+        if (digit == 0) {
             continue;
         }
-        scratch.CopyStateFrom(*this);
-        scratch.Number[cell] = digit;
-        scratch.Recalc();
-        if (scratch.FillAllForced() != FillDeadEnd) {
-            ++viable;
-            lastViable = digit;
+        Number[cell] = digit;
+        Recalc();
+        if (DeadEnd) {
+            return FillDeadEnd;
         }
+        CForcedFill fill;
+        fill.Load(FillDigits());
+        return TakeFillResult(fill, fill.FinishFillAllForced(position + 1, emptyNoted));
     }
-    return viable;
+    return EmptyCount == 0 ? FillComplete : FillRemaining;
 }
 
 int CKelroMap::TrialStep()
 {
-    CKelroMap scratch;
-    for (int cell = 0; cell < CellCount; ++cell) {
-        if (Number[cell] != 0) {
-            continue;
-        }
-        int lastViable = 0;
-        const int viable = CountViableDigits(cell, scratch, lastViable);
-        if (viable == 1) {
-            Number[cell] = lastViable;
-            Recalc();
-            return FillRemaining;
-        }
-        if (viable == 0) {
-            return FillDeadEnd;
-        }
-    }
-    return FillDeadEnd;
+    CForcedFill fill;
+    fill.Load(FillDigits());
+    return TakeFillResult(fill, fill.TrialStep());
 }
 
 int CKelroMap::AutoSolve()
 {
-    while (FillAllForced() == FillRemaining && TrialStep() == FillRemaining) {
-    }
+    CForcedFill fill;
+    fill.Load(FillDigits());
+    fill.AutoSolve();
+    TakeFillResult(fill, 0);
     return DeadEnd ? FillDeadEnd : FillComplete;
 }

@@ -130,14 +130,20 @@ void CKelroMap::LoadStartGrid()
     }
 }
 
-// One call of the randomised search; calls counts every call of the current attempt.
-bool CKelroMap::SearchComplete(int &calls)
+// One call of the randomised search; calls counts every call of the current attempt. The first
+// call of all is given the masks the board had before the start grid was loaded: its fill sees
+// them.
+bool CKelroMap::SearchComplete(int &calls, const CandidateMasks *masksBefore)
 {
     if (++calls > SearchCallBudget) {
         return false;
     }
     const CKelroMap snapshot(*this);
-    FillAllForced();
+    if (masksBefore != nullptr) {
+        FillAllForcedSeeing(*masksBefore);
+    } else {
+        FillAllForced();
+    }
     if (Complete) {
         return true;
     }
@@ -156,7 +162,7 @@ bool CKelroMap::SearchComplete(int &calls)
         }
         Number[cell] = digit;
         Recalc();
-        if (SearchComplete(calls)) {
+        if (SearchComplete(calls, nullptr)) {
             return true;
         }
     }
@@ -193,14 +199,26 @@ void CKelroMap::Scramble()
     SwapColumns(7, 7 + RandomDraw(2));
 }
 
+CandidateMasks CKelroMap::CandidateMasksNow() const
+{
+    CandidateMasks masks{};
+    for (int cell = 0; cell < CellCount; ++cell) {
+        masks[cell] = GetCandidates(cell);
+    }
+    return masks;
+}
+
 void CKelroMap::MakeComplete()
 {
+    const CandidateMasks masksBefore = CandidateMasksNow();
     LoadStartGrid();
+    const CandidateMasks *firstFillSees = &masksBefore;
     for (;;) {
         int calls = 0;
-        if (SearchComplete(calls)) {
+        if (SearchComplete(calls, firstFillSees)) {
             break;
         }
+        firstFillSees = nullptr;
     }
     Scramble();
 }
