@@ -118,6 +118,7 @@ CMainWnd::CMainWnd()
     AddPauseCommands();
     AddHintCommands();
     AddPrintCommands();
+    AddGenerateCommands();
 }
 
 CMainWnd::~CMainWnd()
