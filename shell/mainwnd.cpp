@@ -116,6 +116,7 @@ CMainWnd::CMainWnd()
     AddPauseCommands();
     AddHintCommands();
     AddPrintCommands();
+    AddGenerateCommands();
 }
 
 CMainWnd::~CMainWnd()

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CKelro;
 class CPrintDocument;
@@ -19,6 +20,8 @@ class CKelroArc;
 class CPuzzleVerdict;
 class QFontMetrics;
 class CKelroInfo;
+class CKelroMap;
+struct PuzzleRequest;
 class CMapWnd;
 class CToolBar;
 struct CollectionRead;
@@ -180,6 +183,12 @@ private:
     void PrintOnPrinter(const CPrintDocument &document);
     void ShowPrintPreview(PrintJob job);
     void ExportPdf(const CPrintDocument &document);
+
+    // New puzzles (mainwndgenerate.cpp).
+    void AddGenerateCommands();
+    std::vector<std::unique_ptr<CKelroMap>> GeneratePuzzles(const PuzzleRequest &request);
+    void GenerateCollectionCommand();
+    void InsertPuzzleCommand(int level);
 
     // Pause (mainwndpause.cpp).
     void AddPauseCommands();
