@@ -14,6 +14,9 @@
 namespace {
 
 constexpr int TemporaryNameAttempts = 32;
+// What any collection and any later board take in the file at least, with empty texts.
+constexpr std::size_t CollectionBytesAtLeast = 256;
+constexpr std::size_t BoardBytesAtLeast = 187;
 
 // A pipe, socket or device would block the window on opening or never end, and a folder reads
 // as nothing: only regular files are read. A missing file is left to fail on opening.
@@ -196,6 +199,8 @@ CollectionRead ReadCollectionFile(const std::filesystem::path &path, BoardSaveMo
 std::string WriteCollection(const CKelroArc &arc, BoardSaveMode mode)
 {
     CArchive ar(mode);
+    ar.Reserve(BoardBytesAtLeast * static_cast<std::size_t>(arc.GetCount()) +
+               arc.GetFileInfo().size() + CollectionBytesAtLeast);
     ar.WriteObject(arc);
     std::string bytes = ar.TakeBytes();
     bytes += WriteExtensionBlock(arc, mode);

@@ -79,9 +79,10 @@ void CKelroMap::FillNotesFromCandidates()
     if (!filled) {
         filled = std::make_unique<NoteMasks>();
     }
+    const CandidateMasks masks = CandidateMasksNow();
     for (int cell = 0; cell < CellCount; ++cell) {
         if (Number[cell] == 0) {
-            (*filled)[cell] = static_cast<std::uint16_t>(Candidates[cell]);
+            (*filled)[cell] = static_cast<std::uint16_t>(masks[cell]);
         }
     }
     RestoreNotes(std::move(filled));
