@@ -61,16 +61,20 @@ std::string sampleText()
     return text;
 }
 
-void BM_WriteCollection(benchmark::State &state)
+void measureWrite(benchmark::State &state, const CKelroArc &arc)
 {
-    const auto arc = sampleCollection();
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const std::string file = WriteCollection(*arc, BoardSaveMode::SaveAll);
+        const std::string file = WriteCollection(arc, BoardSaveMode::SaveAll);
         bytes = file.size();
         benchmark::DoNotOptimize(file.data());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+void BM_WriteCollection(benchmark::State &state)
+{
+    measureWrite(state, *sampleCollection());
 }
 BENCHMARK(BM_WriteCollection)->Unit(benchmark::kMillisecond);
 
@@ -85,9 +89,9 @@ void BM_ReadCollection(benchmark::State &state)
 }
 BENCHMARK(BM_ReadCollection)->Unit(benchmark::kMillisecond);
 
-void BM_ReadCollectionStream(benchmark::State &state)
+void measureStreamRead(benchmark::State &state, const CKelroArc &arc)
 {
-    const std::string file = WriteCollection(*sampleCollection(), BoardSaveMode::SaveAll);
+    const std::string file = WriteCollection(arc, BoardSaveMode::SaveAll);
     for (auto _ : state) {
         std::istringstream in(file);
         CollectionRead read = ReadCollection(in, BoardSaveMode::SaveAll);
@@ -95,7 +99,35 @@ void BM_ReadCollectionStream(benchmark::State &state)
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
 }
+
+void BM_ReadCollectionStream(benchmark::State &state)
+{
+    measureStreamRead(state, *sampleCollection());
+}
 BENCHMARK(BM_ReadCollectionStream)->Unit(benchmark::kMillisecond);
+
+// The same collection with automatic notes on every board, as a player in the middle of all of
+// them would leave it: the extension block holds 10000 boards of notes.
+std::unique_ptr<CKelroArc> notedCollection()
+{
+    auto arc = sampleCollection();
+    for (CKelro *entry = arc->GetFirst(); entry != nullptr; entry = entry->GetNext()) {
+        entry->GetMap()->FillNotesFromCandidates();
+    }
+    return arc;
+}
+
+void BM_WriteCollectionWithNotes(benchmark::State &state)
+{
+    measureWrite(state, *notedCollection());
+}
+BENCHMARK(BM_WriteCollectionWithNotes)->Unit(benchmark::kMillisecond);
+
+void BM_ReadCollectionWithNotes(benchmark::State &state)
+{
+    measureStreamRead(state, *notedCollection());
+}
+BENCHMARK(BM_ReadCollectionWithNotes)->Unit(benchmark::kMillisecond);
 
 void BM_ReadText(benchmark::State &state)
 {

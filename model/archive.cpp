@@ -93,8 +93,18 @@ bool CArchive::Ensure(std::uint64_t size)
     return PullFromStream(static_cast<std::size_t>(size));
 }
 
-// Grows the buffer only as bytes actually arrive, so a length field alone never allocates.
 bool CArchive::PullFromStream(std::size_t size)
+{
+    PullAvailable(size);
+    if (IsOk() && Input.size() < size) {
+        Fail(ArchiveStatus::Damaged);
+    }
+    return IsOk();
+}
+
+// Grows the buffer only as bytes arrive, so a length field alone never allocates; the end of
+// the stream leaves fewer bytes than asked for.
+void CArchive::PullAvailable(std::size_t size)
 {
     if (Input.empty()) {
         Buffer.clear();
@@ -114,12 +124,10 @@ bool CArchive::PullFromStream(std::size_t size)
             break;
         }
         if (got == 0) {
-            Fail(ArchiveStatus::Damaged);
             break;
         }
     }
     Input = std::string_view(Buffer.data(), Buffer.size());
-    return IsOk();
 }
 
 const unsigned char *CArchive::Take(std::size_t size)
@@ -176,30 +184,6 @@ std::string CArchive::ReadUpTo(std::size_t size)
     std::string bytes(Input.substr(0, taken));
     Input.remove_prefix(taken);
     return bytes;
-}
-
-// Like PullFromStream, but the end of the stream is no damage.
-void CArchive::PullAvailable(std::size_t size)
-{
-    std::vector<char> unread(Input.begin(), Input.end());
-    Buffer.swap(unread);
-    while (Buffer.size() < size) {
-        const std::size_t old = Buffer.size();
-        const std::size_t wanted = std::min(StreamBlock, size - old);
-        Buffer.resize(old + wanted);
-        Stream->read(Buffer.data() + old, static_cast<std::streamsize>(wanted));
-        const auto got = static_cast<std::size_t>(Stream->gcount());
-        Buffer.resize(old + got);
-        StreamLeft -= std::min<std::uint64_t>(StreamLeft, got);
-        if (Stream->bad()) {
-            Fail(ArchiveStatus::ReadError);
-            break;
-        }
-        if (got < wanted) {
-            break;
-        }
-    }
-    Input = std::string_view(Buffer.data(), Buffer.size());
 }
 
 // The three length forms: BYTE, 0xFF WORD, 0xFF 0xFFFF DWORD. Where wide is given, 0xFF 0xFFFE

@@ -81,6 +81,11 @@ inline constexpr int PasteBoard = 41061;
 inline constexpr int ExportLines = 41062;
 inline constexpr int MakeUnique = 41063;
 
+// New puzzles: a collection of them, one inserted in the editor (InsertPuzzle1 + level - 1)
+inline constexpr int GenerateCollection = 41040;
+inline constexpr int InsertPuzzle1 = 41041;
+inline constexpr int InsertPuzzle3 = 41043;
+
 // Pausing the time trial; printing and PDF
 inline constexpr int Pause = 41080;
 inline constexpr int Print = 41081;

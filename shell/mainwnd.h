@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CKelro;
 class CPrintDocument;
@@ -19,6 +20,8 @@ class CKelroArc;
 class CPuzzleVerdict;
 class QFontMetrics;
 class CKelroInfo;
+class CKelroMap;
+struct PuzzleRequest;
 class CMapWnd;
 class CToolBar;
 struct CollectionRead;
@@ -132,6 +135,7 @@ private:
     void ToggleToolBar();
     void ToggleStatusBar();
     void OpenHelpPage(const QString &page);
+    bool PasswordMatches(const std::string &text);
     std::int64_t Now() const;
     int SaveMode() const;
     int ShowMessage(const QString &text, MsgIcon icon, MsgButtons buttons = MsgButtons::OK);
@@ -180,6 +184,12 @@ private:
     void PrintOnPrinter(const CPrintDocument &document);
     void ShowPrintPreview(PrintJob job);
     void ExportPdf(const CPrintDocument &document);
+
+    // New puzzles (mainwndgenerate.cpp).
+    void AddGenerateCommands();
+    std::vector<std::unique_ptr<CKelroMap>> GeneratePuzzles(const PuzzleRequest &request);
+    void GenerateCollectionCommand();
+    void InsertPuzzleCommand(int level);
 
     // Pause (mainwndpause.cpp).
     void AddPauseCommands();

@@ -1,11 +1,22 @@
 #include "toolkit/bitmapdc.h"
 
+#include "toolkit/fonts.h"
+
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+// Stroke width of an outlined bold, as a share of the font's pixel size: about the stems that a
+// bold face adds to its regular one.
+constexpr qreal OutlineBoldShare = 0.045;
+// Qt's font engine thickens a face without a bold of its own only below this pixel size; there
+// its hinted glyphs are sharper than an outline, above it the outline takes over.
+constexpr int SyntheticBoldLimit = 64;
 
 QRect rectLTRB(int left, int top, int right, int bottom)
 {
@@ -62,20 +73,51 @@ void CBitmapDC::DrawLine(int x1, int y1, int x2, int y2, int width, COLORREF col
     painter.drawLine(x1, y1, x2, y2);
 }
 
+void CBitmapDC::SelectFont(const QFont &font)
+{
+    m_font = font;
+    const QFontInfo chosen(font);
+    m_outlineBold = font.weight() >= QFont::DemiBold && chosen.pixelSize() >= SyntheticBoldLimit &&
+                    !HasRealBold(chosen.family());
+    m_outlineFont = font;
+    m_outlineFont.setWeight(QFont::Normal);
+}
+
 void CBitmapDC::DrawTextCentered(int left, int top, int right, int bottom, const QString &text,
                                  COLORREF textColor, COLORREF backColor)
 {
     if (m_image.isNull() || right <= left || bottom <= top)
         return;
-    const QFontMetrics metrics(m_font);
+    const QFontMetrics metrics(m_outlineBold ? m_outlineFont : m_font);
     const int textWidth = metrics.horizontalAdvance(text);
     const int x = left + (right - left - textWidth) / 2;
     QPainter painter(&m_image);
     painter.setClipRect(rectLTRB(left, top, right, bottom));
     painter.fillRect(QRect(x, top, textWidth, metrics.height()), toQColor(backColor));
+    if (m_outlineBold) {
+        drawOutlinedText(painter, x, top + metrics.ascent(), text, textColor);
+        return;
+    }
     painter.setFont(m_font);
     painter.setPen(toQColor(textColor));
     painter.drawText(x, top + metrics.ascent(), text);
+}
+
+void CBitmapDC::drawOutlinedText(QPainter &painter, int x, int baseline, const QString &text,
+                                 COLORREF textColor) const
+{
+    QPainterPath glyphs;
+    glyphs.addText(x, baseline, m_outlineFont, text);
+    qreal stroke = std::max<qreal>(m_outlineFont.pixelSize(), 1) * OutlineBoldShare;
+    // Smoothed like the text of the same font would be; unsmoothed, the pen covers whole pixels
+    // (a thinner one would leave stray shades).
+    const bool smooth = !(m_outlineFont.styleStrategy() & QFont::NoAntialias);
+    if (!smooth)
+        stroke = std::max<qreal>(1, std::round(stroke));
+    painter.setRenderHint(QPainter::Antialiasing, smooth);
+    painter.setPen(QPen(toQColor(textColor), stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(toQColor(textColor));
+    painter.drawPath(glyphs);
 }
 
 void CBitmapDC::CopyTo(QPainter &painter, const QRect &rect) const

@@ -30,11 +30,13 @@ public:
     // the corners of a frame of wide lines are closed.
     void DrawLine(int x1, int y1, int x2, int y2, int width, COLORREF color);
 
-    void SelectFont(const QFont &font) { m_font = font; }
+    void SelectFont(const QFont &font);
     const QFont &Font() const { return m_font; }
 
     // The text in the selected font, centred horizontally, its character cell starting at the
-    // top of the rectangle and painted in the background colour, clipped to the rectangle.
+    // top of the rectangle and painted in the background colour, clipped to the rectangle. A
+    // large bold font whose face has no bold of its own is drawn as the outline of the regular
+    // glyphs stroked in proportion to their size, so that it keeps its weight at every size.
     void DrawTextCentered(int left, int top, int right, int bottom, const QString &text,
                           COLORREF textColor, COLORREF backColor);
 
@@ -45,6 +47,11 @@ public:
     const QImage &Image() const { return m_image; }
 
 private:
+    void drawOutlinedText(QPainter &painter, int x, int baseline, const QString &text,
+                          COLORREF textColor) const;
+
     QImage m_image;
     QFont m_font;
+    QFont m_outlineFont; // the regular face of a bold that is drawn as a stroked outline
+    bool m_outlineBold = false;
 };

@@ -41,6 +41,18 @@ QString ResolveFontFace(const QString &face)
     return chosen;
 }
 
+bool HasRealBold(const QString &family)
+{
+    static QHash<QString, bool> known;
+    if (const auto found = known.constFind(family); found != known.constEnd())
+        return *found;
+    bool bold = false;
+    for (const QString &style : QFontDatabase::styles(family))
+        bold = bold || QFontDatabase::weight(family, style) >= QFont::DemiBold;
+    known.insert(family, bold);
+    return bold;
+}
+
 QFont CreateFont(int height, int weight, const QString &face)
 {
     height = std::max(height, 1);

@@ -11,3 +11,7 @@ QFont CreateFont(int height, int weight, const QString &face);
 
 // The installed face that CreateFont uses for a requested one.
 QString ResolveFontFace(const QString &face);
+
+// Whether the face has a bold of its own. Without one the font engine thickens the regular
+// glyphs, and only up to some size, so bold text would lose its weight when it grows.
+bool HasRealBold(const QString &family);

@@ -14,14 +14,17 @@ namespace {
 constexpr int ExitCannotStart = 1;
 constexpr const char *ExporterName = "kelro-pdf";
 
-// Beside this program first (the build tree, a relocated install), then where it is installed.
+// Beside this program (the build tree), in the libexec folder next to its own (an install under
+// any prefix), then where this build installs it.
 std::vector<std::filesystem::path> exporterCandidates()
 {
     std::vector<std::filesystem::path> candidates;
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error)
+    if (!error) {
         candidates.push_back(self.parent_path() / ExporterName);
+        candidates.push_back(self.parent_path().parent_path() / "libexec" / "kelro" / ExporterName);
+    }
     candidates.push_back(std::filesystem::path(KELRO_LIBEXEC_DIR) / ExporterName);
     return candidates;
 }

@@ -14,12 +14,13 @@ seconds="${2:-60}"
 declare -A max_len=(
     [collection_reader]=72000
     [text_reader]=8192
+    [board_lines]=8192
     [password_digest]=512
     [settings_load]=4096
 )
 
 failed=()
-for target in collection_reader text_reader password_digest settings_load; do
+for target in collection_reader text_reader board_lines password_digest settings_load; do
     program="$build_dir/tests/fuzz/fuzz_$target"
     if [ ! -x "$program" ]; then
         echo "fuzz: $program is missing" >&2

@@ -46,6 +46,12 @@ QByteArray withVersion(QByteArray bytes, int version)
     return bytes;
 }
 
+QByteArray withCount(QByteArray bytes, int count)
+{
+    bytes[21] = char(count & 0xFF);
+    return bytes;
+}
+
 class OpenTest : public ShellTest
 {
 protected:
@@ -157,6 +163,9 @@ TEST_P(FailedOpenTest, ShowsItsMessageAndKeepsOrReplacesTheCollection)
         EXPECT_EQ(m_window->GetTitle(), QStringLiteral("first"));
         EXPECT_EQ(m_window->GetBoard()->GetMap(), m_window->GetCurEntry()->GetMap());
     }
+    if (!c.directory && !c.bytes.isNull()) {
+        EXPECT_EQ(ReadFile(path), c.bytes) << "the file that could not be read is untouched";
+    }
 }
 
 const QByteArray OneEmptyBoard = [] {
@@ -174,6 +183,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailedOpen{"missing.txt", QByteArray(), false, QString(), MsgIcon::None, false},
         FailedOpen{"cut.kelro", OneEmptyBoard.left(200), false, Damaged, MsgIcon::Stop, true},
         FailedOpen{"future.kel", withVersion(OneEmptyBoard, 200), false, BadVersion, MsgIcon::Stop,
+                   true},
+        FailedOpen{"trailing.kelro", OneEmptyBoard + "x", false, Damaged, MsgIcon::Stop, true},
+        FailedOpen{"joined.kelro", OneEmptyBoard + OneEmptyBoard, false, Damaged, MsgIcon::Stop,
+                   true},
+        FailedOpen{"nocount.kelro", withCount(OneEmptyBoard, 0), false, Damaged, MsgIcon::Stop,
                    true},
         FailedOpen{"folder.kelro", QByteArray(), true, CannotOpen, MsgIcon::Stop, false},
         FailedOpen{"folder.kel", QByteArray(), true, CannotOpen, MsgIcon::Stop, false},

@@ -101,7 +101,8 @@ protected:
         return readPgm(prefix + ".pgm");
     }
 
-    // A collection of one board: givens in the top row, one entry of the player below them.
+    // A collection of one board: givens in the top row, one entry of the player in the centre and
+    // a note in the last cell.
     std::string oneBoardCollection()
     {
         CKelroArc arc;
@@ -113,6 +114,7 @@ protected:
         }
         board.SetNumber(Entry, 4);
         board.Recalc();
+        board.SetNotes(Noted, 1 << 4); // a small 5 in the middle of the cell
         entry->GetInfo()->Comment = Utf8ToCp932("一行目だけ");
         arc.Append(std::move(entry));
         const std::string file = path("one.kelro");
@@ -120,6 +122,7 @@ protected:
         return file;
     }
     static constexpr int Entry = 9 * 4 + 4; // the centre cell
+    static constexpr int Noted = 80;
 
     fs::path folder;
 };
@@ -245,7 +248,7 @@ TEST_F(PdfExport, RenderedPageShowsTheGridWithThickBoxLines)
     }
 }
 
-TEST_F(PdfExport, GivensArePrintedAndEntriesOnlyWhenAskedFor)
+TEST_F(PdfExport, GivensArePrintedAndEntriesAndNotesOnlyWhenAskedFor)
 {
     const std::string collection = oneBoardCollection();
     PrintJob job;
@@ -258,7 +261,7 @@ TEST_F(PdfExport, GivensArePrintedAndEntriesOnlyWhenAskedFor)
         const GreyImage image = render(pdf, 1);
         ASSERT_GT(image.Width, 0);
         for (int cell = 0; cell < CellCount; ++cell) {
-            const bool inked = cell < 9 || (entries && cell == Entry);
+            const bool inked = cell < 9 || (entries && (cell == Entry || cell == Noted));
             EXPECT_EQ(cellHasInk(image, square, cell), inked)
                 << "cell " << cell << (entries ? " with entries" : " givens only");
         }

@@ -1,0 +1,185 @@
+// New puzzles on demand: a collection of generated boards, and one generated board inserted in
+// the editor. The boards are made on worker threads while a progress window keeps the user
+// informed and the window painted.
+
+#include "shell/mainwnd.h"
+
+#include "collection/kelroarc.h"
+#include "model/cp932.h"
+#include "model/grading.h"
+#include "model/puzzlebatch.h"
+#include "resources/boardmessages.h"
+#include "resources/commandids.h"
+#include "settings/generateprogressdlg.h"
+#include "settings/newcollectiondlg.h"
+#include "toolkit/messageevent.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <array>
+
+namespace {
+
+struct LevelText
+{
+    const char *name;
+    const char *howToSolve;
+    double secondsPerBoard; // what one board takes on one thread, before any is made
+};
+
+constexpr std::array<LevelText, 3> LevelTexts{{
+    {"初級", "「すべての必然」だけで解けます。", 0.001},
+    {"中級", "「自動で解く」で解けますが、「すべての必然」だけでは解けません。", 0.002},
+    {"上級", "「自動で解く」では解ききれません。", 1.5},
+}};
+
+struct SymmetryText
+{
+    const char *name;
+    const char *option;
+};
+
+constexpr std::array<SymmetryText, 3> SymmetryTexts{{
+    {"点対称", "point"},
+    {"左右対称", "mirror"},
+    {"対称なし", "none"},
+}};
+
+// A quick run ends before a progress window would be worth showing.
+constexpr int QuietWait = 300; // milliseconds
+
+const QString NewCollectionTitle = QStringLiteral("新規 問題集");
+
+std::string cp932(const QString &text)
+{
+    return Utf8ToCp932(text.toStdString());
+}
+
+QString infoText(const PuzzleRequest &request, int made)
+{
+    const LevelText &level = LevelTexts[size_t(request.Level - 1)];
+    const SymmetryText &symmetry = SymmetryTexts[size_t(request.Symmetry)];
+    QString info = QStringLiteral("ケルロ %1の問題集 (%2問、%3)\r\nどの面も答えはひとつで、%4")
+                       .arg(QString::fromUtf8(level.name))
+                       .arg(made)
+                       .arg(QString::fromUtf8(symmetry.name), QString::fromUtf8(level.howToSolve));
+    info += QStringLiteral("\r\n%1 に種 %2 で作りました。")
+                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd")))
+                .arg(request.Seed);
+    // The tool makes the same boards from the same seed, board by board.
+    if (made == request.Count)
+        info += QStringLiteral("\r\n(kelro-tool generate --level %1 --count %2 --symmetry %3 "
+                               "--seed %4 で同じ問題集ができます。)")
+                    .arg(request.Level)
+                    .arg(request.Count)
+                    .arg(QString::fromUtf8(symmetry.option))
+                    .arg(request.Seed);
+    return info;
+}
+
+std::uint64_t clockSeed()
+{
+    return std::uint64_t(QDateTime::currentMSecsSinceEpoch()) * 1000003u +
+           std::uint64_t(QElapsedTimer().msecsSinceReference());
+}
+
+} // namespace
+
+void CMainWnd::AddGenerateCommands()
+{
+    AddCommand(Cmd::GenerateCollection, [this] { GenerateCollectionCommand(); });
+    for (int level = LevelForced; level <= LevelBeyondAutoSolve; ++level) {
+        const int id = Cmd::InsertPuzzle1 + level - 1;
+        AddCommand(id, [this, level] { InsertPuzzleCommand(level); });
+        AddUpdate(id,
+                  [this](CCmdUI &state) { state.Enable(Collection != nullptr && EditMode == 1); });
+    }
+}
+
+// The boards of the request, or none when the user gave up on them; a run cut short keeps what
+// was made if the user says so.
+std::vector<std::unique_ptr<CKelroMap>> CMainWnd::GeneratePuzzles(const PuzzleRequest &request)
+{
+    CPuzzleBatch batch(request, DefaultPuzzleThreads());
+    QElapsedTimer waited;
+    waited.start();
+    while (!batch.Done() && waited.elapsed() < QuietWait)
+        QEventLoop().processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    bool cancelled = false;
+    if (!batch.Done()) {
+        CGenerateProgressDlg progress(batch, request.Count, this);
+        progress.m_dSecondsPerBoard = LevelTexts[size_t(request.Level - 1)].secondsPerBoard /
+                                      std::min(request.Count, DefaultPuzzleThreads());
+        cancelled = progress.DoModal() != IDOK;
+        batch.Cancel();
+    }
+    std::vector<CPuzzleBatch::Board> made = batch.TakeBoards();
+    std::vector<std::unique_ptr<CKelroMap>> boards;
+    if (batch.Failed())
+        ShowMessage(QStringLiteral("問題を作れませんでした。"), MsgIcon::Exclamation);
+    const bool partial = int(made.size()) < request.Count;
+    if (partial && !made.empty() &&
+        ShowMessage(QStringLiteral("できあがった %1 面を残しますか？").arg(made.size()),
+                    MsgIcon::Question, MsgButtons::YesNo) != IDYES)
+        return boards;
+    if (cancelled && made.empty())
+        return boards;
+    for (CPuzzleBatch::Board &board : made)
+        boards.push_back(std::move(board.Map));
+    return boards;
+}
+
+void CMainWnd::GenerateCollectionCommand()
+{
+    CNewCollectionDlg dialog(this);
+    if (dialog.DoModal() != IDOK)
+        return;
+    PromptSave();
+    const PuzzleRequest request{
+        dialog.m_nLevel + 1,
+        std::clamp(dialog.m_nCount, CNewCollectionDlg::MinCount, CNewCollectionDlg::MaxCount),
+        static_cast<PuzzleSymmetry>(std::clamp(dialog.m_nSymmetry, 0, 2)), clockSeed()};
+    std::vector<std::unique_ptr<CKelroMap>> boards = GeneratePuzzles(request);
+    if (boards.empty())
+        return;
+    auto collection = std::make_unique<CKelroArc>();
+    collection->SetFileInfo(cp932(infoText(request, int(boards.size()))));
+    const QString levelName = QString::fromUtf8(LevelTexts[size_t(request.Level - 1)].name);
+    int number = 0;
+    for (std::unique_ptr<CKelroMap> &board : boards) {
+        CKelro *entry = collection->Append(CKelro::Create(std::move(board)));
+        entry->GetInfo()->Comment = cp932(QStringLiteral("%1 第%2問").arg(levelName).arg(++number));
+    }
+    StopClock(false);
+    ReplaceCollection(std::move(collection));
+    Title = NewCollectionTitle;
+    PathName.clear();
+    EnteredPassword.clear();
+    VerifiedDigest.clear();
+    if (EditMode == 1)
+        ToggleMode();
+    SelectEntry(Collection->Move(MoveCurrent));
+    // Nothing of it is on disk yet: leaving it asks whether to save.
+    ChangeLevel = Edited;
+}
+
+void CMainWnd::InsertPuzzleCommand(int level)
+{
+    if (!Collection || EditMode != 1)
+        return;
+    std::vector<std::unique_ptr<CKelroMap>> boards =
+        GeneratePuzzles({level, 1, PuzzleSymmetry::Point, clockSeed()});
+    if (boards.empty() || !Collection || EditMode != 1)
+        return;
+    std::unique_ptr<CKelro> entry = CKelro::Create(std::move(boards.front()));
+    const int position = CurEntry ? CurEntry->GetPosition() + 1 : 1;
+    CKelro *inserted = Collection->Insert(std::move(entry), position);
+    if (!inserted)
+        return;
+    Collection->SetCurrent(inserted);
+    SelectEntry(inserted);
+    PostMessage(this, WM_BOARD_CHANGE);
+}
