@@ -230,7 +230,9 @@ CollectionRead ReadTextFile(const std::filesystem::path &path)
     in.exceptions(std::ios::badbit);
     try {
         CollectionRead read{std::make_unique<CKelroArc>(), FileResult::Ok};
-        read.Arc->ReadText(in);
+        if (!read.Arc->ReadText(in)) {
+            return {nullptr, FileResult::NoPassword};
+        }
         // A file with no board by the text rules may be a file of board lines; one of those
         // holds nothing else the text rules would have taken.
         if (read.Arc->GetCount() == 0) {

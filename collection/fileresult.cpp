@@ -19,6 +19,8 @@ std::string_view FileResultMessage(FileResult result)
         return "ファイルが書けません。";
     case FileResult::Unsupported:
         return "この形式のファイルはサポートしていません。";
+    case FileResult::NoPassword:
+        return "パスワードを設定できないため、ファイルを開けませんでした。";
     case FileResult::NoBoards:
         return "ファイルに問題のデータがありません。";
     }

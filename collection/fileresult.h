@@ -16,6 +16,7 @@ enum class FileResult : int
     NoBoards,    // a text file without any board
     NotAFile,    // a folder, pipe or device named like a game file
     OutOfMemory, // the file does not fit in memory; told like a read error
+    NoPassword,  // a text file's password could not be set (no secure random bytes)
 };
 
 // The message shown for a result, in UTF-8; empty for Ok.

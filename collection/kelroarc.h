@@ -55,8 +55,9 @@ public:
     void ClearAllEmptyConsts();
 
     // Appends the boards of a text collection file and takes its information text and
-    // password lines.
-    void ReadText(std::istream &in);
+    // password lines. False when the file asks for a password that could not be set (no secure
+    // salt): the collection must not pass for unprotected.
+    bool ReadText(std::istream &in);
 
     // An empty text removes the password. Returns false, leaving the password as it was, when
     // no secure salt could be drawn.

@@ -14,7 +14,7 @@ constexpr char BoardMark = '>';
 
 } // namespace
 
-void CKelroArc::ReadText(std::istream &in)
+bool CKelroArc::ReadText(std::istream &in)
 {
     auto info = std::make_unique<CKelroInfo>();
     auto map = std::make_unique<CKelroMap>();
@@ -48,9 +48,7 @@ void CKelroArc::ReadText(std::istream &in)
             break;
         }
     }
-    if (password) {
-        SetPassword(*password);
-    }
+    return !password || SetPassword(*password);
 }
 
 void CKelroArc::AppendInfoLine(std::string_view line)

@@ -1,6 +1,8 @@
 #include "settings/boardlistdlg.h"
 
 #include "collection/kelroarc.h"
+#include "model/grading.h"
+#include "resources/steptexts.h"
 #include "settings/dialogids.h"
 #include "settings/recordtext.h"
 #include "toolkit/cp932.h"
@@ -9,6 +11,8 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QItemSelectionModel>
+#include <QResizeEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -27,6 +31,13 @@ constexpr Column Columns[] = {
     {"解いた日", 72, "0000/00/00"},
     {"所要時間", 64, "00:00:00"},
 };
+
+// After the described columns: the grade of every list, the solutions of the editing one.
+constexpr Column GradeColumn{"難易度", 96, "4 二国同盟･三国同盟"};
+constexpr Column SolutionColumn{"解", 64, "解が複数"};
+constexpr int GradeColumnIndex = 4;
+// Marks a row whose extra columns hold what its board is now.
+constexpr int GradedRole = Qt::UserRole + 1;
 
 // Room for the frame and a vertical scroll bar beside the columns.
 constexpr int ListMargin = 28;
@@ -49,7 +60,7 @@ CBoardListDlg::CBoardListDlg(const DialogTemplate &resource, QWidget *parent)
     , m_list(Control<CReportList>(Idc::BoardList))
 {
     Q_ASSERT(m_list);
-    int listWidth = ListMargin;
+    int listWidth = ListMargin + columnWidth(m_list->fontMetrics(), GradeColumn);
     for (const Column &column : Columns)
         listWidth += columnWidth(m_list->fontMetrics(), column);
     m_list->setMinimumSize(listWidth, ListHeight);
@@ -60,6 +71,12 @@ CBoardListDlg::CBoardListDlg(const DialogTemplate &resource, QWidget *parent)
         grid->setRowStretch(row + rowSpan - 1, 1);
     }
     connect(m_list, &CReportList::ItemDoubleClicked, this, &CBoardListDlg::OnDblClk);
+    m_gradeTimer.setSingleShot(true);
+    m_gradeTimer.setInterval(0);
+    connect(&m_gradeTimer, &QTimer::timeout, this, &CBoardListDlg::GradeVisibleRows);
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &CBoardListDlg::ScheduleGrades);
+    m_list->viewport()->installEventFilter(this);
     // A row is one item, as in a list view: the keyboard's edit key edits its comment wherever
     // the row was clicked.
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -95,6 +112,11 @@ void CBoardListDlg::OnInitDialog()
         for (const Column &c : Columns)
             m_list->InsertColumn(column++, QString::fromUtf8(c.header),
                                  columnWidth(m_list->fontMetrics(), c));
+        m_list->InsertColumn(column++, QString::fromUtf8(GradeColumn.header),
+                             columnWidth(m_list->fontMetrics(), GradeColumn));
+        if (m_bSolutionColumn)
+            m_list->InsertColumn(column++, QString::fromUtf8(SolutionColumn.header),
+                                 columnWidth(m_list->fontMetrics(), SolutionColumn));
     }
     if (m_pArc) {
         CKelro *const current = m_pArc->GetCurrent();
@@ -106,12 +128,14 @@ void CBoardListDlg::OnInitDialog()
         m_pArc->SetCurrent(current);
     }
     m_list->setFocus();
+    ScheduleGrades();
 }
 
 void CBoardListDlg::InsertRow(int position)
 {
     if (CKelro *entry = m_pArc ? m_pArc->Move(MoveNumber, position) : nullptr)
         m_list->InsertItem(position - 1, RowTexts(*entry));
+    ScheduleGrades();
 }
 
 void CBoardListDlg::UpdateRow(int position)
@@ -122,6 +146,59 @@ void CBoardListDlg::UpdateRow(int position)
     const QStringList texts = RowTexts(*entry);
     for (int column = 0; column < texts.size(); ++column)
         m_list->SetItemText(position - 1, column, texts[column]);
+    // The board itself may have changed with its row.
+    if (QTreeWidgetItem *item = m_list->topLevelItem(position - 1))
+        item->setData(GradeColumnIndex, GradedRole, false);
+    ScheduleGrades();
+}
+
+void CBoardListDlg::ScheduleGrades()
+{
+    if (!m_gradeTimer.isActive())
+        m_gradeTimer.start();
+}
+
+// Rows from the one at the top of the viewport to the one at its bottom; a list not yet laid
+// out counts as showing its first rows.
+void CBoardListDlg::GradeVisibleRows()
+{
+    const int count = m_list->GetItemCount();
+    if (count == 0 || !m_pArc)
+        return;
+    const QRect view = m_list->viewport()->rect();
+    const QModelIndex top = m_list->indexAt(view.topLeft());
+    const QModelIndex bottom = m_list->indexAt(QPoint(view.left(), view.bottom()));
+    const int first = top.isValid() ? top.row() : 0;
+    const int last = bottom.isValid() ? bottom.row() : std::min(count - 1, first + 40);
+    CKelro *const current = m_pArc->GetCurrent();
+    for (int row = first; row <= last && row < count; ++row)
+        GradeRow(row);
+    m_pArc->SetCurrent(current);
+}
+
+void CBoardListDlg::GradeRow(int row)
+{
+    QTreeWidgetItem *item = m_list->topLevelItem(row);
+    if (!item || item->data(GradeColumnIndex, GradedRole).toBool())
+        return;
+    const CKelro *entry = EntryOfRow(row);
+    if (!entry || !entry->GetMap())
+        return;
+    const CKelroMap &board = *entry->GetMap();
+    const int grade = GradeByTechniques(board);
+    item->setText(GradeColumnIndex, GradeText(grade));
+    if (m_bSolutionColumn) {
+        const int solutions = grade > 0 ? 1 : GradePuzzle(board).Solutions;
+        item->setText(GradeColumnIndex + 1, SolutionStateText(solutions));
+    }
+    item->setData(GradeColumnIndex, GradedRole, true);
+}
+
+bool CBoardListDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize)
+        ScheduleGrades();
+    return CDialog::eventFilter(watched, event);
 }
 
 CKelro *CBoardListDlg::EntryOfRow(int row)

@@ -3,6 +3,7 @@
 #include "toolkit/dialog.h"
 
 #include <QStringList>
+#include <QTimer>
 
 class CKelro;
 class CKelroArc;
@@ -38,6 +39,18 @@ protected:
     // m_pEntry = the entry of the row, then close with OK.
     void ChooseRow(int row);
 
+    // The editing list also says whether each board has one solution.
+    void ShowSolutionColumn() { m_bSolutionColumn = true; }
+
 private:
     void OnDblClk();
+    // The grade (and the state of the solutions) are worked out for the rows on screen only,
+    // after the list has been drawn, so that a long collection opens as fast as a short one.
+    void ScheduleGrades();
+    void GradeVisibleRows();
+    void GradeRow(int row);
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    bool m_bSolutionColumn = false;
+    QTimer m_gradeTimer;
 };

@@ -39,6 +39,7 @@ CListEditDlg::CListEditDlg(QWidget *parent)
     : CBoardListDlg(ListEditDialog, parent)
 {
     m_list->SetLabelEdit(true);
+    ShowSolutionColumn();
     const std::pair<int, void (CListEditDlg::*)()> buttons[] = {
         {Idc::MoveTop, &CListEditDlg::OnMoveTop},
         {Idc::MoveBottom, &CListEditDlg::OnMoveBottom},

@@ -3,6 +3,7 @@
 #include "board/editwnd.h"
 #include "board/solvwnd.h"
 #include "collection/kelroarc.h"
+#include "collection/passworddigest.h"
 #include "resources/accelresources.h"
 #include "resources/boardmessages.h"
 #include "resources/commandids.h"
@@ -15,6 +16,7 @@
 #include "settings/settings.h"
 #include "shell/puzzleverdict.h"
 #include "shell/startpage.h"
+#include "toolkit/busywait.h"
 #include "toolkit/helpviewer.h"
 #include "toolkit/menus.h"
 #include "toolkit/statusbar.h"
@@ -408,7 +410,15 @@ bool CMainWnd::CheckEditPassword()
     // matched needs no second derivation.
     if (!VerifiedDigest.empty() && VerifiedDigest == Collection->GetPassword())
         return true;
-    if (Collection->CheckPassword(EnteredPassword)) {
+    if (!Collection->CheckPassword())
+        return true;
+    // No typed text could ever match a digest that is not well formed.
+    if (!CPasswordDigest::IsWellFormed(Collection->GetPassword())) {
+        ShowMessage(QStringLiteral("この問題集のパスワードの情報が壊れています。"),
+                    MsgIcon::Exclamation);
+        return false;
+    }
+    if (!EnteredPassword.empty() && PasswordMatches(EnteredPassword)) {
         VerifiedDigest = Collection->GetPassword();
         return true;
     }
@@ -416,12 +426,23 @@ bool CMainWnd::CheckEditPassword()
     if (dialog.DoModal() != IDOK)
         return false;
     EnteredPassword = dialog.m_strPassword;
-    if (Collection->CheckPassword(EnteredPassword)) {
+    if (PasswordMatches(EnteredPassword)) {
         VerifiedDigest = Collection->GetPassword();
         return true;
     }
     ShowMessage(QStringLiteral("パスワードが違います"), MsgIcon::Exclamation);
     return false;
+}
+
+// The derivation takes about a second, longer for a digest that asks for more iterations: it
+// runs off the window's thread, which keeps painting.
+bool CMainWnd::PasswordMatches(const std::string &text)
+{
+    const std::string digest = Collection->GetPassword();
+    bool matches = false;
+    RunWhileBusy(this, QStringLiteral("パスワードを確認しています…"),
+                 [&] { matches = CPasswordDigest::Matches(digest, text); });
+    return matches;
 }
 
 void CMainWnd::closeEvent(QCloseEvent *event)

@@ -143,6 +143,7 @@ private:
     void ToggleToolBar();
     void ToggleStatusBar();
     void OpenHelpPage(const QString &page);
+    bool PasswordMatches(const std::string &text);
     std::int64_t Now() const;
     int SaveMode() const;
     int ShowMessage(const QString &text, MsgIcon icon, MsgButtons buttons = MsgButtons::OK);

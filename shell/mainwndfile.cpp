@@ -183,11 +183,12 @@ void CMainWnd::ShowReadError(const CollectionRead &read)
     ShowMessage(message(read.Result), MsgIcon::Stop);
 }
 
-// A folder or device named like a game file, or a file too large for memory, is refused before
-// the open collection is touched.
+// A folder or device named like a game file, a file too large for memory or a text file whose
+// password cannot be set is refused before the open collection is touched.
 bool CMainWnd::KeepsCollection(const CollectionRead &read)
 {
-    if (read.Result != FileResult::NotAFile && read.Result != FileResult::OutOfMemory)
+    if (read.Result != FileResult::NotAFile && read.Result != FileResult::OutOfMemory &&
+        read.Result != FileResult::NoPassword)
         return false;
     ShowReadError(read);
     return true;

@@ -6,6 +6,7 @@
 
 #include "board/mapwnd.h"
 #include "collection/kelroarc.h"
+#include "collection/passworddigest.h"
 #include "resources/boardmessages.h"
 #include "resources/commandids.h"
 #include "settings/cleardlg.h"
@@ -17,6 +18,7 @@
 #include "settings/recordtext.h"
 #include "settings/settings.h"
 #include "settings/sorrydlg.h"
+#include "toolkit/busywait.h"
 #include "toolkit/cp932.h"
 #include "toolkit/messageevent.h"
 #include "toolkit/statusbar.h"
@@ -302,9 +304,15 @@ void CMainWnd::PasswordCommand()
         ShowMessage(QStringLiteral("パスワードを削除しますか？"), MsgIcon::Question,
                     MsgButtons::YesNo) != IDYES)
         return;
-    if (!Collection->SetPassword(dialog.m_strPassword)) {
+    // Deriving the new digest takes a moment: off the window's thread.
+    std::string digest;
+    if (!dialog.m_strPassword.empty())
+        RunWhileBusy(this, QStringLiteral("パスワードを設定しています…"),
+                     [&] { digest = CPasswordDigest::Create(dialog.m_strPassword); });
+    if (!dialog.m_strPassword.empty() && digest.empty()) {
         ShowMessage(QStringLiteral("パスワードを設定できませんでした。"), MsgIcon::Exclamation);
         return;
     }
+    Collection->SetPasswordDigest(digest);
     PostMessage(this, WM_BOARD_CHANGE);
 }

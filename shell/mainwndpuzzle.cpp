@@ -4,6 +4,8 @@
 
 #include "board/editwnd.h"
 #include "model/grading.h"
+#include "model/solvingstep.h"
+#include "resources/steptexts.h"
 #include "shell/puzzleverdict.h"
 #include "toolkit/statusbar.h"
 
@@ -29,38 +31,37 @@ QString levelName(int level)
     }
 }
 
-QString solutionsText(int solutions)
-{
-    switch (solutions) {
-    case 0:
-        return QStringLiteral("解なし");
-    case 1:
-        return QStringLiteral("唯一解");
-    default:
-        return QStringLiteral("解が複数");
-    }
-}
-
-// The level follows "唯一解" once it is known.
+// The level and the grade follow "唯一解" once they are known; the grade's technique, which can be
+// long, is left to the tooltip.
 QString puzzleStatusText(int solutions, const std::optional<CPuzzleVerdict::Grades> &grades)
 {
-    QString text = solutionsText(solutions);
-    if (solutions == 1 && grades)
-        text += QStringLiteral(" ") + levelName(grades->Level);
+    QString text = SolutionStateText(solutions);
+    if (solutions != 1 || !grades)
+        return text;
+    text += QStringLiteral(" ") + levelName(grades->Level);
+    if (grades->Grade > 0)
+        text += QStringLiteral(" · 難易度%1").arg(grades->Grade);
     return text;
+}
+
+QString puzzleStatusTip(int solutions, const std::optional<CPuzzleVerdict::Grades> &grades)
+{
+    if (solutions != 1 || !grades || grades->Grade <= 0)
+        return {};
+    return QStringLiteral("難易度 ") + GradeText(grades->Grade);
 }
 
 } // namespace
 
 int CMainWnd::WidestPuzzleStatus(const QFontMetrics &metrics)
 {
-    int widest = 0;
+    int widest = std::max(metrics.horizontalAdvance(SolutionStateText(0)),
+                          metrics.horizontalAdvance(SolutionStateText(2)));
     for (const int level : {LevelForced, LevelAutoSolve, LevelBeyondAutoSolve}) {
-        const QString text = puzzleStatusText(1, CPuzzleVerdict::Grades{level, 0});
+        const QString text = puzzleStatusText(1, CPuzzleVerdict::Grades{level, TechniqueSearch});
         widest = std::max(widest, metrics.horizontalAdvance(text));
     }
-    return std::max({widest, metrics.horizontalAdvance(solutionsText(0)),
-                     metrics.horizontalAdvance(solutionsText(2))});
+    return widest;
 }
 
 void CMainWnd::UpdatePuzzleStatus()
@@ -72,6 +73,7 @@ void CMainWnd::UpdatePuzzleStatus()
     status->Pane(PuzzleStatusPane)->setVisible(editor != nullptr);
     if (!editor || !editor->GetMap()) {
         status->SetPaneText(PuzzleStatusPane, QString());
+        status->Pane(PuzzleStatusPane)->setToolTip(QString());
         return;
     }
     const int solutions = editor->GetSolutionCount();
@@ -79,4 +81,5 @@ void CMainWnd::UpdatePuzzleStatus()
     if (solutions == 1)
         grades = Verdict->GradesOf(*editor->GetMap());
     status->SetPaneText(PuzzleStatusPane, puzzleStatusText(solutions, grades));
+    status->Pane(PuzzleStatusPane)->setToolTip(puzzleStatusTip(solutions, grades));
 }

@@ -421,3 +421,49 @@ TEST_F(BoardLists, EmptyCollectionGivesAnEmptyList)
 }
 
 } // namespace
+
+namespace {
+
+void setGivens(CKelroMap &board, const char *cells)
+{
+    for (int cell = 0; cell < CellCount; ++cell) {
+        board.SetNumber(cell, cells[cell] - '0');
+        board.SetConst(cell, cells[cell] != '0');
+    }
+}
+
+} // namespace
+
+TEST_F(BoardLists, GradeAndSolutionsFollowTheDescribedColumns)
+{
+    // D needs only singles; E starts with a pointing step and needs a pair; the others have many
+    // solutions.
+    CKelro *d = arc.Move(MoveNumber, 4);
+    setGivens(*d->GetMap(),
+              "530070000600195000098000060800060003400803001700020006060000280000419005000080079");
+    setGivens(*arc.Move(MoveNumber, 5)->GetMap(),
+              "000053920060001304030407081003740009000308000700015003856179432974030018321084090");
+    arc.SetCurrent(current);
+    CListEditDlg dialog(&mainWindow);
+    run(dialog, [this](CDialog &d) {
+        CReportList &list = listOf(d);
+        ASSERT_EQ(list.columnCount(), 6);
+        EXPECT_EQ(list.headerItem()->text(4), "難易度");
+        EXPECT_EQ(list.headerItem()->text(5), "解");
+        QApplication::processEvents(); // the rows on screen are graded once the list is drawn
+        EXPECT_EQ(list.GetItemText(3, 4), "1 マスの必然");
+        EXPECT_EQ(list.GetItemText(3, 5), "唯一解");
+        EXPECT_EQ(list.GetItemText(4, 4), "4 二国同盟･三国同盟");
+        EXPECT_EQ(list.GetItemText(0, 4), "");
+        EXPECT_EQ(list.GetItemText(0, 5), "解が複数");
+        EXPECT_EQ(arc.GetCurrent(), current);
+    });
+
+    CListDlg solving(&mainWindow);
+    run(solving, [](CDialog &d) {
+        CReportList &list = listOf(d);
+        EXPECT_EQ(list.columnCount(), 5) << "the solving list shows no solutions column";
+        QApplication::processEvents();
+        EXPECT_EQ(list.GetItemText(3, 4), "1 マスの必然");
+    });
+}

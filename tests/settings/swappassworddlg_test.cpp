@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include <array>
 
 namespace {
@@ -167,6 +169,8 @@ void expectPasswordDialog(const QString &first, const QString &second)
         composed.setCommitString(QStringLiteral("ｹﾙﾛ"));
         QApplication::sendEvent(edit, &composed);
         QTest::keyClicks(edit, QStringLiteral(" pass"));
+        if constexpr (std::is_same_v<Dialog, CNewPasswordDlg>)
+            d.Control<QLineEdit>(Idc::PasswordConfirm)->setText(edit->text());
         return IDOK;
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
@@ -195,6 +199,60 @@ TEST(PasswordDialogs, AskForANewPasswordMaskedAndHandItBackAsTyped)
         QStringLiteral("新しいパスワードを入力してください。"),
         QStringLiteral("このパスワードは，編集や自動解析の際に必要になります。"));
 }
+
+struct NewPasswordCase
+{
+    const char *name;
+    QString password;
+    QString confirmation;
+    QString refusal; // empty: accepted
+};
+
+class NewPasswordRefusal : public testing::TestWithParam<NewPasswordCase>
+{};
+
+// Texts that would lock the author out, collapse to "?" or protect nothing are refused on OK,
+// and the dialog stays open for another try.
+TEST_P(NewPasswordRefusal, SaysWhyAndKeepsTheDialogOpen)
+{
+    const NewPasswordCase &c = GetParam();
+    CModalScript script;
+    CNewPasswordDlg dialog;
+    bool stayedOpen = false;
+    if (!c.refusal.isEmpty())
+        script.AnswerMessageBox(IDOK);
+    script.AnswerDialog([&](CDialog &d) {
+        d.Control<QLineEdit>(Idc::PasswordEdit)->setText(c.password);
+        d.Control<QLineEdit>(Idc::PasswordConfirm)->setText(c.confirmation);
+        d.PressOK();
+        stayedOpen = d.isVisible();
+        if (stayedOpen)
+            d.PressCancel();
+        return stayedOpen ? IDCANCEL : IDOK;
+    });
+    dialog.DoModal();
+    EXPECT_EQ(stayedOpen, !c.refusal.isEmpty());
+    if (!c.refusal.isEmpty()) {
+        ASSERT_EQ(script.MessageBoxes().size(), 1u);
+        EXPECT_EQ(script.MessageBoxes().front().text, c.refusal);
+        EXPECT_EQ(script.MessageBoxes().front().icon, MsgIcon::Exclamation);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NewPasswordRefusal,
+    testing::Values(
+        NewPasswordCase{"Typo", "kagi", "kagl", QStringLiteral("確認のパスワードが一致しません。")},
+        NewPasswordCase{"Emoji", QStringLiteral("😀🙂"), QStringLiteral("😀🙂"),
+                        QStringLiteral("パスワードに使えない文字が含まれています。")},
+        NewPasswordCase{"Chinese", QStringLiteral("码码"), QStringLiteral("码码"),
+                        QStringLiteral("パスワードに使えない文字が含まれています。")},
+        NewPasswordCase{"NulBytes", QString(2, QChar(0)), QString(2, QChar(0)),
+                        QStringLiteral("パスワードに使える文字が入力されていません。")},
+        NewPasswordCase{"Japanese", QStringLiteral("鍵ｹﾙﾛ"), QStringLiteral("鍵ｹﾙﾛ"), QString()},
+        NewPasswordCase{"QuestionMarks", "??", "??", QString()},
+        NewPasswordCase{"Empty", "", "", QString()}),
+    [](const testing::TestParamInfo<NewPasswordCase> &info) { return info.param.name; });
 
 TEST(PasswordDialogs, AnEmptyNewPasswordIsHandedBackEmpty)
 {

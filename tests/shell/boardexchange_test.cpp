@@ -226,17 +226,17 @@ TEST_F(BoardExchangeTest, StatusPaneFollowsEveryChangeOfTheGivens)
 
     CursorTo(3);
     Key(Solution[3]);
-    EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 初級"));
+    EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 初級 · 難易度1"));
     Key(Qt::Key_Left);
     Key(Solution[5]); // a digit that a given of the row holds
     EXPECT_EQ(StatusPane(), QStringLiteral("解なし"));
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 初級"));
+    EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 初級 · 難易度1"));
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(StatusPane(), QStringLiteral("解が複数"));
 
     Run(Cmd::NextBoard);
-    EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 初級"));
+    EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 初級 · 難易度1"));
     Run(Cmd::ToggleEditing);
     EXPECT_FALSE(StatusPaneShown());
 }
@@ -246,9 +246,9 @@ TEST_F(BoardExchangeTest, StatusPaneNamesTheLevelOfABoardWithOneSolution)
     EditBoard(PuzzleWithout(SwappableCells));
     const std::pair<const char *, QString> boards[] = {
         {".8.3.......6.85...3.147...6.....782.8.......3.648.....1...642.7...73.5.......8.9.",
-         QStringLiteral("唯一解 中級")},
+         QStringLiteral("唯一解 中級 · 難易度6")},
         {"...5..2...2...46.1....8..351....9..6..2...1..4..1....975..4....2.49...5...3..8...",
-         QStringLiteral("唯一解 上級")},
+         QStringLiteral("唯一解 上級 · 難易度6")},
         {"...5..2...2...46.1....8..351....9..6..2...1..4..1....975..4....2.49...5...3..8..1",
          QStringLiteral("解なし")},
         {"...5..2...2...46.1....8..351....9..6..2...1..4..1....975..4....2.49...5..........",
@@ -259,6 +259,12 @@ TEST_F(BoardExchangeTest, StatusPaneNamesTheLevelOfABoardWithOneSolution)
         Key(Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(GradedStatus(), status) << line;
     }
+    // The technique behind the grade is told by the pane's tooltip.
+    Clipboard().setText(QString::fromLatin1(boards[1].first));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    GradedStatus();
+    EXPECT_EQ(m_window->StatusBar()->Pane(CMainWnd::PuzzleStatusPane)->toolTip(),
+              QStringLiteral("難易度 6 仮置き"));
 }
 
 TEST_F(BoardExchangeTest, StatusPaneCountsGivensOnlyNotNormalDigits)
@@ -275,7 +281,7 @@ TEST_F(BoardExchangeTest, MakeUniqueAddsTheGivenThatSettlesTheBoard)
     EditBoard(PuzzleWithout(SwappableCells));
     EXPECT_TRUE(MenuItem(Cmd::MakeUnique).enabled);
     ASSERT_TRUE(Run(Cmd::MakeUnique));
-    EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 初級"));
+    EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 初級 · 難易度1"));
     EXPECT_EQ(m_window->GetBoard()->GetMap()->GetEmptyCount(), 3);
     const int cell = m_window->GetBoard()->GetCursor();
     EXPECT_TRUE(m_window->GetBoard()->IsCursorShown());

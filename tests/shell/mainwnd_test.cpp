@@ -4,6 +4,7 @@
 #include "board/solvwnd.h"
 #include "collection/passworddigest.h"
 #include "resources/commandids.h"
+#include "settings/passworddlg.h"
 #include "settings/settings.h"
 #include "toolkit/helpviewer.h"
 #include "toolkit/messageevent.h"
@@ -17,10 +18,13 @@
 #include <QTest>
 #include <QUrl>
 
+#include <QApplication>
+#include <QCursor>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <climits>
 
@@ -202,6 +206,49 @@ TEST_F(MainWindowTest, ProtectedCollectionAsksForThePasswordOncePerOpening)
     EXPECT_EQ(m_script.Dialogs().size(), 3u);
     EXPECT_EQ(m_window->GetEditMode(), 0);
     EXPECT_EQ(m_script.MessageBoxes().size(), 1u) << "cancel shows nothing";
+}
+
+// A derivation of many iterations takes a second or more: the window goes on meanwhile, with the
+// busy cursor, and the answer arrives as before.
+TEST_F(MainWindowTest, PasswordIsCheckedOffTheWindowsThread)
+{
+    auto arc = MakeCollection({{PuzzleWithout({0, 1}), "secret"}});
+    arc->SetPasswordDigest(CPasswordDigest::Create("kagi", 200000));
+    const std::string bytes = WriteCollection(*arc, BoardSaveMode::SaveAll);
+    m_window->OpenPath(
+        WriteFile(QStringLiteral("slow.kelro"), QByteArray(bytes.data(), qsizetype(bytes.size()))));
+    bool ranDuringCheck = false;
+    bool busyCursor = false;
+    m_script.AnswerDialog([&](CDialog &dialog) {
+        dialog.Control<QLineEdit>(Idc::PasswordEdit)->setText(QStringLiteral("kagi"));
+        QTimer::singleShot(0, m_window.get(), [&] {
+            ranDuringCheck = m_window->GetEditMode() == 0;
+            const QCursor *cursor = QApplication::overrideCursor();
+            busyCursor = cursor && cursor->shape() == Qt::WaitCursor;
+        });
+        dialog.PressOK();
+        return IDOK;
+    });
+    Run(Cmd::ToggleEditing);
+    EXPECT_TRUE(ranDuringCheck);
+    EXPECT_TRUE(busyCursor);
+    EXPECT_EQ(m_window->GetEditMode(), 1);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainWindowTest, DamagedPasswordDigestIsToldInsteadOfAskedForEverMore)
+{
+    auto arc = MakeCollection({{PuzzleWithout({0, 1}), "secret"}});
+    arc->SetPasswordDigest("pbkdf2-sha256$600000$zz$00");
+    const std::string bytes = WriteCollection(*arc, BoardSaveMode::SaveAll);
+    m_window->OpenPath(WriteFile(QStringLiteral("damaged.kelro"),
+                                 QByteArray(bytes.data(), qsizetype(bytes.size()))));
+    m_script.AnswerMessageBox(IDOK);
+    Run(Cmd::ToggleEditing);
+    EXPECT_TRUE(m_script.Dialogs().empty());
+    EXPECT_EQ(MessageTexts(),
+              std::vector<QString>{QStringLiteral("この問題集のパスワードの情報が壊れています。")});
+    EXPECT_EQ(m_window->GetEditMode(), 0);
 }
 
 TEST_F(MainWindowTest, UnprotectedCollectionEntersEditingWithoutADialog)

@@ -10,6 +10,7 @@
 #include "settings/dialogids.h"
 #include "settings/infoeditdlg.h"
 #include "settings/listdlg.h"
+#include "settings/newpassworddlg.h"
 #include "settings/passworddlg.h"
 #include "settings/settings.h"
 #include "settings/sorrydlg.h"
@@ -586,6 +587,7 @@ TEST_F(PlayTest, PasswordCommandSetsAndRemovesThePassword)
     const auto typeNew = [](const char *text) {
         return [text](CDialog &dialog) {
             dialog.Control<QLineEdit>(Idc::PasswordEdit)->setText(QString::fromUtf8(text));
+            dialog.Control<QLineEdit>(Idc::PasswordConfirm)->setText(QString::fromUtf8(text));
             dialog.PressOK();
             return IDOK;
         };
