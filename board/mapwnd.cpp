@@ -15,6 +15,7 @@
 #include "toolkit/modalhost.h"
 #include "toolkit/stringtable.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -150,6 +151,8 @@ void CMapWnd::SetPaused(bool paused)
     }
     PausePanel->setGeometry(rect());
     PausePanel->setVisible(paused);
+    if (!paused)
+        SinceResume.start();
     if (paused && hasFocus())
         PausePanel->setFocus();
 }
@@ -485,6 +488,18 @@ void CMapWnd::EnableByMenuMask(CCmdUI &state) const
 QPoint CMapWnd::eventPoint(const QPointF &position)
 {
     return QPoint(int(std::floor(position.x())), int(std::floor(position.y())));
+}
+
+bool CMapWnd::event(QEvent *event)
+{
+    // The second click of a double click on the pause panel lands on the board once the panel is
+    // gone; it is not a move.
+    if (event->type() == QEvent::MouseButtonDblClick && SinceResume.isValid() &&
+        SinceResume.elapsed() < QApplication::doubleClickInterval()) {
+        event->accept();
+        return true;
+    }
+    return CWnd::event(event);
 }
 
 void CMapWnd::paintEvent(QPaintEvent *event)

@@ -8,6 +8,7 @@
 #include "toolkit/colorref.h"
 #include "toolkit/wnd.h"
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QPoint>
 #include <QRect>
@@ -84,6 +85,7 @@ protected:
     void TrackContextPopup(ContextPopup popup, QPoint screenPos);
     void EnableByMenuMask(CCmdUI &state) const;
 
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -155,6 +157,7 @@ private:
     int SpokenCursor = NoCell;
 
     CPausePanel *PausePanel = nullptr; // child window, made at the first pause
+    QElapsedTimer SinceResume;         // the click that resumed may be half of a double click
     qreal Ratio = 1.0;                 // device pixel ratio the bitmap was made for
     bool FrameShowsComplete = false;   // the grid is drawn in the completion colour
     std::array<CellLook, CellCount> DrawnLooks{};

@@ -99,6 +99,13 @@ TEST_F(PauseTest, ClickOnThePanelResumesAndTheRecordLeavesThePauseOut)
     Pump();
     EXPECT_FALSE(m_window->IsPaused());
     EXPECT_TRUE(Panel()->isHidden());
+    // The second half of a double click on the panel reaches the board and places nothing.
+    const int size = Board()->GetCellSize();
+    const QPoint cell1 = Board()->GetOrigin() + QPoint(size * 3 / 2, size / 2);
+    ASSERT_EQ(Board()->HitTest(cell1), 1);
+    QTest::mouseDClick(Board(), Qt::LeftButton, {}, cell1);
+    Pump();
+    EXPECT_EQ(Board()->GetMap()->GetNumber(1), 0);
     m_now += 5;
     m_window->Tick(CMainWnd::ClockTimerId);
     EXPECT_EQ(Pane(2), QStringLiteral("経過時間 00:15"));
