@@ -142,6 +142,9 @@ void CMainWnd::OpenTextFile(const QString &path, const QString &title)
     ReplaceCollection(ok ? std::move(read.Arc) : std::make_unique<CKelroArc>());
     Title = title;
     PathName.clear();
+    SourcePath.clear();
+    if (ok)
+        RememberFile(path);
     UpdateTitle();
     if (!ok)
         ShowReadError(read);
@@ -166,6 +169,9 @@ void CMainWnd::OpenCollectionFile(const QString &path, const QString &title)
     // After a failed read the empty collection has no file, so that a plain save cannot write
     // it over the file that could not be read.
     PathName = ok ? QFileInfo(path).absoluteFilePath() : QString();
+    SourcePath.clear();
+    if (ok)
+        RememberFile(path);
     UpdateTitle();
     if (!ok)
         ShowReadError(read);
@@ -244,8 +250,10 @@ void CMainWnd::SaveCollection()
         SaveCollectionAs();
         return;
     }
-    if (WriteCollectionTo(PathName))
+    if (WriteCollectionTo(PathName)) {
         ChangeLevel = Unchanged;
+        RememberFile(PathName);
+    }
 }
 
 void CMainWnd::SaveCollectionAs()
@@ -261,6 +269,7 @@ void CMainWnd::SaveCollectionAs()
         return;
     Title = fileTitle(path);
     PathName = QFileInfo(path).absoluteFilePath();
+    RememberFile(path);
     UpdateTitle();
     ChangeLevel = Unchanged;
 }
@@ -308,6 +317,7 @@ void CMainWnd::NewCollection()
     ReplaceCollection(std::make_unique<CKelroArc>());
     Title = NewCollectionTitle;
     PathName.clear();
+    SourcePath.clear();
     ChangeLevel = Unchanged;
     if (EditMode == 1) {
         SelectEntry(nullptr);
