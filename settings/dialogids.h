@@ -54,6 +54,7 @@ inline constexpr int ColorList = 1036;
 inline constexpr int ChangeColor = 1038;
 inline constexpr int ColorSample = 1044;
 inline constexpr int DefaultColorsButton = 1045;
+inline constexpr int DarkColorsButton = 1220;
 
 // File-association page
 inline constexpr int RegistFile = 1015;

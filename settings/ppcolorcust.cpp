@@ -31,6 +31,7 @@ const DialogItem ColorItems[] = {
      .columnSpan = 2,
      .width = 175,
      .height = 88},
+    {.kind = CtlButton, .id = Idc::DarkColorsButton, .text = "暗い配色", .row = 2},
     {.kind = CtlButton,
      .id = Idc::DefaultColorsButton,
      .text = "標準にもどす",
@@ -60,6 +61,8 @@ CPPColorCust::CPPColorCust(QWidget *parent)
         connect(list, &QComboBox::currentIndexChanged, this, &CPPColorCust::OnSelectColor);
     if (auto *restore = Control<QPushButton>(Idc::DefaultColorsButton))
         connect(restore, &QPushButton::clicked, this, &CPPColorCust::OnDefaultColors);
+    if (auto *dark = Control<QPushButton>(Idc::DarkColorsButton))
+        connect(dark, &QPushButton::clicked, this, &CPPColorCust::OnDarkColors);
 }
 
 void CPPColorCust::OnInitDialog()
@@ -119,5 +122,13 @@ void CPPColorCust::OnChange()
 void CPPColorCust::OnDefaultColors()
 {
     m_crColors = DefaultColors;
+    m_crHintCell = DefaultHintCell;
+    UpdateSwatch();
+}
+
+void CPPColorCust::OnDarkColors()
+{
+    m_crColors = DarkColors;
+    m_crHintCell = DarkHintCell;
     UpdateSwatch();
 }

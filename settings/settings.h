@@ -49,6 +49,16 @@ inline constexpr std::array<COLORREF, ColorCount> DefaultColors = {
 // A light orange, apart from every colour of the described defaults.
 inline constexpr COLORREF DefaultHintCell = 0x80D0FF;
 
+// The dark preset of the colour page, for a dark desktop, in the same order: a near-black
+// ground, grey lines, light digits, and the marking fills in deep shades that light digits stay
+// readable on. A colour added to the page needs its dark value here.
+inline constexpr auto DarkColors =
+    std::to_array<COLORREF>({0x221F1E, 0xAAA4A0, 0xE6E6E6, 0x8FD87F, 0xC8C8C8, 0x9696FF, 0x8FD87F,
+                             0x2A2A8B, 0x7A2D7A, 0x5A5014, 0xF5C3AA});
+static_assert(DarkColors.size() == ColorCount, "every colour of the page has a dark value");
+// A deep orange, under light digits.
+inline constexpr COLORREF DarkHintCell = 0x14466E;
+
 // The print dialog's last choices, each stored under "Print/" and its name; the values of the
 // print options (scope, boards per page, paper as 0 A4 or 1 Letter; the others 0 or 1).
 struct CPrintChoices

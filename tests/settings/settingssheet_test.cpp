@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <map>
 
@@ -236,6 +238,80 @@ TEST_F(SettingsSheet, RestoringTheDefaultColoursKeepsFlagsAndModeAndStoresOnOk)
         EXPECT_EQ(theSettings.GetColor(i), DefaultColors[size_t(i)]) << "colour " << i;
     EXPECT_EQ(theSettings.Flags, unusualSettings().Flags);
     EXPECT_EQ(theSettings.SaveMode(-1), SaveCompleted);
+}
+
+TEST_F(SettingsSheet, DarkColoursAreStoredOnOkWithTheHintColourAndUndoneByTheDefaults)
+{
+    runSheet([](CDialog &d) {
+        clickOn(d, 2, Idc::DarkColorsButton);
+        return IDOK;
+    });
+    for (int i = 0; i < ColorCount; ++i)
+        EXPECT_EQ(theSettings.GetColor(i), DarkColors[size_t(i)]) << "colour " << i;
+    EXPECT_EQ(theSettings.HintCell, DarkHintCell);
+    EXPECT_EQ(theSettings.Flags, unusualSettings().Flags);
+
+    runSheet([](CDialog &d) {
+        clickOn(d, 2, Idc::DefaultColorsButton);
+        return IDOK;
+    });
+    for (int i = 0; i < ColorCount; ++i)
+        EXPECT_EQ(theSettings.GetColor(i), DefaultColors[size_t(i)]) << "colour " << i;
+    EXPECT_EQ(theSettings.HintCell, DefaultHintCell);
+}
+
+TEST_F(SettingsSheet, DarkColoursAreForgottenOnCancel)
+{
+    CSettings expected = theSettings;
+    runSheet([](CDialog &d) {
+        clickOn(d, 2, Idc::DarkColorsButton);
+        return IDCANCEL;
+    });
+    expectSameSettings(theSettings, expected);
+}
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(COLORREF color)
+{
+    double sum = 0;
+    const double weights[] = {0.2126, 0.7152, 0.0722};
+    for (int i = 0; i < 3; ++i) {
+        const double c = ((color >> (8 * i)) & 0xFF) / 255.0;
+        sum += weights[i] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+double contrast(COLORREF a, COLORREF b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(DarkColors, EveryDigitColourIsReadableOnEveryFillItMeets)
+{
+    enum
+    {
+        Back = 0,
+        Frame = 1,
+        Number = 2,
+        Given = 3,
+        Duplicate = 7,
+        Emphasis = 8,
+        Cursor = 9,
+        Note = 10
+    };
+    const COLORREF fills[] = {DarkColors[Back], DarkColors[Duplicate], DarkColors[Emphasis],
+                              DarkColors[Cursor], DarkHintCell};
+    for (const int text : {int(Number), int(Given), 5, 6, int(Note)}) {
+        for (const COLORREF fill : fills)
+            EXPECT_GE(contrast(DarkColors[size_t(text)], fill), 3.0)
+                << "colour " << text << " on " << std::hex << fill;
+        EXPECT_GE(contrast(DarkColors[size_t(text)], DarkColors[Back]), 4.5) << "colour " << text;
+    }
+    EXPECT_GE(contrast(DarkColors[Frame], DarkColors[Back]), 4.5) << "the grid";
+    EXPECT_LT(luminance(DarkColors[Back]), 0.05) << "a dark ground";
 }
 
 TEST_F(SettingsSheet, HelpButtonOpensThePageTopic)
