@@ -39,8 +39,11 @@ const QString AppCaption = QStringLiteral("ケルロ");
 
 // Pane 0 the prompts, pane 1 the board's comment, pane 2 the clock or the board's record; in
 // editing mode pane 3 what the givens make of the board; pane 4 the note mode indicator.
-constexpr PaneSpec StatusPanes[] = {
-    {240, false, false}, {0, true, true}, {100, false, true}, {100, false, true}, {0, false, true}};
+constexpr PaneSpec StatusPanes[] = {{CMainWnd::PromptPaneWidth, false, false},
+                                    {0, true, true},
+                                    {100, false, true},
+                                    {100, false, true},
+                                    {0, false, true}};
 constexpr int NoteModePane = 4;
 const QString NoteModeText = QStringLiteral("メモ入力");
 // The longest text of pane 2, which must never be cut whatever the font.

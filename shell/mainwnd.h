@@ -50,6 +50,7 @@ public:
     static constexpr int PuzzleStatusPane = 3;
     // How long another program's window may be in front before the clock pauses by itself.
     static constexpr int AutoPauseDelay = 1000; // milliseconds
+    static constexpr int PromptPaneWidth = 240; // pixels: pane 0 of the status bar
 
     // Seconds since 1970-01-01 00:00 UTC; replaceable so that tests need not wait.
     using Clock = std::function<std::int64_t()>;

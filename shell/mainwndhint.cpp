@@ -11,6 +11,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 const QString AssistQuestion =
@@ -56,13 +58,18 @@ bool CMainWnd::ConfirmAssist()
     return true;
 }
 
-// The text stays in the status bar, as the idle text, until the next move or board.
+// The text stays in the status bar, as the idle text, until the next move or board. Pane 0
+// widens for it, up to two thirds of the window; what does not fit is in the pane's tooltip.
 void CMainWnd::ShowAssistText(const QString &text)
 {
     StatusBar()->SetIdleText(text.isEmpty() ? Strings.Get(Res::IdleText) : text);
     StatusBar()->ShowPrompt(QString());
-    // A long explanation may not fit a narrow window.
-    StatusBar()->Pane(0)->setToolTip(text);
+    QLabel *pane = StatusBar()->Pane(0);
+    pane->setToolTip(text);
+    const int wanted =
+        pane->fontMetrics().horizontalAdvance(text) + 2 * pane->fontMetrics().averageCharWidth();
+    pane->setFixedWidth(
+        std::clamp(wanted, PromptPaneWidth, std::max(PromptPaneWidth, 2 * width() / 3)));
 }
 
 void CMainWnd::ClearAssistText()
@@ -72,4 +79,5 @@ void CMainWnd::ClearAssistText()
     StatusBar()->SetIdleText(Strings.Get(Res::IdleText));
     StatusBar()->ShowPrompt(QString());
     StatusBar()->Pane(0)->setToolTip(QString());
+    StatusBar()->Pane(0)->setFixedWidth(PromptPaneWidth);
 }
