@@ -238,8 +238,12 @@ bool CMainWnd::WriteCollectionTo(const QString &path)
     if (!written) {
         file.cancelWriting();
         ShowMessage(message(FileResult::CannotWrite), MsgIcon::Exclamation);
+        return false;
     }
-    return written;
+    // The rename is durable only once the folder is: a crash right after must not lose the file.
+    // The new file is in place already, so a folder that cannot be synced costs nothing more.
+    SyncFolderOf(filePath(QFileInfo(path).absoluteFilePath()));
+    return true;
 }
 
 void CMainWnd::SaveCollection()
