@@ -7,7 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +61,7 @@ void BM_OpenLargeCollectionFile(benchmark::State &state)
         }
         benchmark::DoNotOptimize(read.Arc.get());
     }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
     fs::remove(path);
 }
 BENCHMARK(BM_OpenLargeCollectionFile)
@@ -66,6 +69,30 @@ BENCHMARK(BM_OpenLargeCollectionFile)
     ->Arg(static_cast<int>(BoardSaveMode::TimeTrial))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Reading alone, as the figure of reading speed: the collection read is destroyed outside the
+// timing.
+void BM_ReadLargeCollectionFile(benchmark::State &state)
+{
+    const fs::path path = benchFile("read.kelro");
+    if (WriteCollectionFile(sharedCollection(), path, BoardSaveMode::SaveAll) != FileResult::Ok) {
+        state.SkipWithError("cannot write the file to read");
+        return;
+    }
+    for (auto _ : state) {
+        CollectionRead read = ReadCollectionFile(path, BoardSaveMode::SaveAll);
+        if (read.Result != FileResult::Ok || read.Arc->GetCount() != ScaleBoardCount) {
+            state.SkipWithError("read failed");
+            break;
+        }
+        state.PauseTiming();
+        read.Arc.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
+    fs::remove(path);
+}
+BENCHMARK(BM_ReadLargeCollectionFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Closing a collection destroys every entry with its record and board.
 void BM_CloseLargeCollection(benchmark::State &state)
@@ -130,6 +157,64 @@ void BM_InsertLargeCollection(benchmark::State &state)
     }
 }
 BENCHMARK(BM_InsertLargeCollection)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The heap a read collection holds, against the size of its file: the figure is the counter
+// heap_per_file_byte.
+void BM_LargeCollectionMemory(benchmark::State &state)
+{
+    const std::string bytes = WriteCollection(sharedCollection(), BoardSaveMode::SaveAll);
+    double ratio = 0;
+    for (auto _ : state) {
+        const std::size_t before = ::mallinfo2().uordblks;
+        CollectionRead read = ReadCollection(bytes, BoardSaveMode::SaveAll);
+        const std::size_t after = ::mallinfo2().uordblks;
+        ratio = static_cast<double>(after - before) / static_cast<double>(bytes.size());
+        benchmark::DoNotOptimize(read.Arc.get());
+    }
+    state.counters["heap_per_file_byte"] = ratio;
+    state.counters["file_MB"] = static_cast<double>(bytes.size()) / 1e6;
+}
+BENCHMARK(BM_LargeCollectionMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// kelro-tool convert of the large collection, and its peer: a plain copy of the same file by dd
+// that also syncs it, as the convert's save does. Both run as processes, start-up included.
+int runCommand(const std::string &command)
+{
+    return std::system(command.c_str());
+}
+
+void runCopyBenchmark(benchmark::State &state, const std::string &commandBefore)
+{
+    const fs::path input = benchFile("convert-in.kelro");
+    const fs::path output = benchFile("convert-out.kelro");
+    if (WriteCollectionFile(sharedCollection(), input, BoardSaveMode::SaveAll) != FileResult::Ok) {
+        state.SkipWithError("cannot write the input");
+        return;
+    }
+    const std::string command =
+        commandBefore + " '" + input.string() + "' '" + output.string() + "'";
+    for (auto _ : state) {
+        if (runCommand(command) != 0) {
+            state.SkipWithError("the command failed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(input)));
+    fs::remove(input);
+    fs::remove(output);
+}
+
+void BM_ConvertLargeCollection(benchmark::State &state)
+{
+    runCopyBenchmark(state, std::string("'") + KELRO_TOOL_PATH + "' convert");
+}
+BENCHMARK(BM_ConvertLargeCollection)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DdCopyWithFsync(benchmark::State &state)
+{
+    runCopyBenchmark(state, "sh -c 'exec dd bs=1M conv=fsync status=none if=\"$0\" of=\"$1\"'");
+}
+BENCHMARK(BM_DdCopyWithFsync)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

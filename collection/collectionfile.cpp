@@ -3,7 +3,9 @@
 #include "collection/boardlinefile.h"
 #include "collection/extensionblock.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <new>
@@ -14,6 +16,9 @@
 namespace {
 
 constexpr int TemporaryNameAttempts = 32;
+// What any collection and any later board take in the file at least, with empty texts.
+constexpr std::size_t CollectionBytesAtLeast = 256;
+constexpr std::size_t BoardBytesAtLeast = 187;
 
 // A pipe, socket or device would block the window on opening or never end, and a folder reads
 // as nothing: only regular files are read. A missing file is left to fail on opening.
@@ -58,6 +63,26 @@ CollectionRead readFrom(CArchive &ar)
         read.Arc.reset();
     }
     return read;
+}
+
+// The temporary file being written, for RemoveUnfinishedTemporary; a fixed buffer, so that a
+// signal handler may read it.
+char unfinishedTemporary[4096];
+std::atomic<bool> temporaryPending{false};
+
+void rememberTemporary(const std::filesystem::path &temporary)
+{
+    const std::string &name = temporary.native();
+    if (name.size() >= sizeof unfinishedTemporary) {
+        return;
+    }
+    std::memcpy(unfinishedTemporary, name.c_str(), name.size() + 1);
+    temporaryPending.store(true);
+}
+
+void forgetTemporary()
+{
+    temporaryPending.store(false);
 }
 
 bool writeAll(int fd, std::string_view bytes)
@@ -118,6 +143,7 @@ bool replaceFile(const std::filesystem::path &path, std::string_view bytes)
     if (fd < 0) {
         return false;
     }
+    rememberTemporary(temporary);
     bool written = writeAll(fd, bytes);
     if (written && replacing) {
         written = ::fchmod(fd, existing.st_mode & 07777) == 0;
@@ -125,13 +151,38 @@ bool replaceFile(const std::filesystem::path &path, std::string_view bytes)
     written = written && ::fsync(fd) == 0;
     written = ::close(fd) == 0 && written;
     if (written && ::rename(temporary.c_str(), target.c_str()) == 0) {
+        forgetTemporary();
+        // The file is in place already; a folder that cannot be synced costs nothing more.
+        SyncFolderOf(target);
         return true;
     }
     ::unlink(temporary.c_str());
+    forgetTemporary();
     return false;
 }
 
 } // namespace
+
+void RemoveUnfinishedTemporary() noexcept
+{
+    if (temporaryPending.load()) {
+        ::unlink(unfinishedTemporary);
+    }
+}
+
+bool SyncFolderOf(const std::filesystem::path &path)
+{
+    std::filesystem::path folder = path.parent_path();
+    if (folder.empty()) {
+        folder = ".";
+    }
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
 
 FileKind FileKindOf(std::string_view path)
 {
@@ -196,6 +247,8 @@ CollectionRead ReadCollectionFile(const std::filesystem::path &path, BoardSaveMo
 std::string WriteCollection(const CKelroArc &arc, BoardSaveMode mode)
 {
     CArchive ar(mode);
+    ar.Reserve(BoardBytesAtLeast * static_cast<std::size_t>(arc.GetCount()) +
+               arc.GetFileInfo().size() + CollectionBytesAtLeast);
     ar.WriteObject(arc);
     std::string bytes = ar.TakeBytes();
     bytes += WriteExtensionBlock(arc, mode);

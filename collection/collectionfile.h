@@ -42,6 +42,13 @@ bool WriteCollection(const CKelroArc &arc, std::ostream &out, BoardSaveMode mode
 FileResult WriteCollectionFile(const CKelroArc &arc, const std::filesystem::path &path,
                                BoardSaveMode mode);
 
+// Makes a rename in the folder of path durable: without it a crash soon after a save may lose
+// both the old file and the new one.
+bool SyncFolderOf(const std::filesystem::path &path);
+// Removes the temporary file of a write that has not finished; safe in a signal handler, so
+// that a program killed while saving leaves nothing behind.
+void RemoveUnfinishedTemporary() noexcept;
+
 // Text collection files: a new collection holding the file's boards (possibly none). A file
 // without boards by the text rules whose lines are all board lines gives those boards.
 CollectionRead ReadTextFile(const std::filesystem::path &path);

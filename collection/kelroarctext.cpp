@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -11,6 +12,7 @@ constexpr char InfoMark = '*';
 constexpr char CommentMark = '$';
 constexpr char PasswordMark = '%';
 constexpr char BoardMark = '>';
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
@@ -21,7 +23,13 @@ bool CKelroArc::ReadText(std::istream &in)
     // Only the last password line counts, so the slow derivation runs once per file.
     std::optional<std::string> password;
     std::string line;
+    bool firstLine = true;
     while (ReadTextLine(in, line)) {
+        // Editors that save as UTF-8 put a byte-order mark before the first line.
+        if (firstLine && line.starts_with(Utf8ByteOrderMark)) {
+            line.erase(0, Utf8ByteOrderMark.size());
+        }
+        firstLine = false;
         if (line.empty()) {
             continue;
         }

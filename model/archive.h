@@ -78,6 +78,9 @@ public:
     void WriteString(std::string_view text);
     void WriteBlock(const void *data, std::size_t size);
     void WriteObject(const CSerialObject &object);
+    // Room for about as many bytes as will be written, so that a large file is not copied over
+    // and over as it grows.
+    void Reserve(std::size_t size) { Output.reserve(size); }
 
     const std::string &GetBytes() const { return Output; }
     std::string TakeBytes() { return std::move(Output); }

@@ -157,3 +157,21 @@ void ForEachCp932Char(std::string_view cp932, const Cp932Visitor &visit)
         }
     }
 }
+
+std::string Cp932Prefix(std::string_view cp932, std::size_t maxBytes)
+{
+    if (cp932.size() <= maxBytes) {
+        return std::string(cp932);
+    }
+    std::size_t end = 0;
+    while (end < maxBytes) {
+        const auto lead = static_cast<unsigned char>(cp932[end]);
+        const bool twoBytes = (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC);
+        const std::size_t length = twoBytes ? 2 : 1;
+        if (end + length > maxBytes) {
+            break;
+        }
+        end += length;
+    }
+    return std::string(cp932.substr(0, end)) + "...";
+}

@@ -18,3 +18,7 @@ std::string Cp932ToUtf8(std::string_view cp932);
 // or a single byte and an empty UTF-8 form when that byte begins no valid character.
 using Cp932Visitor = std::function<void(std::string_view bytes, std::string_view utf8)>;
 void ForEachCp932Char(std::string_view cp932, const Cp932Visitor &visit);
+
+// At most maxBytes of the text, cut at a character boundary, with "..." after a cut: what a list
+// or a dialog shows of a text that may be huge. The text itself is never shortened.
+std::string Cp932Prefix(std::string_view cp932, std::size_t maxBytes);

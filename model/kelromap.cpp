@@ -20,12 +20,20 @@ std::int32_t bitOf(int digit)
 // The mask bit of each cell value; an empty cell has none.
 constexpr std::array<std::int32_t, 10> DigitBits{0, 1, 2, 4, 8, 16, 32, 64, 128, 256};
 
+constexpr std::array<std::uint8_t, 512> makeBitCounts()
+{
+    std::array<std::uint8_t, 512> counts{};
+    for (int mask = 1; mask < 512; ++mask) {
+        counts[mask] = static_cast<std::uint8_t>(counts[mask >> 1] + (mask & 1));
+    }
+    return counts;
+}
+// Digits per mask; a table, because the portable instruction set has no population count.
+constexpr std::array<std::uint8_t, 512> BitCounts = makeBitCounts();
+
 } // namespace
 
-CKelroMap::CKelroMap()
-{
-    Candidates.fill(AllDigits);
-}
+CKelroMap::CKelroMap() = default;
 
 // A copy is the whole board, notes included; CopyFrom takes over only the puzzle state.
 CKelroMap::CKelroMap(const CKelroMap &other)
@@ -55,9 +63,19 @@ int CKelroMap::GetNumber(int cell) const
     return isCell(cell) ? Number[cell] : -1;
 }
 
+// An empty cell keeps the digits that no peer holds; a filled cell keeps its own digit unless a
+// peer holds it too.
 std::int32_t CKelroMap::GetCandidates(int cell) const
 {
-    return isCell(cell) ? Candidates[cell] : 0;
+    if (!isCell(cell)) {
+        return 0;
+    }
+    std::int32_t seen = 0;
+    for (int peer : Peers[cell]) {
+        seen |= DigitBits[Number[peer]];
+    }
+    const std::int32_t own = Number[cell] == 0 ? AllDigits : DigitBits[Number[cell]];
+    return own & ~seen;
 }
 
 int CKelroMap::IsConst(int cell) const
@@ -70,7 +88,7 @@ int CKelroMap::IsDeadCell(int cell) const
     if (!isCell(cell)) {
         return 1;
     }
-    return Candidates[cell] == 0 ? 1 : 0;
+    return GetCandidates(cell) == 0 ? 1 : 0;
 }
 
 void CKelroMap::SetNumber(int cell, int digit)
@@ -78,16 +96,17 @@ void CKelroMap::SetNumber(int cell, int digit)
     if (!isCell(cell) || digit < 0 || digit > 9) {
         return;
     }
-    Number[cell] = digit;
+    Number[cell] = static_cast<std::int8_t>(digit);
     Recalc();
 }
 
+// The flag is kept as given or not: a byte holds no more.
 void CKelroMap::SetConst(int cell, int flag)
 {
     if (!isCell(cell)) {
         return;
     }
-    Const[cell] = flag;
+    Const[cell] = flag != 0 ? 1 : 0;
     Recalc();
 }
 
@@ -106,18 +125,18 @@ int CKelroMap::PutNumber(int cell, int digit)
     }
     int result = PutNotCandidate;
     if (Number[cell] == 0) {
-        if (Candidates[cell] & bitOf(digit)) {
+        if (GetCandidates(cell) & bitOf(digit)) {
             result = PutPlaced;
         }
     } else {
         // Empty the cell first so that its old digit does not count against the new one.
         Number[cell] = 0;
         Recalc();
-        if (Candidates[cell] & bitOf(digit)) {
+        if (GetCandidates(cell) & bitOf(digit)) {
             result = PutReplaced;
         }
     }
-    Number[cell] = digit;
+    Number[cell] = static_cast<std::int8_t>(digit);
     Recalc();
     // The player's digit replaces the cell's notes.
     if (Notes) {
@@ -151,62 +170,85 @@ void CKelroMap::SetGivens(const std::array<std::int8_t, CellCount> &givens)
 {
     for (int cell = 0; cell < CellCount; ++cell) {
         const int digit = givens[cell] >= 1 && givens[cell] <= 9 ? givens[cell] : 0;
-        Number[cell] = digit;
+        Number[cell] = static_cast<std::int8_t>(digit);
         Const[cell] = digit != 0 ? 1 : 0;
     }
     ClearNotes();
     Recalc();
 }
 
+// A dead end is a digit twice in some unit, or an empty cell whose units hold all nine digits;
+// both follow from the digits present per unit, without narrowing every peer's mask as the rules
+// put it: a unit holds no digit twice exactly when it holds as many digits as it has filled
+// cells. Written without branches on the digits, which follow no pattern the processor could
+// predict.
+void CKelroMap::Recalc()
+{
+    std::array<std::uint32_t, Size> rows{};
+    std::array<std::uint32_t, Size> columns{};
+    std::array<std::uint32_t, Size> boxes{};
+    int filled = 0;
+    for (int row = 0; row < Size; ++row) {
+        std::uint32_t inRow = 0;
+        for (int stack = 0; stack < 3; ++stack) {
+            std::uint32_t inSegment = 0;
+            for (int column = stack * 3; column < stack * 3 + 3; ++column) {
+                const int digit = Number[row * Size + column];
+                assert(digit >= 0 && digit <= 9);
+                const std::uint32_t bit = DigitBits[digit];
+                columns[column] |= bit;
+                inSegment |= bit;
+                filled += digit != 0;
+            }
+            boxes[row / 3 * 3 + stack] |= inSegment;
+            inRow |= inSegment;
+        }
+        rows[row] = inRow;
+    }
+    int distinct = 0;
+    for (int i = 0; i < Size; ++i) {
+        distinct += BitCounts[rows[i]] + BitCounts[columns[i]] + BitCounts[boxes[i]];
+    }
+    std::uint32_t blocked = 0;
+    for (int row = 0; row < Size; ++row) {
+        for (int column = 0; column < Size; ++column) {
+            const std::uint32_t seen =
+                rows[row] | columns[column] | boxes[row / 3 * 3 + column / 3];
+            blocked |= static_cast<std::uint32_t>(Number[row * Size + column] == 0 && seen == 511);
+        }
+    }
+
+    DeadEnd = distinct != 3 * filled || blocked != 0 ? 1 : 0;
+    EmptyCount = static_cast<std::uint8_t>(CellCount - filled);
+    Complete = !DeadEnd && filled == CellCount ? 1 : 0;
+    // Without duplicates a digit stands nine times exactly when every row holds it.
+    std::uint32_t everyRow = AllDigits;
+    for (const std::uint32_t digits : rows) {
+        everyRow &= digits;
+    }
+    CompletedNumbers = DeadEnd ? 0 : static_cast<std::uint16_t>(everyRow);
+}
+
 // Per unit, the digits present and the digits present more than once give every mask at once:
 // an empty cell keeps the digits absent from its three units, and a filled cell keeps its own bit
-// unless one of its units holds that digit twice (itself and a peer). This equals narrowing every
-// peer's mask by AND, without touching the 20 peers of every filled cell. Written without branches
-// on the digits, which follow no pattern the processor could predict.
-void CKelroMap::Recalc()
+// unless one of its units holds that digit twice (itself and a peer).
+CandidateMasks CKelroMap::CandidateMasksNow() const
 {
     std::array<std::int32_t, 27> seen{};
     std::array<std::int32_t, 27> twice{};
-    std::array<int, 10> tally{};
-    std::array<std::int32_t, CellCount> bits;
-
     for (int cell = 0; cell < CellCount; ++cell) {
-        const auto digit = static_cast<std::uint32_t>(Number[cell]);
-        assert(digit <= 9);
-        const std::uint32_t value = digit <= 9 ? digit : 0;
-        ++tally[value];
-        const std::int32_t bit = DigitBits[value];
-        bits[cell] = bit;
+        const std::int32_t bit = DigitBits[Number[cell]];
         for (int unit : UnitsOfCell[cell]) {
             twice[unit] |= seen[unit] & bit;
             seen[unit] |= bit;
         }
     }
-
-    std::int32_t anyDead = 0;
+    CandidateMasks masks{};
     for (int cell = 0; cell < CellCount; ++cell) {
         const auto &units = UnitsOfCell[cell];
-        const std::int32_t bit = bits[cell];
-        const std::int32_t filledMask =
-            bit & ~(twice[units[0]] | twice[units[1]] | twice[units[2]]);
-        const std::int32_t emptyMask =
-            AllDigits & ~(seen[units[0]] | seen[units[1]] | seen[units[2]]);
-        const std::int32_t mask = bit != 0 ? filledMask : emptyMask;
-        Candidates[cell] = mask;
-        anyDead |= mask == 0;
+        const std::int32_t bit = DigitBits[Number[cell]];
+        masks[cell] = bit != 0 ? bit & ~(twice[units[0]] | twice[units[1]] | twice[units[2]])
+                               : AllDigits & ~(seen[units[0]] | seen[units[1]] | seen[units[2]]);
     }
-
-    DeadEnd = anyDead;
-    EmptyCount = tally[0];
-    Complete = 0;
-    CompletedNumbers = 0;
-    if (DeadEnd) {
-        return;
-    }
-    Complete = EmptyCount == 0 ? 1 : 0;
-    for (int digit = 1; digit <= 9; ++digit) {
-        if (tally[digit] == 9) {
-            CompletedNumbers |= bitOf(digit);
-        }
-    }
+    return masks;
 }

@@ -39,7 +39,7 @@ enum FillResult : int
 };
 
 // One 9x9 board: digits, given flags and the values derived from them. Every operation that
-// changes a digit ends with a full Recalc, so the derived values always match the digits.
+// changes a digit ends with a Recalc, so the derived values always match the digits.
 class CKelroMap : public CSerialObject
 {
 public:
@@ -125,6 +125,7 @@ private:
     int TakeFillResult(const CForcedFill &fill, int result);
     int FillAllForcedSeeing(const CandidateMasks &masks);
     CandidateMasks CandidateMasksNow() const;
+    void DropEntriesOnLoad(BoardSaveMode mode, bool everyCellFilled);
     void LoadStartGrid();
     bool SearchComplete(int &calls, const CandidateMasks *masksBefore);
     void Scramble();
@@ -133,13 +134,15 @@ private:
     void SwapNoteDigits(int a, int b);
     void RotateNotes();
 
-    std::array<std::int32_t, CellCount> Number{};
-    std::array<std::int32_t, CellCount> Candidates{};
-    std::array<std::int32_t, CellCount> Const{};
-    std::int32_t DeadEnd = 0;
-    std::int32_t Complete = 0;
-    std::int32_t EmptyCount = CellCount;
-    std::int32_t CompletedNumbers = 0;
+    // A byte a cell for the digit and for the given flag. The candidate masks are worked out
+    // from the digits when asked for, so a board of a large collection costs little more memory
+    // than its 162 bytes in the file.
+    std::array<std::int8_t, CellCount> Number{};
+    std::array<std::uint8_t, CellCount> Const{};
+    std::uint8_t DeadEnd = 0;
+    std::uint8_t Complete = 0;
+    std::uint8_t EmptyCount = CellCount;
+    std::uint16_t CompletedNumbers = 0;
     std::unique_ptr<NoteMasks> Notes; // null while no cell has notes
 };
 

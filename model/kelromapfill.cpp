@@ -13,7 +13,7 @@ std::int32_t bitOf(int digit)
     return std::int32_t{1} << (digit - 1);
 }
 
-bool unitHolds(const std::array<std::int32_t, CellCount> &number, const Unit &unit, int digit)
+bool unitHolds(const std::array<std::int8_t, CellCount> &number, const Unit &unit, int digit)
 {
     for (int cell : unit) {
         if (number[cell] == digit) {
@@ -69,6 +69,7 @@ int CKelroMap::SinglePassResult() const
 // still be counted for another digit (and then blocks it) but is never overwritten.
 int CKelroMap::FillUnitsForced(const UnitList &units)
 {
+    const CandidateMasks masks = CandidateMasksNow();
     for (int digit = 1; digit <= 9; ++digit) {
         const std::int32_t bit = bitOf(digit);
         for (const Unit &unit : units) {
@@ -77,7 +78,7 @@ int CKelroMap::FillUnitsForced(const UnitList &units)
             }
             int places = 0;
             for (int cell : unit) {
-                if (Candidates[cell] & bit) {
+                if (masks[cell] & bit) {
                     ++places;
                 }
             }
@@ -85,8 +86,8 @@ int CKelroMap::FillUnitsForced(const UnitList &units)
                 continue;
             }
             for (int cell : unit) {
-                if ((Candidates[cell] & bit) && Number[cell] == 0) {
-                    Number[cell] = digit;
+                if ((masks[cell] & bit) && Number[cell] == 0) {
+                    Number[cell] = static_cast<std::int8_t>(digit);
                 }
             }
         }
@@ -112,35 +113,29 @@ int CKelroMap::FillColumnForced()
 
 int CKelroMap::FillCellForced()
 {
+    const CandidateMasks masks = CandidateMasksNow();
     for (int cell = 0; cell < CellCount; ++cell) {
         if (Number[cell] != 0) {
             continue;
         }
-        const std::int32_t mask = Candidates[cell];
+        const std::int32_t mask = masks[cell];
         if (mask != 0 && (mask & (mask - 1)) == 0) {
-            Number[cell] = std::countr_zero(static_cast<std::uint32_t>(mask)) + 1;
+            Number[cell] =
+                static_cast<std::int8_t>(std::countr_zero(static_cast<std::uint32_t>(mask)) + 1);
         }
     }
     Recalc();
     return SinglePassResult();
 }
 
-// The digits as the fill state takes them.
 CForcedFill::Digits CKelroMap::FillDigits() const
 {
-    CForcedFill::Digits digits{};
-    for (int cell = 0; cell < CellCount; ++cell) {
-        digits[cell] = static_cast<std::int8_t>(Number[cell]);
-    }
-    return digits;
+    return Number;
 }
 
 int CKelroMap::TakeFillResult(const CForcedFill &fill, int result)
 {
-    const CForcedFill::Digits &digits = fill.Values();
-    for (int cell = 0; cell < CellCount; ++cell) {
-        Number[cell] = digits[cell];
-    }
+    Number = fill.Values();
     Recalc();
     return result;
 }
@@ -164,7 +159,7 @@ int CKelroMap::FillAllForcedSeeing(const CandidateMasks &masks)
         if (digit == 0) {
             continue;
         }
-        Number[cell] = digit;
+        Number[cell] = static_cast<std::int8_t>(digit);
         Recalc();
         if (DeadEnd) {
             return FillDeadEnd;

@@ -80,9 +80,10 @@ void CKelroMap::FillNotesFromCandidates()
         filled = std::make_unique<NoteMasks>();
     }
     // A "?" mark is the author's, not a cell the player fills.
+    const CandidateMasks masks = CandidateMasksNow();
     for (int cell = 0; cell < CellCount; ++cell) {
         if (Number[cell] == 0 && Const[cell] == 0) {
-            (*filled)[cell] = static_cast<std::uint16_t>(Candidates[cell]);
+            (*filled)[cell] = static_cast<std::uint16_t>(masks[cell]);
         }
     }
     RestoreNotes(std::move(filled));

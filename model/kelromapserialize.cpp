@@ -36,32 +36,48 @@ const CClassRecord &CKelroMap::GetRuntimeClass() const
 // reach the file.
 void CKelroMap::Store(CArchive &ar) const
 {
-    const bool answers = KeepsPlayerEntries(ar.GetSaveMode(), *this);
-    std::array<unsigned char, CellBytes> cells{};
+    // Masks instead of branches, so that the loop runs as vector code: a given keeps its digit
+    // always, an entry only when the save mode keeps entries.
+    const unsigned entries = KeepsPlayerEntries(ar.GetSaveMode(), *this) ? 0xFF : 0;
+    std::array<unsigned char, CellBytes> cells;
     for (int cell = 0; cell < CellCount; ++cell) {
-        const bool given = Const[cell] != 0;
-        const bool stored = Number[cell] != 0 && (answers || given);
-        cells[2 * cell] = static_cast<unsigned char>(stored ? Number[cell] : 0);
-        cells[2 * cell + 1] = stored && given ? 1 : 0;
+        const unsigned given = Const[cell];
+        const unsigned digit = static_cast<unsigned>(Number[cell]) & (entries | (0u - given));
+        cells[2 * cell] = static_cast<unsigned char>(digit);
+        cells[2 * cell + 1] = static_cast<unsigned char>(given & (digit != 0));
     }
     ar.WriteBlock(cells.data(), cells.size());
 }
 
 void CKelroMap::Load(CArchive &ar)
 {
-    std::array<unsigned char, CellBytes> cells{};
+    std::array<unsigned char, CellBytes> cells; // ReadBlock fills it or zeroes it
     ar.ReadBlock(cells.data(), cells.size());
     if (!ar.IsOk()) {
         return;
     }
+    bool everyCellFilled = true;
     for (int cell = 0; cell < CellCount; ++cell) {
-        const int digit = static_cast<signed char>(cells[2 * cell]);
-        const bool valid = digit >= 1 && digit <= 9;
-        Number[cell] = valid ? digit : 0;
+        // Only 1..9 is a digit: 0 wraps round, like any other byte it leaves the cell empty.
+        const unsigned digit = cells[2 * cell];
+        const bool valid = digit - 1 < 9;
+        Number[cell] = static_cast<std::int8_t>(valid ? digit : 0);
         Const[cell] = valid && cells[2 * cell + 1] != 0 ? 1 : 0;
+        everyCellFilled &= valid;
     }
-    Recalc();
-    if (!KeepsPlayerEntries(ar.GetSaveMode(), *this)) {
-        ClearAnswers();
+    DropEntriesOnLoad(ar.GetSaveMode(), everyCellFilled);
+}
+
+// The save mode's filter with one recalculation: only a board with every cell filled can be
+// complete, so the others need none to know that their entries go.
+void CKelroMap::DropEntriesOnLoad(BoardSaveMode mode, bool everyCellFilled)
+{
+    if (mode == BoardSaveMode::SaveAll ||
+        (mode == BoardSaveMode::SaveCompleted && everyCellFilled)) {
+        Recalc();
+        if (KeepsPlayerEntries(mode, *this)) {
+            return;
+        }
     }
+    ClearAnswers();
 }

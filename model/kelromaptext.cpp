@@ -28,8 +28,8 @@ int scanRow(const std::string &line, std::array<int, RowCount> &digits)
 
 int CKelroMap::ReadText(std::istream &in)
 {
-    std::array<std::int32_t, CellCount> numbers{};
-    std::array<std::int32_t, CellCount> givens{};
+    std::array<std::int8_t, CellCount> numbers{};
+    std::array<std::uint8_t, CellCount> givens{};
     int row = 0;
     std::string line;
     while (row < RowCount && ReadTextLine(in, line)) {
@@ -44,7 +44,7 @@ int CKelroMap::ReadText(std::istream &in)
             continue;
         }
         for (int column = 0; column < RowCount; ++column) {
-            numbers[row * RowCount + column] = digits[column];
+            numbers[row * RowCount + column] = static_cast<std::int8_t>(digits[column]);
             givens[row * RowCount + column] = digits[column] != 0 ? 1 : 0;
         }
         ++row;

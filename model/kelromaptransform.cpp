@@ -79,11 +79,11 @@ void CKelroMap::SwapNumbers(int a, int b)
     if (a == b || !isDigit(a) || !isDigit(b)) {
         return;
     }
-    for (std::int32_t &digit : Number) {
+    for (std::int8_t &digit : Number) {
         if (digit == a) {
-            digit = b;
+            digit = static_cast<std::int8_t>(b);
         } else if (digit == b) {
-            digit = a;
+            digit = static_cast<std::int8_t>(a);
         }
     }
     SwapNoteDigits(a, b);
@@ -123,7 +123,7 @@ void CKelroMap::LoadStartGrid()
     Number.fill(0);
     Const.fill(1);
     for (int i = 0; i < Size; ++i) {
-        Number[BoxOffsets[i]] = i + 1;
+        Number[BoxOffsets[i]] = static_cast<std::int8_t>(i + 1);
     }
     for (const auto &[row, column] : StartGridOnes) {
         Number[cellAt(row, column)] = 1;
@@ -155,12 +155,12 @@ bool CKelroMap::SearchComplete(int &calls, const CandidateMasks *masksBefore)
     do {
         cell = RandomDraw(78) + 3;
     } while (Number[cell] != 0);
-    const std::int32_t mask = snapshot.Candidates[cell];
+    const std::int32_t mask = snapshot.GetCandidates(cell);
     for (int digit = 2; digit <= 9; ++digit) {
         if (!(mask & (std::int32_t{1} << (digit - 1)))) {
             continue;
         }
-        Number[cell] = digit;
+        Number[cell] = static_cast<std::int8_t>(digit);
         Recalc();
         if (SearchComplete(calls, nullptr)) {
             return true;
@@ -197,15 +197,6 @@ void CKelroMap::Scramble()
     SwapColumns(4, 4 + RandomDraw(2));
     SwapColumns(6, 6 + RandomDraw(3));
     SwapColumns(7, 7 + RandomDraw(2));
-}
-
-CandidateMasks CKelroMap::CandidateMasksNow() const
-{
-    CandidateMasks masks{};
-    for (int cell = 0; cell < CellCount; ++cell) {
-        masks[cell] = GetCandidates(cell);
-    }
-    return masks;
 }
 
 void CKelroMap::MakeComplete()

@@ -85,6 +85,11 @@ inline constexpr int MakeUnique = 41063;
 inline constexpr int GenerateCollection = 41040;
 inline constexpr int InsertPuzzle1 = 41041;
 inline constexpr int InsertPuzzle3 = 41043;
+// ゲーム → 最近使ったファイル (RecentFile1 + n for the entry n) and 付属の問題集 by level
+inline constexpr int RecentFile1 = 41044;
+inline constexpr int RecentFile8 = 41051;
+inline constexpr int ShippedCollection1 = 41052;
+inline constexpr int ShippedCollection3 = 41054;
 
 // Pausing the time trial; printing and PDF
 inline constexpr int Pause = 41080;

@@ -1,5 +1,7 @@
 #include "settings/boardlistdlg.h"
 
+#include "model/cp932.h"
+
 #include "collection/kelroarc.h"
 #include "model/grading.h"
 #include "resources/steptexts.h"
@@ -87,11 +89,17 @@ CBoardListDlg::CBoardListDlg(const DialogTemplate &resource, QWidget *parent)
             });
 }
 
+// A row shows the start of a huge comment only: the list stays quick to fill and to draw.
+QString CBoardListDlg::ShownComment(const CKelroInfo &info)
+{
+    return fromCp932(Cp932Prefix(info.Comment, ShownCommentBytes));
+}
+
 QStringList CBoardListDlg::RowTexts(const CKelro &entry)
 {
     const CKelroInfo *info = entry.GetInfo();
     QStringList texts;
-    texts << (info && !info->Comment.empty() ? fromCp932(info->Comment)
+    texts << (info && !info->Comment.empty() ? ShownComment(*info)
                                              : QStringLiteral("<no comment>"));
     if (info && info->HasRecord()) {
         texts << fromCp932(info->Solver)
@@ -119,13 +127,18 @@ void CBoardListDlg::OnInitDialog()
                                  columnWidth(m_list->fontMetrics(), SolutionColumn));
     }
     if (m_pArc) {
-        CKelro *const current = m_pArc->GetCurrent();
-        for (CKelro *entry = m_pArc->GetFirst(); entry; entry = entry->GetNext()) {
-            InsertRow(entry->GetPosition());
+        // All rows in one batch, walking the list once: a long collection opens at once.
+        QList<QStringList> rows;
+        rows.reserve(m_pArc->GetCount());
+        int selected = -1;
+        for (const CKelro *entry = m_pArc->GetFirst(); entry; entry = entry->GetNext()) {
             if (entry == m_pEntry)
-                m_list->SelectItem(entry->GetPosition() - 1);
+                selected = int(rows.size());
+            rows << RowTexts(*entry);
         }
-        m_pArc->SetCurrent(current);
+        m_list->AppendItems(rows);
+        if (selected >= 0)
+            m_list->SelectItem(selected);
     }
     m_list->setFocus();
     ScheduleGrades();

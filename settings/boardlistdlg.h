@@ -5,8 +5,11 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <cstddef>
+
 class CKelro;
 class CKelroArc;
+class CKelroInfo;
 class CReportList;
 struct DialogTemplate;
 
@@ -25,6 +28,9 @@ public:
     // The four texts of an entry's row: comment or "<no comment>", solver, and when the board
     // has a record its date and time.
     static QStringList RowTexts(const CKelro &entry);
+    // What a row shows of the entry's comment: its start, when it is huge.
+    static QString ShownComment(const CKelroInfo &info);
+    static constexpr std::size_t ShownCommentBytes = 1024;
 
 protected:
     CBoardListDlg(const DialogTemplate &resource, QWidget *parent);

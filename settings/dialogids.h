@@ -34,6 +34,7 @@ inline constexpr int TimeTrialRadio = 1010;
 inline constexpr int AutoSaveCheck = 1011;
 inline constexpr int AskSaveCheck = 1013;
 inline constexpr int AutoPauseCheck = 1200;
+inline constexpr int ReopenLastCheck = 1170;
 
 // Solving-aids page
 inline constexpr int ShowDuplicateCheck = 1000;

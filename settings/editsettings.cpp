@@ -66,6 +66,7 @@ int CSettings::EditSettings(QWidget *parent)
     save.m_nSaveMode = SaveMode(-1);
     flagsToPage(*this, save, SaveFlags);
     save.m_bAutoPause = AutoPause != 0 ? 1 : 0;
+    save.m_bReopenLast = ReopenLast != 0 ? 1 : 0;
     flagsToPage(*this, assist, AssistFlags);
     assist.m_bErasePeerNotes = ErasePeerNotes;
     flagsToPage(*this, editMode, EditModeFlags);
@@ -90,6 +91,7 @@ int CSettings::EditSettings(QWidget *parent)
     SaveMode(save.m_nSaveMode);
     flagsFromPage(*this, save, SaveFlags);
     AutoPause = save.m_bAutoPause;
+    ReopenLast = save.m_bReopenLast;
     flagsFromPage(*this, assist, AssistFlags);
     ErasePeerNotes = assist.m_bErasePeerNotes != 0 ? 1 : 0;
     flagsFromPage(*this, editMode, EditModeFlags);

@@ -1,5 +1,7 @@
 #include "settings/infodlg.h"
 
+#include "model/cp932.h"
+
 #include "collection/kelroarc.h"
 #include "settings/dialogids.h"
 #include "settings/multilinetext.h"
@@ -37,6 +39,9 @@ const DialogItem InfoItems[] = {
 };
 const DialogTemplate InfoDialog{"問題の情報", InfoItems};
 
+constexpr std::size_t ShownInfoBytes = 64 * 1024;
+constexpr std::size_t ShownCommentBytes = 1024;
+
 } // namespace
 
 CInfoDlg::CInfoDlg(QWidget *parent)
@@ -45,10 +50,11 @@ CInfoDlg::CInfoDlg(QWidget *parent)
 
 void CInfoDlg::Fill(const CKelroArc *arc, const CKelroInfo *info)
 {
-    m_strFileInfo = arc ? arc->GetFileInfo() : std::string();
+    // A huge text would freeze the dialog; it shows the start, the collection keeps it whole.
+    m_strFileInfo = arc ? Cp932Prefix(arc->GetFileInfo(), ShownInfoBytes) : std::string();
     if (!info)
         return;
-    m_strComment = info->Comment;
+    m_strComment = Cp932Prefix(info->Comment, ShownCommentBytes);
     const CRecordTexts record = RecordTexts(*info);
     m_strSolver = record.solver;
     m_strDate = record.date;

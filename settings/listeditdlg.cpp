@@ -192,7 +192,7 @@ void CListEditDlg::OnCommentEdited(int row, const QString &text)
     CKelroInfo *info = entry->GetInfo();
     // Confirming the text unchanged keeps the comment's bytes, also those the conversion cannot
     // carry both ways.
-    if (info->Comment.empty() || text != fromCp932(info->Comment))
+    if (info->Comment.empty() || text != ShownComment(*info))
         info->Comment = toCp932(text);
     UpdateRow(row + 1);
     m_pArc->SetCurrent(current);

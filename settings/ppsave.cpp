@@ -28,6 +28,7 @@ const DialogItem SaveItems[] = {
      .id = Idc::AutoPauseCheck,
      .text = "ｳｨﾝﾄﾞｳを離れたら時計を一時停止する",
      .row = 5},
+    {.kind = CtlCheck, .id = Idc::ReopenLastCheck, .text = "起動時に前回の問題集を開く", .row = 6},
 };
 const DialogTemplate SavePage{"保存", SaveItems};
 
@@ -51,4 +52,5 @@ void CPPSave::DoDataExchange(CDataExchange &dx)
     DDX_Check(dx, Idc::AutoSaveCheck, m_bAutoSave);
     DDX_Check(dx, Idc::AskSaveCheck, m_bAskSave);
     DDX_Check(dx, Idc::AutoPauseCheck, m_bAutoPause);
+    DDX_Check(dx, Idc::ReopenLastCheck, m_bReopenLast);
 }

@@ -18,7 +18,8 @@ public:
     int m_nSaveMode = 0; // SaveAll, SaveCompleted, TimeTrial
     int m_bAutoSave = 0;
     int m_bAskSave = 0;
-    int m_bAutoPause = 0; // time trial: leaving the window pauses the clock
+    int m_bAutoPause = 0;  // time trial: leaving the window pauses the clock
+    int m_bReopenLast = 0; // start with the collection open at the last exit
 
     void OnHelp() override;
 

@@ -128,6 +128,38 @@ void SavePrintChoices(QSettings &store, const CPrintChoices &choices)
     });
 }
 
+QString recentKey(int index)
+{
+    return QStringLiteral("Recent/File%1").arg(index + 1);
+}
+
+// Absolute paths only, each once: anything else means the list was not written by this program
+// and none of it is trusted.
+QStringList LoadRecentFiles(const QSettings &store)
+{
+    QStringList files;
+    for (int i = 0; i < RecentFileCount; ++i) {
+        const QVariant value = store.value(recentKey(i));
+        if (!value.isValid())
+            break;
+        const QString path = value.userType() == QMetaType::QString ? value.toString() : QString();
+        if (!path.startsWith(u'/') || files.contains(path) || path.contains(QChar(0)))
+            return {};
+        files.append(path);
+    }
+    return files;
+}
+
+void SaveRecentFiles(QSettings &store, const QStringList &files)
+{
+    for (int i = 0; i < RecentFileCount; ++i) {
+        if (i < files.size())
+            store.setValue(recentKey(i), files.at(i));
+        else
+            store.remove(recentKey(i));
+    }
+}
+
 } // namespace
 
 void CSettings::Load()
@@ -151,6 +183,11 @@ void CSettings::Load()
     AutoPause = readSigned(store, "Property/AutoPause", 1);
     HintCell = readValue(store, "Color/HintCell", DefaultHintCell) & 0xFFFFFF;
     LoadPrintChoices(store, Print);
+    RecentFiles = LoadRecentFiles(store);
+    ReopenLast = readSigned(store, "Property/ReopenLast", 0) != 0 ? 1 : 0;
+    const QVariant last = store.value(QStringLiteral("Recent/LastCollection"));
+    LastCollection = last.userType() == QMetaType::QString ? last.toString() : QString();
+    LastBoard = readSigned(store, "Recent/LastBoard", 0);
 }
 
 void CSettings::Save() const
@@ -169,6 +206,10 @@ void CSettings::Save() const
     store.setValue(QStringLiteral("Property/AutoPause"), AutoPause);
     store.setValue(QStringLiteral("Color/HintCell"), HintCell);
     SavePrintChoices(store, Print);
+    SaveRecentFiles(store, RecentFiles);
+    store.setValue(QStringLiteral("Property/ReopenLast"), ReopenLast);
+    store.setValue(QStringLiteral("Recent/LastCollection"), LastCollection);
+    store.setValue(QStringLiteral("Recent/LastBoard"), LastBoard);
     store.sync(); // a store that cannot be written keeps its old values; nothing is reported
 }
 
@@ -197,4 +238,17 @@ void CSettings::SetColor(int index, COLORREF color)
 {
     if (COLORREF *field = colorField(*this, index))
         *field = color;
+}
+
+void CSettings::AddRecentFile(const QString &path)
+{
+    RecentFiles.removeAll(path);
+    RecentFiles.prepend(path);
+    while (RecentFiles.size() > RecentFileCount)
+        RecentFiles.removeLast();
+}
+
+void CSettings::RemoveRecentFile(const QString &path)
+{
+    RecentFiles.removeAll(path);
 }

@@ -3,6 +3,7 @@
 #include "toolkit/colorref.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -71,6 +72,9 @@ struct CPrintChoices
     std::int32_t Paper = 0;
 };
 
+// How many collections ゲーム → 最近使ったファイル lists.
+inline constexpr int RecentFileCount = 8;
+
 // The window system's marker for a default placement.
 inline constexpr std::int32_t DefaultPlacement = INT32_MIN;
 
@@ -111,6 +115,18 @@ public:
     // "Color/HintCell".
     COLORREF HintCell = DefaultHintCell;
     CPrintChoices Print;
+    // The collections opened or saved last, most recent first, as absolute paths. Stored as
+    // "Recent/File1" to "Recent/File8"; a damaged list is read as an empty one.
+    QStringList RecentFiles;
+    // Start with the collection that was open at the last exit, at the board then current.
+    // Stored as "Property/ReopenLast", "Recent/LastCollection" and "Recent/LastBoard".
+    std::int32_t ReopenLast = 0;
+    QString LastCollection;
+    std::int32_t LastBoard = 0;
+
+    // Puts the path first in RecentFiles, keeping at most RecentFileCount.
+    void AddRecentFile(const QString &path);
+    void RemoveRecentFile(const QString &path);
 
     // Reads every stored value; a value that is missing or not a 32-bit integer gets its default.
     void Load();

@@ -104,6 +104,8 @@ bool CKelroApp::InitInstance(const QStringList &arguments)
     // Further arguments are ignored.
     if (arguments.size() > 1)
         m_mainWnd->OpenPath(arguments.at(1));
+    else
+        m_mainWnd->ReopenLastCollection();
     return true;
 }
 

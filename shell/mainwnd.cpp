@@ -15,6 +15,7 @@
 #include "settings/passworddlg.h"
 #include "settings/settings.h"
 #include "shell/puzzleverdict.h"
+#include "shell/startpage.h"
 #include "toolkit/busywait.h"
 #include "toolkit/helpviewer.h"
 #include "toolkit/menus.h"
@@ -122,6 +123,8 @@ CMainWnd::CMainWnd()
     AddHintCommands();
     AddPrintCommands();
     AddGenerateCommands();
+    AddRecentCommands();
+    UpdateStartPage();
 }
 
 CMainWnd::~CMainWnd()
@@ -238,6 +241,14 @@ bool CMainWnd::RouteCommand(int id, CmdCall call, CCmdUI *state)
             state->Enable(false);
         return true;
     }
+    // The start page stands where the board would be and takes the keys that would move its cursor.
+    if (StartPage && StartPage->isVisible() && (id == Cmd::CursorUp || id == Cmd::CursorDown)) {
+        if (call == CmdCall::Execute)
+            StartPage->MoveSelection(id == Cmd::CursorDown ? 1 : -1);
+        else if (state)
+            state->Enable();
+        return true;
+    }
     if (Board && Board->OnCmdMsg(id, call, state))
         return true;
     if (CFrameWnd::OnCmdMsg(id, call, state))
@@ -308,6 +319,7 @@ void CMainWnd::SelectEntry(CKelro *entry)
     }
     UpdateTitle();
     UpdatePuzzleStatus();
+    UpdateStartPage();
 }
 
 void CMainWnd::DetachBoard()
@@ -445,6 +457,7 @@ void CMainWnd::closeEvent(QCloseEvent *event)
             ClockTimer = 0;
         }
         PromptSaveOnExit();
+        StoreLastCollection();
         CWindowRect &rect = theSettings.WindowRect;
         GetRestoredRect(rect.left, rect.top, rect.right, rect.bottom);
     }

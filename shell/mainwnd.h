@@ -4,6 +4,7 @@
 #include "toolkit/modalhost.h"
 #include "toolkit/stringtable.h"
 
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
@@ -21,6 +22,7 @@ class CPuzzleVerdict;
 class QFontMetrics;
 class CKelroInfo;
 class CKelroMap;
+class CStartPage;
 struct PuzzleRequest;
 class CMapWnd;
 class CToolBar;
@@ -80,6 +82,12 @@ public:
     void UpdatePuzzleStatus();
     // On leaving the game: the save question, or a save without it as the settings say.
     void PromptSaveOnExit();
+
+    // Opens the collection open at the last exit, at its board, when the setting asks for it and
+    // the file is still there; false when nothing was opened.
+    bool ReopenLastCollection();
+    // The page shown where the board would be while no collection is open; null when hidden.
+    CStartPage *GetStartPage() const;
 
     // Play flow.
     void StartClock();
@@ -192,6 +200,16 @@ private:
     void GenerateCollectionCommand();
     void InsertPuzzleCommand(int level);
 
+    // Recent and shipped collections, the start page (mainwndrecent.cpp).
+    void AddRecentCommands();
+    void UpdateRecentItem(int index, CCmdUI &state);
+    void OpenRecentFile(int index);
+    void OpenShippedCollection(int level);
+    void OpenFromStartPage(const QString &path);
+    void RememberFile(const QString &path);
+    void StoreLastCollection();
+    void UpdateStartPage();
+
     // Pause (mainwndpause.cpp).
     void AddPauseCommands();
     void PauseCommand();
@@ -213,6 +231,8 @@ private:
     int ChangeLevel = Unchanged;
     QString Title;
     QString PathName;
+    QString SourcePath; // the file the collection was read from or saved to last, else empty
+    QPointer<CStartPage> StartPage;
     std::string LastSolver;      // code page 932
     std::string EnteredPassword; // code page 932, as typed
     std::string VerifiedDigest;  // the password digest EnteredPassword was found to match

@@ -142,6 +142,9 @@ void CMainWnd::OpenTextFile(const QString &path, const QString &title)
     ReplaceCollection(ok ? std::move(read.Arc) : std::make_unique<CKelroArc>());
     Title = title;
     PathName.clear();
+    SourcePath.clear();
+    if (ok)
+        RememberFile(path);
     UpdateTitle();
     if (!ok)
         ShowReadError(read);
@@ -166,6 +169,9 @@ void CMainWnd::OpenCollectionFile(const QString &path, const QString &title)
     // After a failed read the empty collection has no file, so that a plain save cannot write
     // it over the file that could not be read.
     PathName = ok ? QFileInfo(path).absoluteFilePath() : QString();
+    SourcePath.clear();
+    if (ok)
+        RememberFile(path);
     UpdateTitle();
     if (!ok)
         ShowReadError(read);
@@ -232,8 +238,12 @@ bool CMainWnd::WriteCollectionTo(const QString &path)
     if (!written) {
         file.cancelWriting();
         ShowMessage(message(FileResult::CannotWrite), MsgIcon::Exclamation);
+        return false;
     }
-    return written;
+    // The rename is durable only once the folder is: a crash right after must not lose the file.
+    // The new file is in place already, so a folder that cannot be synced costs nothing more.
+    SyncFolderOf(filePath(QFileInfo(path).absoluteFilePath()));
+    return true;
 }
 
 void CMainWnd::SaveCollection()
@@ -244,8 +254,10 @@ void CMainWnd::SaveCollection()
         SaveCollectionAs();
         return;
     }
-    if (WriteCollectionTo(PathName))
+    if (WriteCollectionTo(PathName)) {
         ChangeLevel = Unchanged;
+        RememberFile(PathName);
+    }
 }
 
 void CMainWnd::SaveCollectionAs()
@@ -261,6 +273,7 @@ void CMainWnd::SaveCollectionAs()
         return;
     Title = fileTitle(path);
     PathName = QFileInfo(path).absoluteFilePath();
+    RememberFile(path);
     UpdateTitle();
     ChangeLevel = Unchanged;
 }
@@ -308,6 +321,7 @@ void CMainWnd::NewCollection()
     ReplaceCollection(std::make_unique<CKelroArc>());
     Title = NewCollectionTitle;
     PathName.clear();
+    SourcePath.clear();
     ChangeLevel = Unchanged;
     if (EditMode == 1) {
         SelectEntry(nullptr);

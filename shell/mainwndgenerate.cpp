@@ -157,6 +157,7 @@ void CMainWnd::GenerateCollectionCommand()
     ReplaceCollection(std::move(collection));
     Title = NewCollectionTitle;
     PathName.clear();
+    SourcePath.clear();
     EnteredPassword.clear();
     VerifiedDigest.clear();
     if (EditMode == 1)

@@ -92,6 +92,18 @@ int CReportList::InsertItem(int row, const QStringList &texts)
     return row;
 }
 
+void CReportList::AppendItems(const QList<QStringList> &rows)
+{
+    QList<QTreeWidgetItem *> items;
+    items.reserve(rows.size());
+    for (const QStringList &texts : rows) {
+        auto item = std::make_unique<QTreeWidgetItem>(texts);
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+        items << item.release();
+    }
+    addTopLevelItems(items); // the list owns its rows
+}
+
 void CReportList::SetItemText(int row, int column, const QString &text)
 {
     if (QTreeWidgetItem *item = topLevelItem(row))

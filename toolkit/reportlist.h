@@ -17,6 +17,8 @@ public:
 
     // Inserts a row at `row` (clamped to the end) with the texts of its columns; returns its index.
     int InsertItem(int row, const QStringList &texts);
+    // Appends one row per entry in a single batch, far quicker than one insertion each.
+    void AppendItems(const QList<QStringList> &rows);
     void SetItemText(int row, int column, const QString &text);
     QString GetItemText(int row, int column) const;
     void DeleteItem(int row);

@@ -1,10 +1,23 @@
 #include "tools/convertcommand.h"
 
 #include "tools/collectionopen.h"
+#include "tools/toolcommand.h"
+
+#include <filesystem>
+#include <system_error>
 
 int RunConvertCommand(std::span<const std::string> args, std::ostream &)
 {
     const CollectionArgs parsed = ParseCollectionArgs(args, 2);
+    // The output is a collection file: never a text file's name, never the input itself.
+    if (FileKindOf(parsed.paths[1]) == FileKind::Text) {
+        throw UsageError("the output file must not end in .txt");
+    }
+    std::error_code error;
+    if (parsed.paths[0] == parsed.paths[1] ||
+        std::filesystem::equivalent(parsed.paths[0], parsed.paths[1], error)) {
+        throw UsageError("the output file must not be the input file");
+    }
     const CollectionRead read = OpenBoardsToWrite(parsed.paths[0], parsed.mode);
     if (read.Result != FileResult::Ok) {
         return ReportFailure(read.Result);

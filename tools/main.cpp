@@ -1,3 +1,4 @@
+#include "collection/collectionfile.h"
 #include "tools/boardcommand.h"
 #include "tools/checkcommand.h"
 #include "tools/checkpasswordcommand.h"
@@ -12,6 +13,7 @@
 #include "kelroversion.h"
 
 #include <array>
+#include <csignal>
 #include <iostream>
 #include <new>
 #include <string>
@@ -65,8 +67,24 @@ constexpr std::string_view Usage =
 
 } // namespace
 
+// A signal that ends the tool while it saves takes the unfinished temporary file with it.
+extern "C" void removeTemporaryAndDie(int signal)
+{
+    RemoveUnfinishedTemporary();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+static void cleanUpOnSignals()
+{
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        std::signal(signal, removeTemporaryAndDie);
+    }
+}
+
 int main(int argc, char **argv)
 {
+    cleanUpOnSignals();
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         std::cerr << Usage;

@@ -77,4 +77,31 @@ TEST(Cp932, WideTextBecomesTheCodePage)
     EXPECT_EQ(Utf16LeToCp932(std::string("\x00\xD8\x41\x00", 4)), "?A");
 }
 
+struct PrefixCase
+{
+    const char *name;
+    std::string text;
+    std::size_t maxBytes;
+    std::string shown;
+};
+
+class Cp932PrefixTest : public testing::TestWithParam<PrefixCase>
+{};
+
+// A huge text is shown by its start, never cut inside a two-byte character.
+TEST_P(Cp932PrefixTest, CutsAtACharacterBoundary)
+{
+    EXPECT_EQ(Cp932Prefix(GetParam().text, GetParam().maxBytes), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Cp932PrefixTest,
+    testing::Values(PrefixCase{"Short", "abc", 3, "abc"},
+                    PrefixCase{"Ascii", "abcdef", 4, "abcd..."},
+                    PrefixCase{"TwoByteFits", "a\x8A\xBF\x8E\x9A", 3, "a\x8A\xBF..."},
+                    PrefixCase{"TwoByteWouldBeCut", "ab\x8A\xBF\x8E\x9A", 3, "ab..."},
+                    PrefixCase{"HalfWidthKatakanaIsOneByte", "\xB9\xD9\xDB\xB9", 3,
+                               "\xB9\xD9\xDB..."}),
+    [](const testing::TestParamInfo<PrefixCase> &info) { return info.param.name; });
+
 } // namespace

@@ -96,6 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TextCase{"NoBoardLine", "*info\n$c\n" + rowLines(Puzzle), {}, "info"},
         TextCase{"EmptyFile", "", {}, ""},
+        TextCase{"ByteOrderMarkBeforeTheFirstBoardIsSkipped",
+                 "\xEF\xBB\xBF>\n" + rowLines(Puzzle),
+                 {{"", Puzzle}},
+                 ""},
+        TextCase{"ByteOrderMarkBeforeInformation", "\xEF\xBB\xBF*Info\n", {}, "Info"},
+        TextCase{"ByteOrderMarkOnALaterLineIsText", "*A\n\xEF\xBB\xBF*B\n", {}, "A"},
         TextCase{"EightRowsThenTheEnd", ">\n" + rowLines(Puzzle).substr(0, 80), {}, ""},
         TextCase{"OneBoardWithComment",
                  "*Info\n$Comment\n>\n" + rowLines(Puzzle),

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sys/wait.h>
+#include <thread>
 
 namespace {
 
@@ -179,6 +183,49 @@ INSTANTIATE_TEST_SUITE_P(
                     "問題集のバージョンが違います。\nVer 2.0 以降のプログラムをご利用ください。"},
         FailureCase{"Folder", "folder.kelro", "", "ファイルが開けません。"}),
     [](const testing::TestParamInfo<FailureCase> &info) { return info.param.name; });
+
+// Binary data written over a text file, or over the file being read, loses it.
+TEST_F(ToolCommands, ConvertRefusesAnOutputThatIsTheInputOrATextFile)
+{
+    const std::string text = "$c\r\n>\r\n" + std::string(SolvedGrid.substr(0, 9)) + "\r\n";
+    const std::string in = file("in.txt", text);
+    const std::string kelro = collection("in.kelro", *sampleArc());
+    for (const std::vector<std::string> &args :
+         {std::vector<std::string>{"convert", in, in},
+          {"convert", in, (folder / "out.TXT").string()},
+          {"convert", kelro, kelro},
+          {"convert", kelro, (folder / "." / "in.kelro").string()}}) {
+        const ToolRun run = runTool(args);
+        EXPECT_EQ(run.status, 2) << args[2];
+        EXPECT_NE(run.err, "") << args[2];
+    }
+    std::ifstream back(in, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(back), {}), text);
+    EXPECT_FALSE(fs::exists(folder / "out.TXT"));
+    EXPECT_EQ(ReadCollectionFile(kelro, BoardSaveMode::SaveAll).Result, FileResult::Ok);
+}
+
+// A tool ended by a signal in the middle of saving leaves no temporary file behind.
+TEST_F(ToolCommands, KilledWhileSavingLeavesNoTemporaryFile)
+{
+    auto arc = std::make_unique<CKelroArc>();
+    for (int i = 0; i < 20000; ++i) {
+        arc->Append(CKelro::Create())->GetInfo()->Comment = std::string(200, 'c');
+    }
+    const std::string in = collection("in.kelro", *arc);
+    const std::string out = (folder / "out.kelro").string();
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const int pid = startTool({"convert", in, out});
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(attempt * 3));
+        ::kill(pid, attempt % 2 == 0 ? SIGTERM : SIGINT);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+    for (const fs::directory_entry &entry : fs::directory_iterator(folder)) {
+        EXPECT_TRUE(entry.path() == fs::path(in) || entry.path() == fs::path(out)) << entry.path();
+    }
+}
 
 TEST_F(ToolCommands, ConvertWritesACollectionFile)
 {

@@ -353,6 +353,24 @@ QLineEdit *editComment(CDialog &dialog, int row)
     return nullptr;
 }
 
+// A huge comment is shown by its start, and confirming that start unchanged keeps it whole.
+TEST_F(BoardLists, HugeCommentShowsItsStartAndStaysWhole)
+{
+    const std::string huge(4 << 20, 'x');
+    arc.GetFirst()->GetInfo()->Comment = huge;
+    CListEditDlg dialog(&mainWindow);
+    run(dialog, [](CDialog &d) {
+        EXPECT_EQ(listOf(d).GetItemText(0, 0),
+                  QString(int(CBoardListDlg::ShownCommentBytes), u'x') + QStringLiteral("..."));
+        QLineEdit *editor = editComment(d, 0);
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    });
+    EXPECT_EQ(arc.GetFirst()->GetInfo()->Comment, huge);
+    mainWindow.Take();
+}
+
 TEST_F(BoardLists, EditingACommentInPlaceStoresItAndRewritesTheRow)
 {
     CListEditDlg dialog(&mainWindow);

@@ -336,3 +336,49 @@ TEST_F(ExtensionSettings, PauseAndPrintChoicesRoundTripUnderTheirOwnNames)
 }
 
 } // namespace
+
+TEST_F(SettingsStore, RecentFilesComeBackInOrderAndAtMostEight)
+{
+    CSettings written;
+    for (int i = 1; i <= 10; ++i)
+        written.AddRecentFile(QStringLiteral("/games/%1.kelro").arg(i));
+    written.AddRecentFile(QStringLiteral("/games/3.kelro"));
+    written.ReopenLast = 1;
+    written.LastCollection = QStringLiteral("/games/3.kelro");
+    written.LastBoard = 7;
+    written.Save();
+
+    CSettings read;
+    read.Load();
+    EXPECT_EQ(read.RecentFiles, (QStringList{"/games/3.kelro", "/games/10.kelro", "/games/9.kelro",
+                                             "/games/8.kelro", "/games/7.kelro", "/games/6.kelro",
+                                             "/games/5.kelro", "/games/4.kelro"}));
+    EXPECT_EQ(read.ReopenLast, 1);
+    EXPECT_EQ(read.LastCollection, QStringLiteral("/games/3.kelro"));
+    EXPECT_EQ(read.LastBoard, 7);
+}
+
+TEST_F(SettingsStore, DamagedRecentListIsIgnored)
+{
+    const std::vector<std::vector<std::pair<const char *, QVariant>>> damaged = {
+        {{"Recent/File1", "/a.kelro"}, {"Recent/File2", "relative.kelro"}},
+        {{"Recent/File1", "/a.kelro"}, {"Recent/File2", "/a.kelro"}},
+        {{"Recent/File1", QStringList{"/a.kelro", "/b.kelro"}}},
+        {{"Recent/File1", ""}},
+    };
+    for (const auto &values : damaged) {
+        removeStore();
+        store(values);
+        CSettings read;
+        read.Load();
+        EXPECT_TRUE(read.RecentFiles.isEmpty()) << read.RecentFiles.join(u',').toStdString();
+    }
+}
+
+TEST_F(SettingsStore, ReopeningTheLastCollectionIsOffByDefault)
+{
+    CSettings read;
+    read.Load();
+    EXPECT_EQ(read.ReopenLast, 0);
+    EXPECT_TRUE(read.RecentFiles.isEmpty());
+}

@@ -45,6 +45,21 @@ TEST_F(ReportListTest, RowsByIndexWithColumnsOfGivenWidth)
     EXPECT_EQ(list.GetItemText(5, 0), "");
 }
 
+// A long list is filled in one step: the view lays itself out once, not once per row.
+TEST_F(ReportListTest, AppendedRowsArriveInOneBatchAfterTheOthers)
+{
+    QSignalSpy inserted(list.model(), &QAbstractItemModel::rowsInserted);
+    QList<QStringList> rows;
+    for (int i = 0; i < 1000; ++i)
+        rows << QStringList{QString::number(i), QStringLiteral("x")};
+    list.AppendItems(rows);
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(list.GetItemCount(), 1003);
+    EXPECT_EQ(list.GetItemText(3, 0), "0");
+    EXPECT_EQ(list.GetItemText(1002, 0), "999");
+    EXPECT_TRUE(list.topLevelItem(1002)->flags() & Qt::ItemIsEditable);
+}
+
 TEST_F(ReportListTest, SelectingARowFocusesIt)
 {
     EXPECT_EQ(list.GetSelectedItem(), -1);

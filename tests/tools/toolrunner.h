@@ -13,6 +13,10 @@ struct ToolRun
     std::string err;
 };
 
+// Starts the tool with its output discarded and returns its process id (0 when it did not start),
+// for a test that ends it from outside.
+int startTool(const std::vector<std::string> &args);
+
 ToolRun runTool(const std::vector<std::string> &args, const std::string &input = "",
                 std::size_t memoryLimitKiB = 0);
 // The same for any program, looked up on PATH unless the name holds a slash.

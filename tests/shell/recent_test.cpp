@@ -1,0 +1,156 @@
+// Ways back to collections: the recent files, the shipped collections, the start page and the
+// collection reopened at start.
+
+#include "shellfixture.h"
+
+#include "board/mapwnd.h"
+#include "resources/commandids.h"
+#include "settings/settings.h"
+#include "shell/shippedcollections.h"
+#include "shell/startpage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString CannotOpen = QStringLiteral("ファイルが開けません。");
+
+class RecentTest : public ShellTest
+{
+protected:
+    RecentTest()
+    {
+        // Copies of the shipped collections, so that a test that saved one could not harm them.
+        const QString shipped = Path(QStringLiteral("shipped"));
+        QDir().mkpath(shipped);
+        for (const char *name : {"shokyu.kelro", "chukyu.kelro", "jokyu.kelro"})
+            QFile::copy(QStringLiteral(KELRO_SAMPLES_DIR "/") + name,
+                        shipped + QStringLiteral("/") + name);
+        SetShippedFolders({shipped});
+        CreateWindow();
+    }
+    ~RecentTest() override { SetShippedFolders({}); }
+
+    QString ItemText(int index) { return MenuItem(Cmd::RecentFile1 + index).text; }
+};
+
+} // namespace
+
+TEST_F(RecentTest, OpenedAndSavedCollectionsComeFirst)
+{
+    EXPECT_EQ(ItemText(0), QStringLiteral("(なし)"));
+    EXPECT_FALSE(MenuItem(Cmd::RecentFile1).enabled);
+    const QString a = WriteBoards(QStringLiteral("a.kelro"), 2);
+    const QString b = WriteBoards(QStringLiteral("b.kelro"), 3);
+    m_window->OpenPath(a);
+    m_window->OpenPath(b);
+    EXPECT_TRUE(ItemText(0).startsWith(QStringLiteral("&1 b.kelro"))) << ItemText(0).toStdString();
+    EXPECT_TRUE(ItemText(1).startsWith(QStringLiteral("&2 a.kelro"))) << ItemText(1).toStdString();
+    Run(Cmd::RecentFile1 + 1);
+    EXPECT_EQ(m_window->GetTitle(), QStringLiteral("a"));
+    EXPECT_EQ(theSettings.RecentFiles.first(), QFileInfo(a).absoluteFilePath());
+
+    m_script.AnswerFileDialog(Path(QStringLiteral("c.kelro")));
+    Run(Cmd::SaveAs);
+    EXPECT_EQ(theSettings.RecentFiles,
+              (QStringList{QFileInfo(Path(QStringLiteral("c.kelro"))).absoluteFilePath(),
+                           QFileInfo(a).absoluteFilePath(), QFileInfo(b).absoluteFilePath()}));
+}
+
+TEST_F(RecentTest, AMissingFileIsReportedAndRemoved)
+{
+    const QString gone = WriteBoards(QStringLiteral("gone.kelro"), 2);
+    m_window->OpenPath(WriteBoards(QStringLiteral("kept.kelro"), 1));
+    m_window->OpenPath(gone);
+    QFile::remove(gone);
+    m_script.AnswerMessageBox(IDOK);
+    Run(Cmd::RecentFile1);
+    EXPECT_EQ(LastMessage().text, CannotOpen);
+    EXPECT_EQ(LastMessage().icon, MsgIcon::Stop);
+    EXPECT_EQ(theSettings.RecentFiles.size(), 1);
+    EXPECT_TRUE(ItemText(0).startsWith(QStringLiteral("&1 kept.kelro")));
+    EXPECT_FALSE(MenuItem(Cmd::RecentFile1 + 1).enabled);
+    EXPECT_EQ(m_window->GetTitle(), QStringLiteral("gone")); // the open collection stays
+}
+
+TEST_F(RecentTest, ShippedCollectionsOpenAndASaveAsksForAName)
+{
+    const QByteArray original = ReadFile(ShippedCollectionPath(3));
+    Run(Cmd::ShippedCollection1 + 2);
+    ASSERT_NE(m_window->GetCollection(), nullptr);
+    EXPECT_EQ(m_window->GetCollection()->GetCount(), 30);
+    EXPECT_EQ(m_window->GetTitle(), QStringLiteral("jokyu"));
+    EXPECT_TRUE(theSettings.RecentFiles.isEmpty());
+    m_script.AnswerFileDialog(QString());
+    Run(Cmd::Save);
+    EXPECT_EQ(m_script.FileDialogs().size(), 1u);
+    EXPECT_FALSE(m_script.FileDialogs().front().open);
+    EXPECT_EQ(ReadFile(ShippedCollectionPath(3)), original);
+}
+
+TEST_F(RecentTest, StartPageListsRecentAndShippedCollectionsForClickAndKeys)
+{
+    theSettings.AddRecentFile(
+        QFileInfo(WriteBoards(QStringLiteral("mine.kelro"), 2)).absoluteFilePath());
+    CreateWindow();
+    CStartPage *page = m_window->GetStartPage();
+    ASSERT_NE(page, nullptr);
+    QListWidget *list = page->List();
+    // Two headings, the recent file and the three shipped collections.
+    ASSERT_EQ(list->count(), 6);
+    EXPECT_EQ(list->item(1)->text().trimmed(), QStringLiteral("mine.kelro"));
+    EXPECT_EQ(list->currentRow(), 1);
+    EXPECT_EQ(page->geometry(), m_window->GetBoard()->rect());
+
+    // The arrows skip the heading of the shipped ones; Enter opens.
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 3);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    Pump();
+    ASSERT_NE(m_window->GetCollection(), nullptr);
+    EXPECT_EQ(m_window->GetTitle(), QStringLiteral("chukyu"));
+    EXPECT_EQ(m_window->GetStartPage(), nullptr);
+}
+
+TEST_F(RecentTest, StartPageOpensWithOneClick)
+{
+    theSettings.AddRecentFile(
+        QFileInfo(WriteBoards(QStringLiteral("mine.kelro"), 2)).absoluteFilePath());
+    CreateWindow();
+    QListWidget *list = m_window->GetStartPage()->List();
+    const QRect row = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    Pump();
+    EXPECT_EQ(m_window->GetTitle(), QStringLiteral("mine"));
+    EXPECT_EQ(m_window->GetStartPage(), nullptr);
+}
+
+TEST_F(RecentTest, TheCollectionOfTheLastExitReopensAtItsBoard)
+{
+    const QString path = WriteBoards(QStringLiteral("last.kelro"), 4);
+    m_window->OpenPath(path);
+    Run(Cmd::NextBoard);
+    Run(Cmd::NextBoard);
+    m_window->close();
+    EXPECT_EQ(theSettings.LastCollection, QFileInfo(path).absoluteFilePath());
+    EXPECT_EQ(theSettings.LastBoard, 3);
+
+    CreateWindow();
+    EXPECT_FALSE(m_window->ReopenLastCollection()) << "off by default";
+    EXPECT_NE(m_window->GetStartPage(), nullptr);
+    theSettings.ReopenLast = 1;
+    EXPECT_TRUE(m_window->ReopenLastCollection());
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1|b2|b3*|b4");
+
+    QFile::remove(path);
+    CreateWindow();
+    EXPECT_FALSE(m_window->ReopenLastCollection());
+    EXPECT_EQ(m_window->GetCollection(), nullptr);
+    EXPECT_TRUE(m_script.MessageBoxes().empty());
+}
