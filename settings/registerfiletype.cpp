@@ -225,7 +225,9 @@ QString DesktopExecValue(const QString &programPath)
     // The argument is quoted whole, with ", `, $ and \ escaped by a backslash and a literal % as
     // %%; then every backslash is doubled and line breaks and tabs are escaped, because readers
     // undo the string escapes of the file before they unquote the command line.
-    QString value = QStringLiteral("\"");
+    // GLib looks for the first word of the raw line as a program before it reads "%%" as "%",
+    // so a path with a percent sign is handed to env, which GLib does find.
+    QString value = programPath.contains(u'%') ? QStringLiteral("env \"") : QStringLiteral("\"");
     for (const QChar ch : programPath) {
         if (ch.unicode() < 0x20 && ch != u'\n' && ch != u'\t' && ch != u'\r')
             return {};

@@ -160,12 +160,17 @@ TEST(DesktopExec, QuotedPathsParseBackToTheSameArguments)
         const QString exec = DesktopExecValue(path);
         const std::optional<QStringList> argv = argvOf(exec);
         ASSERT_TRUE(argv.has_value()) << exec.toStdString();
-        EXPECT_EQ(*argv, QStringList({path, QStringLiteral("%f")})) << exec.toStdString();
+        QStringList expected{path, QStringLiteral("%f")};
+        if (path.contains(u'%'))
+            expected.prepend(QStringLiteral("env"));
+        EXPECT_EQ(*argv, expected) << exec.toStdString();
         EXPECT_FALSE(exec.contains(u'\n')) << "one line of the file";
     }
     EXPECT_EQ(DesktopExecValue(QStringLiteral("/usr/games/kelro")), "\"/usr/games/kelro\" %f");
     EXPECT_EQ(DesktopExecValue(QStringLiteral("/a $b/c")), "\"/a \\\\$b/c\" %f");
     EXPECT_EQ(DesktopExecValue(QStringLiteral("/bell\a/kelro")), "") << "no control characters";
+    // GLib takes the first word of the raw line, "%%" unread, as the program it must find.
+    EXPECT_EQ(DesktopExecValue(QStringLiteral("/opt/100%/kelro")), "env \"/opt/100%%/kelro\" %f");
 }
 
 TEST_F(RegisterFileTypeTest, WritesThePackageTheEntryTheDefaultAndTheIcon)
@@ -191,7 +196,7 @@ TEST_F(RegisterFileTypeTest, WritesThePackageTheEntryTheDefaultAndTheIcon)
                                 "Name[ja]=ケルロ\n"
                                 "GenericName=Number-placement puzzle\n"
                                 "GenericName[ja]=数字パズル\n"
-                                "Exec=\"/opt/My \\\\\"Games\\\\\"/it's \\\\$HOME \\\\`id\\\\` "
+                                "Exec=env \"/opt/My \\\\\"Games\\\\\"/it's \\\\$HOME \\\\`id\\\\` "
                                 "\\\\\\\\n 100%%/ケルロ/kelro\" %f\n"
                                 "Icon=kelro\n"
                                 "Terminal=false\n"
@@ -201,7 +206,8 @@ TEST_F(RegisterFileTypeTest, WritesThePackageTheEntryTheDefaultAndTheIcon)
         if (line.startsWith("Exec=")) {
             const std::optional<QStringList> argv = argvOf(QString::fromUtf8(line.mid(5)));
             ASSERT_TRUE(argv.has_value());
-            EXPECT_EQ(*argv, QStringList({AwkwardPath, QStringLiteral("%f")}));
+            EXPECT_EQ(*argv,
+                      QStringList({QStringLiteral("env"), AwkwardPath, QStringLiteral("%f")}));
         }
     }
 

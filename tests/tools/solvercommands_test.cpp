@@ -99,6 +99,23 @@ TEST_F(SolverCommands, CheckGradesEveryBoardOfATextFile)
                               }));
 }
 
+TEST_F(SolverCommands, CheckWarnsAboutSuspiciousTextLinesWithTheirNumbers)
+{
+    std::string board = textBoard(Classic);
+    board.insert(board.find('\n', board.find('\n') + 1) + 1, "$late comment\n53007000\n");
+    const std::string file = write("suspicious.txt", "*info\n" + board);
+    const ToolRun run = runTool({"check", file});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(lines(run.out), std::vector<std::string>{"entry 1 solutions 1 level 1 grade 1"});
+    EXPECT_NE(run.err.find("line 4: a marker line inside a board"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("line 5: a row of 8 digits inside a board is skipped"),
+              std::string::npos)
+        << run.err;
+
+    const ToolRun clean = runTool({"check", write("clean.txt", textBoard(Classic))});
+    EXPECT_TRUE(clean.err.empty()) << clean.err;
+}
+
 TEST_F(SolverCommands, GeneratedCollectionChecksAsItsLevel)
 {
     for (const std::string level : {"1", "2"}) {
