@@ -9,7 +9,9 @@
 #include <fcntl.h>
 #include <fstream>
 #include <new>
+#include <pthread.h>
 #include <random>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,6 +102,25 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
+// Signals wait while the temporary file is created and remembered, so that none can end the
+// program between the two and leave the file behind.
+class SignalsHeld
+{
+public:
+    SignalsHeld()
+    {
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &previous);
+    }
+    ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &previous, nullptr); }
+    SignalsHeld(const SignalsHeld &) = delete;
+    SignalsHeld &operator=(const SignalsHeld &) = delete;
+
+private:
+    sigset_t previous{};
+};
+
 // A new file beside target, created exclusively so that nothing else is overwritten.
 int createTemporary(const std::filesystem::path &target, std::filesystem::path &temporary)
 {
@@ -139,11 +160,15 @@ bool replaceFile(const std::filesystem::path &path, std::string_view bytes)
         return false;
     }
     std::filesystem::path temporary;
-    const int fd = createTemporary(target, temporary);
-    if (fd < 0) {
-        return false;
+    int fd = -1;
+    {
+        const SignalsHeld held;
+        fd = createTemporary(target, temporary);
+        if (fd < 0) {
+            return false;
+        }
+        rememberTemporary(temporary);
     }
-    rememberTemporary(temporary);
     bool written = writeAll(fd, bytes);
     if (written && replacing) {
         written = ::fchmod(fd, existing.st_mode & 07777) == 0;
