@@ -293,7 +293,7 @@ CMapWnd::CellLook CMapWnd::LookOf(int cell) const
     return look;
 }
 
-// Under the cursor and the described colours: a mistake in the duplicate colour, a hint's
+// Under the cursor and the board's own colours: a mistake in the duplicate colour, a hint's
 // cells in the hint colour and its units in a paler shade of it.
 COLORREF CMapWnd::MarkFill(int cell, COLORREF fill) const
 {

@@ -7,8 +7,8 @@
 #include <string_view>
 
 // What this program keeps after the object graph of a collection file, where a reader of the
-// described format never looks: the player's notes. A collection without notes has no block,
-// so its file is exactly the described format.
+// version 2 format never looks: the player's notes. A collection without notes has no block,
+// so its file is exactly a version 2 file.
 //
 // Block: the 8-byte signature ExtensionSignature, DWORD payload length n, the n payload bytes,
 // DWORD CRC-32 of the payload; the block ends the file. The payload is a run of sections, each

@@ -34,7 +34,7 @@ constexpr Column Columns[] = {
     {"所要時間", 64, "00:00:00"},
 };
 
-// After the described columns: the grade of every list, the solutions of the editing one.
+// After the original columns: the grade of every list, the solutions of the editing one.
 constexpr Column GradeColumn{"難易度", 96, "4 二国同盟･三国同盟"};
 constexpr Column SolutionColumn{"解", 64, "解が複数"};
 constexpr int GradeColumnIndex = 4;
@@ -47,7 +47,7 @@ constexpr int ListHeight = 240;
 // Space a list view leaves around a cell's text.
 constexpr int CellPadding = 12;
 
-// The described width, wider where the font of this desktop needs it for the header or a date.
+// The original width, wider where the font of this desktop needs it for the header or a date.
 int columnWidth(const QFontMetrics &metrics, const Column &column)
 {
     const int text = std::max(metrics.horizontalAdvance(QString::fromUtf8(column.header)),

@@ -17,7 +17,7 @@ constexpr std::array<const char *, ColorCount> ColorNames = {
     "Color/EmphasizedNum", "Color/CursorPos",  "Color/NoteNumber",
 };
 
-// The store of the described registry key Software\Vantrel\KelroPro; on Linux the file
+// The store of the registry key Software\Vantrel\KelroPro; on Linux the file
 // $XDG_CONFIG_HOME/Vantrel/KelroPro.conf.
 QSettings openStore()
 {

@@ -41,13 +41,13 @@ enum SaveModes : int
 inline constexpr int ColorCount = 11;
 // In the order of the colour fields: BackGround, Frame, Number, ConstNumber, CompFrame,
 // CompNumber, CompConstNum, DuplicateNum, EmphasizedNum, CursorPos, then the colours added to the
-// described ten: NoteNumber.
+// original ten: NoteNumber.
 inline constexpr std::array<COLORREF, ColorCount> DefaultColors = {
     0xFFFFFF, 0x000000, 0x000000, 0x008000, 0x000000, 0x0000FF,
     0x008000, 0x0000FF, 0xFF00FF, 0xFFFF00, 0x906050,
 };
 
-// A light orange, apart from every colour of the described defaults.
+// A light orange, apart from every colour of the original defaults.
 inline constexpr COLORREF DefaultHintCell = 0x80D0FF;
 
 // The dark preset of the colour page, for a dark desktop, in the same order: a near-black

@@ -1,5 +1,5 @@
 // The player's notes in the collection file: a block after the object graph that a reader of
-// the described format never reaches, and that this reader takes as absent when damaged.
+// the version 2 format never reaches, and that this reader takes as absent when damaged.
 #include "collection/collectionfile.h"
 #include "collection/crc32.h"
 #include "collection/extensionblock.h"
@@ -30,8 +30,8 @@ std::string notesOf(const CKelroMap &board)
     return notes;
 }
 
-// Everything of a collection that the described format holds: texts, records, boards.
-std::string describedContentOf(const CKelroArc &arc)
+// Everything of a collection that the version 2 format holds: texts, records, boards.
+std::string plainContentOf(const CKelroArc &arc)
 {
     std::ostringstream out;
     out << arc.GetFileInfo() << "|" << arc.GetPassword() << "|" << arc.GetVersion() << "|"
@@ -151,9 +151,9 @@ TEST_F(NotesFileTest, AFileReadInAStricterModeDropsTheNotesWithTheEntries)
 }
 
 // What precedes the block is byte for byte the file of the collection without notes, so a reader
-// of the described format, which stops at the end of the object graph, sees the same boards and
+// of the version 2 format, which stops at the end of the object graph, sees the same boards and
 // records; and a collection without notes gets no block at all.
-TEST_F(NotesFileTest, TheDescribedFormatReadsTheSameBoardsAndRecords)
+TEST_F(NotesFileTest, AVersionTwoReaderReadsTheSameBoardsAndRecords)
 {
     for (const BoardSaveMode mode : SaveModes) {
         SCOPED_TRACE(static_cast<int>(mode));
@@ -165,11 +165,11 @@ TEST_F(NotesFileTest, TheDescribedFormatReadsTheSameBoardsAndRecords)
         if (!block.empty()) {
             EXPECT_EQ(block.substr(0, ExtensionSignature.size()), ExtensionSignature);
         }
-        const CollectionRead described = ReadCollection(plain, mode);
+        const CollectionRead plainRead = ReadCollection(plain, mode);
         const CollectionRead withNotes = ReadCollection(file, mode);
-        ASSERT_EQ(described.Result, FileResult::Ok);
+        ASSERT_EQ(plainRead.Result, FileResult::Ok);
         ASSERT_EQ(withNotes.Result, FileResult::Ok);
-        EXPECT_EQ(describedContentOf(*described.Arc), describedContentOf(*withNotes.Arc));
+        EXPECT_EQ(plainContentOf(*plainRead.Arc), plainContentOf(*withNotes.Arc));
     }
 }
 
@@ -220,7 +220,7 @@ TEST_P(DamagedNotesBlockTest, CostsTheNotesAtMostAndNeverTheCollection)
     const CollectionRead read = ReadCollection(plain + block, BoardSaveMode::SaveAll);
     ASSERT_EQ(read.Result, GetParam().result);
     if (read.Result == FileResult::Ok) {
-        EXPECT_EQ(describedContentOf(*read.Arc), describedContentOf(arc));
+        EXPECT_EQ(plainContentOf(*read.Arc), plainContentOf(arc));
         for (const CKelro *entry = read.Arc->GetFirst(); entry; entry = entry->GetNext()) {
             EXPECT_FALSE(entry->GetMap()->HasNotes()) << entry->GetPosition();
         }

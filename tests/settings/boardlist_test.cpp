@@ -136,7 +136,7 @@ TEST_F(BoardLists, FourColumnsOfEveryBoardWithTheCurrentOneSelected)
         const int widths[] = {192, 72, 72, 64};
         for (int column = 0; column < 4; ++column) {
             EXPECT_EQ(list.headerItem()->text(column), headers[column]);
-            EXPECT_GE(list.columnWidth(column), widths[column]) << "at least as described";
+            EXPECT_GE(list.columnWidth(column), widths[column]) << "at least the original width";
             EXPECT_LE(list.fontMetrics().horizontalAdvance(list.GetItemText(0, column)),
                       list.columnWidth(column) - 8)
                 << "the texts fit in this desktop's font";
