@@ -86,6 +86,10 @@ std::optional<std::string> readBlock(const std::vector<std::string_view> &lines,
 
 Expected expectedOf(std::string_view text)
 {
+    // A UTF-8 byte-order mark before the first line is no part of it.
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
     Expected expected;
     std::string comment;
     const std::vector<std::string_view> lines = linesOf(text);
