@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 struct ExpectedBoard
 {
     std::string Cells; // 81 digits
@@ -87,8 +89,8 @@ std::optional<std::string> readBlock(const std::vector<std::string_view> &lines,
 Expected expectedOf(std::string_view text)
 {
     // A UTF-8 byte-order mark before the first line is no part of it.
-    if (text.starts_with("\xEF\xBB\xBF")) {
-        text.remove_prefix(3);
+    if (text.starts_with(ByteOrderMark)) {
+        text.remove_prefix(ByteOrderMark.size());
     }
     Expected expected;
     std::string comment;
@@ -132,6 +134,11 @@ std::string prepared(std::string_view input)
 {
 #ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
     std::string text;
+    // The first line starts after a byte-order mark, as the reader sees it.
+    if (input.starts_with(ByteOrderMark)) {
+        text = ByteOrderMark;
+        input.remove_prefix(ByteOrderMark.size());
+    }
     bool lineStart = true;
     bool skipping = false;
     for (const char ch : input) {
