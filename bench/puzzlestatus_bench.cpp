@@ -1,7 +1,7 @@
 // What the editor's status pane costs per keystroke, what its worker spends on the level and
 // grade, and what 唯一解にする costs per use.
 
-#include "collection/collectionfile.h"
+#include "bench/shippedboards.h"
 #include "model/boardline.h"
 #include "model/exactsolver.h"
 #include "model/givensuggestion.h"
@@ -19,21 +19,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::array<std::string_view, 3> ShippedFiles{"shokyu.kelro", "chukyu.kelro",
-                                                       "jokyu.kelro"};
-
-std::vector<CKelroMap> shippedBoards(std::string_view file)
-{
-    std::vector<CKelroMap> boards;
-    const CollectionRead read = ReadCollectionFile(
-        std::string(KELRO_SAMPLES_DIR) + "/" + std::string(file), BoardSaveMode::SaveAll);
-    if (read.Result == FileResult::Ok) {
-        for (const CKelro *entry = read.Arc->GetFirst(); entry; entry = entry->GetNext())
-            boards.push_back(*entry->GetMap());
-    }
-    return boards;
-}
 
 // Every board of a collection as its author types it: the givens one by one in reading order,
 // each keystroke leaving the board the pane is computed for.

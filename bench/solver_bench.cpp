@@ -1,4 +1,4 @@
-#include "collection/collectionfile.h"
+#include "bench/shippedboards.h"
 #include "model/exactsolver.h"
 #include "model/grading.h"
 #include "model/puzzlebatch.h"
@@ -43,9 +43,6 @@ constexpr std::array HardPuzzles{
            "760001040040900005000000700100300000006102400000007006009000000800009020070500089"},
 };
 
-constexpr std::array<std::string_view, 3> ShippedFiles{"shokyu.kelro", "chukyu.kelro",
-                                                       "jokyu.kelro"};
-
 CExactSolver::Digits digitsOf(std::string_view cells)
 {
     CExactSolver::Digits digits{};
@@ -53,19 +50,6 @@ CExactSolver::Digits digitsOf(std::string_view cells)
         digits[cell] = static_cast<std::int8_t>(cells[cell] - '0');
     }
     return digits;
-}
-
-std::vector<CKelroMap> shippedBoards(std::string_view file)
-{
-    std::vector<CKelroMap> boards;
-    const CollectionRead read = ReadCollectionFile(
-        std::string(KELRO_SAMPLES_DIR) + "/" + std::string(file), BoardSaveMode::SaveAll);
-    if (read.Result == FileResult::Ok) {
-        for (const CKelro *entry = read.Arc->GetFirst(); entry; entry = entry->GetNext()) {
-            boards.push_back(*entry->GetMap());
-        }
-    }
-    return boards;
 }
 
 void BM_CountSolutionsShipped(benchmark::State &state)

@@ -1,4 +1,4 @@
-#include "collection/collectionfile.h"
+#include "bench/shippedboards.h"
 #include "model/grading.h"
 #include "model/hint.h"
 
@@ -10,21 +10,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::array<std::string_view, 3> ShippedFiles{"shokyu.kelro", "chukyu.kelro",
-                                                       "jokyu.kelro"};
-
-std::vector<CKelroMap> shippedBoards(std::string_view file)
-{
-    std::vector<CKelroMap> boards;
-    const CollectionRead read = ReadCollectionFile(
-        std::string(KELRO_SAMPLES_DIR) + "/" + std::string(file), BoardSaveMode::SaveAll);
-    if (read.Result == FileResult::Ok) {
-        for (const CKelro *entry = read.Arc->GetFirst(); entry; entry = entry->GetNext())
-            boards.push_back(*entry->GetMap());
-    }
-    return boards;
-}
 
 // Each board is first solved by the step engine part of the way, to the point where the
 // step asked for is the first one that needs more than singles: the hint a stuck player asks.
