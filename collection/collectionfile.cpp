@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <new>
 #include <pthread.h>
 #include <random>
@@ -149,7 +150,8 @@ std::filesystem::path resolvedTarget(const std::filesystem::path &path)
     return path;
 }
 
-bool replaceFile(const std::filesystem::path &path, std::string_view bytes)
+// The content is written by writeContent into the open temporary file.
+bool replaceFile(const std::filesystem::path &path, const std::function<bool(int fd)> &writeContent)
 {
     const std::filesystem::path target = resolvedTarget(path);
     struct stat existing
@@ -169,7 +171,7 @@ bool replaceFile(const std::filesystem::path &path, std::string_view bytes)
         }
         rememberTemporary(temporary);
     }
-    bool written = writeAll(fd, bytes);
+    bool written = writeContent(fd);
     if (written && replacing) {
         written = ::fchmod(fd, existing.st_mode & 07777) == 0;
     }
@@ -184,6 +186,24 @@ bool replaceFile(const std::filesystem::path &path, std::string_view bytes)
     ::unlink(temporary.c_str());
     forgetTemporary();
     return false;
+}
+
+bool replaceFile(const std::filesystem::path &path, std::string_view bytes)
+{
+    return replaceFile(path, [bytes](int fd) { return writeAll(fd, bytes); });
+}
+
+// The boards go to the file in blocks as they are stored. Running out of memory half-way fails
+// the write, so that the temporary file is removed rather than left behind.
+bool writeCollectionTo(int fd, const CKelroArc &arc, BoardSaveMode mode)
+{
+    try {
+        CArchive ar(mode, [fd](std::string_view bytes) { return writeAll(fd, bytes); });
+        ar.WriteObject(arc);
+        return ar.Flush() && writeAll(fd, WriteExtensionBlock(arc, mode));
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
 }
 
 } // namespace
@@ -291,7 +311,9 @@ bool WriteCollection(const CKelroArc &arc, std::ostream &out, BoardSaveMode mode
 FileResult WriteCollectionFile(const CKelroArc &arc, const std::filesystem::path &path,
                                BoardSaveMode mode)
 {
-    return replaceFile(path, WriteCollection(arc, mode)) ? FileResult::Ok : FileResult::CannotWrite;
+    const bool written =
+        replaceFile(path, [&](int fd) { return writeCollectionTo(fd, arc, mode); });
+    return written ? FileResult::Ok : FileResult::CannotWrite;
 }
 
 CollectionRead ReadTextFile(const std::filesystem::path &path)

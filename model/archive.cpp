@@ -6,6 +6,7 @@
 #include <cstring>
 #include <istream>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -23,6 +24,7 @@ constexpr std::uint16_t WideTextMark = 0xFFFE;
 constexpr std::uint16_t DwordLengthMark = 0xFFFF;
 
 constexpr std::size_t StreamBlock = 64 * 1024;
+constexpr std::size_t SinkBlock = 256 * 1024;
 constexpr std::uint64_t Unbounded = std::numeric_limits<std::uint64_t>::max();
 
 } // namespace
@@ -59,6 +61,14 @@ CArchive::CArchive(BoardSaveMode mode)
     : Storing(true)
     , SaveMode(mode)
 {}
+
+CArchive::CArchive(BoardSaveMode mode, ArchiveSink sink)
+    : Storing(true)
+    , SaveMode(mode)
+    , Sink(std::move(sink))
+{
+    Output.reserve(SinkBlock + StreamBlock);
+}
 
 void CArchive::Fail(ArchiveStatus status)
 {
@@ -397,4 +407,22 @@ void CArchive::WriteObject(const CSerialObject &object)
     WriteClassTag(object.GetRuntimeClass());
     ++NextIndex;
     object.Store(*this);
+    if (Sink && Output.size() >= SinkBlock) {
+        PassToSink();
+    }
+}
+
+void CArchive::PassToSink()
+{
+    // After a failure the rest is dropped: the file is lost anyway, the memory need not be.
+    SinkTookAll = SinkTookAll && Sink(Output);
+    Output.clear();
+}
+
+bool CArchive::Flush()
+{
+    if (Sink && !Output.empty()) {
+        PassToSink();
+    }
+    return SinkTookAll;
 }

@@ -4,6 +4,7 @@
 #include "model/serialobject.h"
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -28,6 +29,9 @@ enum class ArchiveStatus : int
     ReadError,  // the stream failed underneath
 };
 
+// Takes the next bytes a storing archive has made; false when they could not be kept.
+using ArchiveSink = std::function<bool(std::string_view bytes)>;
+
 // The object stream of a collection file: little-endian integers, length-prefixed texts and
 // object slots that introduce each class by name once and refer to it by index afterwards.
 // A loading archive never trusts a length: whatever exceeds the bytes that remain is damage.
@@ -40,6 +44,9 @@ public:
     CArchive(std::istream &in, const CClassRegistry &classes, BoardSaveMode mode);
     // Storing into GetBytes().
     explicit CArchive(BoardSaveMode mode);
+    // Storing into a sink, handed the bytes in blocks as objects are written, so that a large
+    // collection never stands in memory twice. Flush passes on the rest.
+    CArchive(BoardSaveMode mode, ArchiveSink sink);
     CArchive(const CArchive &) = delete;
     CArchive &operator=(const CArchive &) = delete;
 
@@ -81,6 +88,8 @@ public:
     // Room for about as many bytes as will be written, so that a large file is not copied over
     // and over as it grows.
     void Reserve(std::size_t size) { Output.reserve(size); }
+    // Whether the sink took every byte; true for an archive without a sink.
+    bool Flush();
 
     const std::string &GetBytes() const { return Output; }
     std::string TakeBytes() { return std::move(Output); }
@@ -97,6 +106,7 @@ private:
     const CClassRecord *ClassAtIndex(std::uint32_t index);
     void WriteClassTag(const CClassRecord &record);
     void WriteStringLength(std::uint64_t length);
+    void PassToSink();
 
     bool Storing;
     BoardSaveMode SaveMode;
@@ -115,4 +125,6 @@ private:
     std::vector<std::pair<std::uint32_t, const CClassRecord *>> ClassIndexes;
 
     std::string Output;
+    ArchiveSink Sink;
+    bool SinkTookAll = true;
 };

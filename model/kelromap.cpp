@@ -209,16 +209,12 @@ void CKelroMap::Recalc()
     for (int i = 0; i < Size; ++i) {
         distinct += BitCounts[rows[i]] + BitCounts[columns[i]] + BitCounts[boxes[i]];
     }
-    std::uint32_t blocked = 0;
-    for (int row = 0; row < Size; ++row) {
-        for (int column = 0; column < Size; ++column) {
-            const std::uint32_t seen =
-                rows[row] | columns[column] | boxes[row / 3 * 3 + column / 3];
-            blocked |= static_cast<std::uint32_t>(Number[row * Size + column] == 0 && seen == 511);
-        }
-    }
+    // A board with a digit twice is a dead end already, and a full one has no empty cell to
+    // block: only the others need the look at every cell.
+    const bool twice = distinct != 3 * filled;
+    const bool blocked = !twice && filled != CellCount && HasBlockedCell(rows, columns, boxes);
 
-    DeadEnd = distinct != 3 * filled || blocked != 0 ? 1 : 0;
+    DeadEnd = twice || blocked ? 1 : 0;
     EmptyCount = static_cast<std::uint8_t>(CellCount - filled);
     Complete = !DeadEnd && filled == CellCount ? 1 : 0;
     // Without duplicates a digit stands nine times exactly when every row holds it.
@@ -227,6 +223,21 @@ void CKelroMap::Recalc()
         everyRow &= digits;
     }
     CompletedNumbers = DeadEnd ? 0 : static_cast<std::uint16_t>(everyRow);
+}
+
+// Whether an empty cell sees all nine digits in its units.
+bool CKelroMap::HasBlockedCell(const UnitMasks &rows, const UnitMasks &columns,
+                               const UnitMasks &boxes) const
+{
+    std::uint32_t blocked = 0;
+    for (int row = 0; row < Size; ++row) {
+        for (int column = 0; column < Size; ++column) {
+            const std::uint32_t seen =
+                rows[row] | columns[column] | boxes[row / 3 * 3 + column / 3];
+            blocked |= static_cast<std::uint32_t>(Number[row * Size + column] == 0 && seen == 511);
+        }
+    }
+    return blocked != 0;
 }
 
 // Per unit, the digits present and the digits present more than once give every mask at once:

@@ -118,7 +118,10 @@ public:
 
 private:
     using UnitList = std::array<std::array<int, 9>, 9>;
+    using UnitMasks = std::array<std::uint32_t, 9>;
 
+    bool HasBlockedCell(const UnitMasks &rows, const UnitMasks &columns,
+                        const UnitMasks &boxes) const;
     int SinglePassResult() const;
     int FillUnitsForced(const UnitList &units);
     CForcedFill::Digits FillDigits() const;

@@ -56,16 +56,18 @@ void CKelroMap::Load(CArchive &ar)
     if (!ar.IsOk()) {
         return;
     }
-    bool everyCellFilled = true;
+    // Masks instead of branches: which cells are empty follows no pattern a processor could
+    // predict.
+    unsigned everyCellFilled = 1;
     for (int cell = 0; cell < CellCount; ++cell) {
         // Only 1..9 is a digit: 0 wraps round, like any other byte it leaves the cell empty.
         const unsigned digit = cells[2 * cell];
-        const bool valid = digit - 1 < 9;
-        Number[cell] = static_cast<std::int8_t>(valid ? digit : 0);
-        Const[cell] = valid && cells[2 * cell + 1] != 0 ? 1 : 0;
+        const unsigned valid = digit - 1 < 9 ? 1 : 0;
+        Number[cell] = static_cast<std::int8_t>(digit & (0u - valid));
+        Const[cell] = static_cast<std::uint8_t>(valid & (cells[2 * cell + 1] != 0));
         everyCellFilled &= valid;
     }
-    DropEntriesOnLoad(ar.GetSaveMode(), everyCellFilled);
+    DropEntriesOnLoad(ar.GetSaveMode(), everyCellFilled != 0);
 }
 
 // The save mode's filter with one recalculation: only a board with every cell filled can be

@@ -3,6 +3,8 @@
 #include "tools/toolcommand.h"
 
 #include <iostream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -71,6 +73,13 @@ CollectionRead OpenBoardsToWrite(const std::string &path, BoardSaveMode mode)
         return {nullptr, FileResult::NoBoards};
     }
     return read;
+}
+
+void KeepUntilExit(std::unique_ptr<CKelroArc> arc)
+{
+    // Never destroyed, on purpose: a static's destructor would free the boards one by one.
+    static auto *const kept = new std::vector<std::unique_ptr<CKelroArc>>();
+    kept->push_back(std::move(arc));
 }
 
 int ReportFailure(FileResult result)

@@ -2,6 +2,7 @@
 
 #include "collection/collectionfile.h"
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,6 +22,11 @@ CollectionRead OpenCollection(const std::string &path, BoardSaveMode mode);
 // The same for commands that write the boards out: a text file without boards fails as it does
 // in the game, since there is nothing to write.
 CollectionRead OpenBoardsToWrite(const std::string &path, BoardSaveMode mode);
+
+// For a command done with a collection just before the tool ends: the system takes the memory
+// back at once, where freeing a large collection board by board takes about as long as reading
+// it. The collection stays reachable, so a leak checker finds nothing lost.
+void KeepUntilExit(std::unique_ptr<CKelroArc> arc);
 
 // Prints the result's message on standard error and returns the exit status for it.
 int ReportFailure(FileResult result);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 int RunConvertCommand(std::span<const std::string> args, std::ostream &)
 {
@@ -18,11 +19,12 @@ int RunConvertCommand(std::span<const std::string> args, std::ostream &)
         std::filesystem::equivalent(parsed.paths[0], parsed.paths[1], error)) {
         throw UsageError("the output file must not be the input file");
     }
-    const CollectionRead read = OpenBoardsToWrite(parsed.paths[0], parsed.mode);
+    CollectionRead read = OpenBoardsToWrite(parsed.paths[0], parsed.mode);
     if (read.Result != FileResult::Ok) {
         return ReportFailure(read.Result);
     }
     const FileResult written = WriteCollectionFile(*read.Arc, parsed.paths[1], parsed.mode);
+    KeepUntilExit(std::move(read.Arc));
     if (written != FileResult::Ok) {
         return ReportFailure(written);
     }

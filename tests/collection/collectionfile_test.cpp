@@ -617,6 +617,34 @@ TEST_F(CollectionFileOnDisk, WritesAndReadsFiles)
     EXPECT_EQ(filesInFolder(), 1u);
 }
 
+// A large collection reaches the file in many blocks; the file must hold the very bytes of the
+// collection written at once, notes block included, in every save mode.
+TEST_F(CollectionFileOnDisk, LargeCollectionIsWrittenInBlocksAsAWhole)
+{
+    CKelroArc arc;
+    for (int i = 0; i < 5000; ++i) {
+        CKelro *entry = arc.Append(CKelro::Create());
+        entry->GetInfo()->Comment = "Board " + std::to_string(i);
+        CKelroMap &map = *entry->GetMap();
+        for (int cell = 0; cell < CellCount; ++cell) {
+            map.SetNumber(cell, (cell * 7 + i) % 10);
+            map.SetConst(cell, (cell + i) % 3 == 0 ? 1 : 0);
+        }
+        if (i % 9 == 0) {
+            map.SetNumber(40, 0);
+            map.SetNotes(40, 0b101);
+        }
+    }
+    const fs::path path = folder / "large.kelro";
+    for (const BoardSaveMode mode :
+         {BoardSaveMode::SaveAll, BoardSaveMode::SaveCompleted, BoardSaveMode::TimeTrial}) {
+        ASSERT_EQ(WriteCollectionFile(arc, path, mode), FileResult::Ok);
+        std::ifstream in(path, std::ios::binary);
+        const std::string written((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(written, WriteCollection(arc, mode)) << static_cast<int>(mode);
+    }
+}
+
 TEST_F(CollectionFileOnDisk, ReplacingKeepsTheFileModeAndFollowsLinks)
 {
     const fs::path path = folder / "set.kelro";
