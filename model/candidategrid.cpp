@@ -61,23 +61,63 @@ constexpr std::array<std::uint8_t, 512> makeBitCounts()
 // A table, because the portable instruction set has no population count.
 constexpr std::array<std::uint8_t, 512> BitCounts = makeBitCounts();
 
+// The cells that see some cell of the set: its rows, columns and boxes, bit-sliced. On a board
+// that keeps the rules no cell of the set sees another.
+Bands unitsTouching(const Bands &cells)
+{
+    std::uint32_t columns = 0;
+    Bands touched{};
+    for (int band = 0; band < 3; ++band) {
+        const std::uint32_t w = cells[band];
+        const std::uint32_t seen = (w | w >> 9 | w >> 18) & RowSlice; // columns of this band
+        columns |= seen;
+        touched[band] = ((w & RowSlice) ? RowSlice : 0) |
+                        ((w & RowSlice << 9) ? RowSlice << 9 : 0) |
+                        ((w & RowSlice << 18) ? RowSlice << 18 : 0) | ((seen & 7) ? BoxSlice : 0) |
+                        ((seen & 070) ? BoxSlice << 3 : 0) | ((seen & 0700) ? BoxSlice << 6 : 0);
+    }
+    const std::uint32_t allRows = columns | columns << 9 | columns << 18;
+    for (std::uint32_t &band : touched)
+        band |= allRows;
+    return touched;
+}
+
 } // namespace
 
+// All digits at once: the same grid as assigning them one by one, which takes each digit from
+// the peers of the cells that hold it and leaves the rest.
 bool CCandidateGrid::Load(const Digits &digits)
 {
-    Positions.fill({FullBand, FullBand, FullBand});
     Placed.fill({0, 0, 0});
     PlacedCount.fill(0);
     Unscanned = AllDigits;
     Open = {FullBand, FullBand, FullBand};
     Value = Digits{};
     Empty = 81;
+    std::array<std::uint16_t, 27> units{};
     for (int cell = 0; cell < 81; ++cell) {
         const int digit = digits[cell];
         if (digit < 0 || digit > 9)
             return false;
-        if (digit != 0 && !Assign(cell, digit))
-            return false; // the digit is already in a row, column or box of the cell
+        if (digit == 0)
+            continue;
+        const auto bit = static_cast<std::uint16_t>(1u << (digit - 1));
+        const int unitsOfCell[3] = {rowOf(cell), 9 + columnOf(cell), 18 + boxOf(cell)};
+        for (int unit : unitsOfCell) {
+            if (units[unit] & bit)
+                return false; // the digit is already in a row, column or box of the cell
+            units[unit] |= bit;
+        }
+        Placed[digit - 1][bandOf(cell)] |= bitOf(cell);
+        ++PlacedCount[digit - 1];
+        Open[bandOf(cell)] &= ~bitOf(cell);
+        Value[cell] = static_cast<std::int8_t>(digit);
+        --Empty;
+    }
+    for (int digit = 0; digit < 9; ++digit) {
+        const Bands touched = unitsTouching(Placed[digit]);
+        for (int band = 0; band < 3; ++band)
+            Positions[digit][band] = (FullBand & ~touched[band]) | Placed[digit][band];
     }
     bool contradiction = false;
     for (int band = 0; band < 3; ++band) {
@@ -89,13 +129,31 @@ bool CCandidateGrid::Load(const Digits &digits)
     return !contradiction;
 }
 
+void CCandidateGrid::Remove(int cell)
+{
+    const int digit = Value[cell];
+    if (digit == 0)
+        return;
+    const int band = bandOf(cell);
+    Placed[digit - 1][band] &= ~bitOf(cell);
+    --PlacedCount[digit - 1];
+    Open[band] |= bitOf(cell);
+    Value[cell] = 0;
+    ++Empty;
+    const Bands touched = unitsTouching(Placed[digit - 1]);
+    for (int k = 0; k < 3; ++k)
+        Positions[digit - 1][k] = (FullBand & ~touched[k]) | Placed[digit - 1][k];
+    Unscanned = AllDigits;
+}
+
 bool CCandidateGrid::Place(int cell, int digit)
 {
     return Assign(cell, digit) && Propagate();
 }
 
 // Writes the digit and takes it from the cell's peers; the consequences are left to Propagate.
-bool CCandidateGrid::Assign(int cell, int digit)
+// The naked singles know that the digit is the cell's only candidate.
+bool CCandidateGrid::Assign(int cell, int digit, bool onlyCandidate)
 {
     const int band = bandOf(cell);
     const std::uint32_t bit = bitOf(cell);
@@ -103,7 +161,8 @@ bool CCandidateGrid::Assign(int cell, int digit)
     if (!(Open[band] & bit) || !(own[band] & bit))
         return false;
     // Closing the cell changes the open cells of every digit it could hold.
-    Unscanned |= DigitsAt(band, bit);
+    Unscanned |=
+        onlyCandidate ? static_cast<std::uint16_t>(1u << (digit - 1)) : DigitsAt(band, bit);
     for (int k = 0; k < 3; ++k)
         own[k] &= ~PeerMasks[cell][k];
     Placed[digit - 1][band] |= bit;
@@ -126,6 +185,21 @@ bool CCandidateGrid::Propagate()
     return !contradiction;
 }
 
+bool CCandidateGrid::PropagateUntilFilled(const Bands &cells)
+{
+    const auto filled = [&] {
+        return ((Open[0] & cells[0]) | (Open[1] & cells[1]) | (Open[2] & cells[2])) == 0;
+    };
+    bool contradiction = false;
+    while (Empty > 0 && !contradiction && !filled()) {
+        if (PlaceNakedSingles(contradiction) > 0 || contradiction)
+            continue;
+        if (PlaceHiddenSingles(contradiction) == 0)
+            break;
+    }
+    return !contradiction;
+}
+
 void CCandidateGrid::Exclude(int cell, int digit)
 {
     Positions[digit - 1][bandOf(cell)] &= ~bitOf(cell);
@@ -133,7 +207,7 @@ void CCandidateGrid::Exclude(int cell, int digit)
 }
 
 // Counts the candidates of all empty cells at once, bit-sliced: cells with none are a
-// contradiction, cells with one get their digit.
+// contradiction, cells with one get their digit, digit by digit.
 int CCandidateGrid::PlaceNakedSingles(bool &contradiction)
 {
     int placed = 0;
@@ -149,16 +223,24 @@ int CCandidateGrid::PlaceNakedSingles(bool &contradiction)
             contradiction = true;
             break;
         }
-        for (std::uint32_t singles = once & ~twice; singles != 0; singles &= singles - 1) {
-            const int cell = band * 27 + std::countr_zero(singles);
-            const std::uint16_t candidates = GetCandidates(cell);
-            // An earlier single of this batch may have taken the cell's last candidate.
-            if (candidates == 0 || !Assign(cell, std::countr_zero(candidates) + 1)) {
-                contradiction = true;
-                break;
+        const std::uint32_t singles = once & ~twice;
+        if (singles == 0)
+            continue;
+        for (int digit = 0; digit < 9 && !contradiction; ++digit) {
+            // The cells whose one candidate is this digit; one that an earlier single of the
+            // batch has taken it from is left open, and found below.
+            for (std::uint32_t cells = singles & Positions[digit][band] & Open[band]; cells != 0;
+                 cells &= cells - 1) {
+                const int cell = band * 27 + std::countr_zero(cells);
+                if (!Assign(cell, digit + 1, true)) {
+                    contradiction = true;
+                    break;
+                }
+                ++placed;
             }
-            ++placed;
         }
+        // A single whose digit an earlier single of the batch took has no candidate left.
+        contradiction |= (singles & Open[band]) != 0;
     }
     return placed;
 }
@@ -245,6 +327,25 @@ int CCandidateGrid::PlaceSingle(int cell, int digit, bool &contradiction)
         return 1;
     contradiction = true;
     return 0;
+}
+
+bool CCandidateGrid::IsForced(int cell, int digit) const
+{
+    const int band = bandOf(cell);
+    const std::uint32_t bit = bitOf(cell);
+    if (GetCandidates(cell) == (1u << (digit - 1)))
+        return true;
+    const Bands &positions = Positions[digit - 1];
+    const std::uint32_t open = positions[band] & Open[band];
+    if ((open & RowSlice << (9 * (rowOf(cell) % 3))) == bit)
+        return true;
+    if ((open & BoxSlice << (3 * (columnOf(cell) / 3))) == bit)
+        return true;
+    const std::uint32_t column = 0x40201u << columnOf(cell); // the column's cells in one band
+    std::uint32_t others = open & column & ~bit;
+    for (int k = 0; k < 3; ++k)
+        others |= k != band ? positions[k] & Open[k] & column : 0;
+    return others == 0;
 }
 
 std::uint16_t CCandidateGrid::GetCandidates(int cell) const

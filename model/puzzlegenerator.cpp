@@ -98,45 +98,6 @@ int imageOf(PuzzleSymmetry symmetry, int cell)
 
 } // namespace
 
-void CPuzzleGenerator::UnitDigits::Load(const Digits &puzzle)
-{
-    Masks.fill(0);
-    for (int cell = 0; cell < CellCount; ++cell) {
-        if (puzzle[cell] != 0)
-            Toggle(cell, puzzle[cell]);
-    }
-}
-
-void CPuzzleGenerator::UnitDigits::Toggle(int cell, int digit)
-{
-    for (int unit : BoardGeometry::UnitsOfCell[cell])
-        Masks[unit] ^= static_cast<std::uint16_t>(1u << (digit - 1));
-}
-
-unsigned CPuzzleGenerator::UnitDigits::Seen(int cell) const
-{
-    const auto [row, column, box] = BoardGeometry::UnitsOfCell[cell];
-    return Masks[row] | Masks[column] | Masks[box];
-}
-
-// Whether the givens alone force the digit into the empty cell: all other digits stand among
-// its peers, or some unit of the cell has no other place for it.
-bool CPuzzleGenerator::UnitDigits::Forces(const Digits &puzzle, int cell, int digit) const
-{
-    const unsigned bit = 1u << (digit - 1);
-    if ((Seen(cell) | bit) == 511u)
-        return true;
-    using namespace BoardGeometry;
-    for (const Unit *unit : {&Rows[rowOf(cell)], &Columns[columnOf(cell)], &boxContaining(cell)}) {
-        bool elsewhere = false;
-        for (int other : *unit)
-            elsewhere |= other != cell && puzzle[other] == 0 && !(Seen(other) & bit);
-        if (!elsewhere)
-            return true;
-    }
-    return false;
-}
-
 CPuzzleGenerator::CPuzzleGenerator(int maxAttempts)
     : MaxAttempts(maxAttempts)
 {
@@ -196,7 +157,10 @@ void CPuzzleGenerator::NewSolution()
     grid.Load(Digits{});
     FillRandomly(grid);
     Solution = grid.Values();
+    SolutionGrid.Load(Solution);
     OtherSolutions.clear();
+    for (std::vector<std::uint16_t> &sets : SetsOfCell)
+        sets.clear();
 }
 
 // A search that tries the candidates of each cell in random order; the first complete board it
@@ -236,12 +200,16 @@ CPuzzleGenerator::Digits CPuzzleGenerator::NextPuzzle(int level)
     if ((Attempts - 1) % AttemptsPerSolution == 0)
         NewSolution();
     Digits puzzle = Solution;
-    Givens.Load(puzzle);
     GivenCells.set();
+    GivensGrid = SolutionGrid;
     for (const Orbit &orbit : ShuffledOrbits()) {
+        const CCandidateGrid kept = GivensGrid;
         SetOrbit(puzzle, orbit, false);
-        if (!StaysUnique(puzzle, orbit) || !StaysWithin(level, puzzle))
+        const bool forcedBack = TakeAway(orbit);
+        if (!StaysUnique(orbit, forcedBack) || !StaysWithin(level, puzzle)) {
             SetOrbit(puzzle, orbit, true);
+            GivensGrid = kept;
+        }
     }
     return puzzle;
 }
@@ -251,7 +219,6 @@ void CPuzzleGenerator::SetOrbit(Digits &puzzle, const Orbit &orbit, bool given)
     for (int cell : {orbit.Cell, orbit.Partner}) {
         if ((puzzle[cell] != 0) != given) {
             puzzle[cell] = static_cast<std::int8_t>(given ? Solution[cell] : 0);
-            Givens.Toggle(cell, Solution[cell]);
             GivenCells[cell] = given;
         }
     }
@@ -261,15 +228,19 @@ void CPuzzleGenerator::SetOrbit(Digits &puzzle, const Orbit &orbit, bool given)
 // in a cell of the orbit. Singles settle most cases: they bring the digits back. Other solutions
 // found are remembered, so that later attempts on the same board see at once that a given which
 // keeps them out is needed.
-bool CPuzzleGenerator::StaysUnique(const Digits &puzzle, const Orbit &removed)
+bool CPuzzleGenerator::StaysUnique(const Orbit &removed, bool forcedBack)
 {
-    if (ForcedBack(puzzle, removed))
+    if (forcedBack)
         return true;
-    if (LeavesOpenSet())
+    if (LeavesOpenSet(removed))
         return false;
-    CCandidateGrid grid;
-    grid.Load(puzzle);
-    grid.Propagate();
+    // The digits that singles place belong to every solution; once both cells are back, the
+    // rest of the propagation cannot change the answer.
+    CCandidateGrid::Bands orbitCells{};
+    for (int cell : {removed.Cell, removed.Partner})
+        orbitCells[cell / 27] |= 1u << (cell % 27);
+    CCandidateGrid grid = GivensGrid;
+    grid.PropagateUntilFilled(orbitCells);
     if (grid.GetNumber(removed.Cell) != 0 && grid.GetNumber(removed.Partner) != 0)
         return true;
     Digits other{};
@@ -288,35 +259,42 @@ bool CPuzzleGenerator::StaysUnique(const Digits &puzzle, const Orbit &removed)
     return true;
 }
 
-// Whether the givens alone bring back both cells of the orbit.
-bool CPuzzleGenerator::ForcedBack(const Digits &puzzle, const Orbit &removed)
+// Takes the orbit from the givens grid; whether the givens alone bring both cells back: the
+// first with the other one taken away too, the other one with the first still given.
+bool CPuzzleGenerator::TakeAway(const Orbit &orbit)
 {
-    if (!Givens.Forces(puzzle, removed.Cell, Solution[removed.Cell]))
-        return false;
-    if (removed.Partner == removed.Cell)
-        return true;
-    Digits withCell = puzzle;
-    withCell[removed.Cell] = Solution[removed.Cell];
-    Givens.Toggle(removed.Cell, Solution[removed.Cell]);
-    const bool forced = Givens.Forces(withCell, removed.Partner, Solution[removed.Partner]);
-    Givens.Toggle(removed.Cell, Solution[removed.Cell]);
-    return forced;
+    bool forced = true;
+    if (orbit.Partner != orbit.Cell) {
+        GivensGrid.Remove(orbit.Partner);
+        forced = GivensGrid.IsForced(orbit.Partner, Solution[orbit.Partner]);
+    }
+    GivensGrid.Remove(orbit.Cell);
+    return GivensGrid.IsForced(orbit.Cell, Solution[orbit.Cell]) && forced;
 }
 
 // Whether the givens miss every cell of a set in which another solution differs from this one:
-// that solution then fits the puzzle too.
-bool CPuzzleGenerator::LeavesOpenSet() const
+// that solution then fits the puzzle too. Before the orbit was taken away the puzzle had one
+// solution, so the givens met every set; only a set that meets the orbit can be missed now.
+bool CPuzzleGenerator::LeavesOpenSet(const Orbit &removed) const
 {
-    return std::any_of(OtherSolutions.begin(), OtherSolutions.end(),
-                       [&](const CellSet &set) { return (set & GivenCells).none(); });
+    const auto open = [&](std::uint16_t set) { return (OtherSolutions[set] & GivenCells).none(); };
+    const std::vector<std::uint16_t> &ofCell = SetsOfCell[removed.Cell];
+    if (std::any_of(ofCell.begin(), ofCell.end(), open))
+        return true;
+    const std::vector<std::uint16_t> &ofPartner = SetsOfCell[removed.Partner];
+    return removed.Partner != removed.Cell && std::any_of(ofPartner.begin(), ofPartner.end(), open);
 }
 
 void CPuzzleGenerator::RememberOtherSolution(const Digits &other)
 {
     if (OtherSolutions.size() < MaxOtherSolutions) {
+        const auto set = static_cast<std::uint16_t>(OtherSolutions.size());
         CellSet differ;
-        for (int cell = 0; cell < CellCount; ++cell)
+        for (int cell = 0; cell < CellCount; ++cell) {
             differ[cell] = other[cell] != Solution[cell];
+            if (differ[cell])
+                SetsOfCell[cell].push_back(set);
+        }
         OtherSolutions.push_back(differ);
     }
 }
@@ -346,11 +324,11 @@ bool CPuzzleGenerator::StaysWithin(int level, const Digits &puzzle)
 
 // The game's own grading has the last word on a puzzle that is kept. For the top level the
 // naked-single trials come first: what they finish, AutoSolve finishes, and that rules out nearly
-// every attempt at a fraction of the cost of a full grading.
+// every attempt at a fraction of the cost of a full grading. The puzzle's one solution is known.
 bool CPuzzleGenerator::HasLevel(int level, const Digits &puzzle, CKelroMap &board)
 {
     if (level == LevelBeyondAutoSolve
-            ? SolvesBySinglesAndTrials(puzzle, TrialRefutation::NakedSingles)
+            ? SolvesBySinglesAndTrials(puzzle, Solution, TrialRefutation::NakedSingles)
             : LevelOf(puzzle) != level)
         return false;
     CKelroMap candidate = boardOf(puzzle);

@@ -59,19 +59,6 @@ private:
         int Partner; // the same cell for a cell that is its own image
     };
 
-    // The digits that stand in each row, column and box of the puzzle being thinned out.
-    class UnitDigits
-    {
-    public:
-        void Load(const Digits &puzzle);
-        void Toggle(int cell, int digit);
-        unsigned Seen(int cell) const;
-        bool Forces(const Digits &puzzle, int cell, int digit) const;
-
-    private:
-        std::array<std::uint16_t, 27> Masks{};
-    };
-
     int Draw(int n);
     bool CancelRequested() const;
     void NewSolution();
@@ -79,9 +66,9 @@ private:
     std::vector<Orbit> ShuffledOrbits();
     Digits NextPuzzle(int level);
     void SetOrbit(Digits &puzzle, const Orbit &orbit, bool given);
-    bool StaysUnique(const Digits &puzzle, const Orbit &removed);
-    bool ForcedBack(const Digits &puzzle, const Orbit &removed);
-    bool LeavesOpenSet() const;
+    bool TakeAway(const Orbit &orbit);
+    bool StaysUnique(const Orbit &removed, bool forcedBack);
+    bool LeavesOpenSet(const Orbit &removed) const;
     void RememberOtherSolution(const Digits &other);
     bool StaysWithin(int level, const Digits &puzzle);
     static int LevelOf(const Digits &puzzle);
@@ -94,8 +81,11 @@ private:
     std::vector<Orbit> Orbits;
     std::mt19937_64 Engine;
     Digits Solution{};
-    UnitDigits Givens;
+    CCandidateGrid SolutionGrid; // Solution loaded, every cell a given
+    CCandidateGrid GivensGrid;   // the givens of the puzzle being thinned out, unpropagated
     CellSet GivenCells;
     // Per other solution found for the board, the cells in which it differs from Solution.
     std::vector<CellSet> OtherSolutions;
+    // Per cell, the indices of the sets in OtherSolutions that hold it.
+    std::array<std::vector<std::uint16_t>, 81> SetsOfCell;
 };

@@ -17,3 +17,7 @@ enum class TrialRefutation
 };
 
 bool SolvesBySinglesAndTrials(const CCandidateGrid::Digits &digits, TrialRefutation refutation);
+// The same answer for digits whose one solution is known, found faster: only the digits that
+// differ from the solution need a trial.
+bool SolvesBySinglesAndTrials(const CCandidateGrid::Digits &digits,
+                              const CCandidateGrid::Digits &solution, TrialRefutation refutation);

@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -115,6 +116,107 @@ TEST(CandidateGrid, FewestCandidatesCellHasNoMoreThanAnyOther)
             if (grid.GetNumber(cell) == 0) {
                 ASSERT_LE(count, std::popcount(static_cast<unsigned>(grid.GetCandidates(cell))))
                     << "round " << round << " cell " << cell;
+            }
+        }
+    }
+}
+
+namespace {
+
+void expectSameGrid(const CCandidateGrid &actual, const CCandidateGrid &expected, int round)
+{
+    ASSERT_EQ(actual.Values(), expected.Values()) << "round " << round;
+    ASSERT_EQ(actual.EmptyCount(), expected.EmptyCount()) << "round " << round;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        ASSERT_EQ(actual.GetCandidates(cell), expected.GetCandidates(cell))
+            << "round " << round << " cell " << cell;
+    }
+}
+
+// What IsForced answers, from the candidates alone.
+bool forcedByCandidates(const CCandidateGrid &grid, int cell, int digit)
+{
+    const unsigned bit = 1u << (digit - 1);
+    if (grid.GetCandidates(cell) == bit)
+        return true;
+    const int row = cell / 9, column = cell % 9;
+    const int box = (row / 3) * 3 + column / 3;
+    bool elsewhere[3] = {false, false, false};
+    for (int other = 0; other < CellCount; ++other) {
+        if (other == cell || !(grid.GetCandidates(other) & bit))
+            continue;
+        elsewhere[0] |= other / 9 == row;
+        elsewhere[1] |= other % 9 == column;
+        elsewhere[2] |= (other / 27) * 3 + (other % 9) / 3 == box;
+    }
+    return !elsewhere[0] || !elsewhere[1] || !elsewhere[2];
+}
+
+} // namespace
+
+// The generator keeps one grid of givens and takes cells from it instead of loading each puzzle.
+TEST(CandidateGrid, RemoveGivesWhatLoadGivesAndIsForcedReadsTheCandidates)
+{
+    SeedRandom(11);
+    for (int round = 0; round < 200; ++round) {
+        const Digits full = digitsFrom(randomPartialBoard(30 + round % 70));
+        CCandidateGrid grid;
+        ASSERT_TRUE(grid.Load(full));
+        Digits fewer = full;
+        for (int cell = 0; cell < CellCount; ++cell) {
+            if (fewer[cell] != 0 && RandomDraw(3) == 0) {
+                fewer[cell] = 0;
+                grid.Remove(cell);
+            }
+        }
+        grid.Remove(0); // an empty cell or not, once more
+        fewer[0] = 0;
+        CCandidateGrid loaded;
+        ASSERT_TRUE(loaded.Load(fewer));
+        expectSameGrid(grid, loaded, round);
+        for (int cell = 0; cell < CellCount; ++cell) {
+            if (fewer[cell] == 0 && full[cell] != 0) {
+                ASSERT_EQ(grid.IsForced(cell, full[cell]),
+                          forcedByCandidates(grid, cell, full[cell]))
+                    << "round " << round << " cell " << cell;
+            }
+        }
+        CCandidateGrid propagated = grid;
+        const std::uint32_t band = (1u << 27) - 1;
+        ASSERT_EQ(grid.PropagateUntilFilled({band, band, band}), propagated.Propagate());
+        expectSameGrid(grid, propagated, round);
+    }
+}
+
+TEST(CandidateGrid, PropagateUntilFilledStopsOnceTheCellsAreBack)
+{
+    SeedRandom(12);
+    for (int round = 0; round < 200; ++round) {
+        const Digits digits = digitsFrom(randomPartialBoard(25 + round % 50));
+        CCandidateGrid propagated;
+        ASSERT_TRUE(propagated.Load(digits));
+        ASSERT_TRUE(propagated.Propagate());
+        CCandidateGrid::Bands cells{};
+        std::vector<int> chosen;
+        for (int cell = 0; cell < CellCount; ++cell) {
+            if (digits[cell] == 0 && RandomDraw(20) == 0) {
+                cells[cell / 27] |= 1u << (cell % 27);
+                chosen.push_back(cell);
+            }
+        }
+        CCandidateGrid grid;
+        ASSERT_TRUE(grid.Load(digits));
+        ASSERT_TRUE(grid.PropagateUntilFilled(cells));
+        bool allBack = true;
+        for (int cell : chosen)
+            allBack &= grid.GetNumber(cell) != 0;
+        if (!allBack) {
+            expectSameGrid(grid, propagated, round); // it went all the way
+            continue;
+        }
+        for (int cell = 0; cell < CellCount; ++cell) {
+            if (grid.GetNumber(cell) != 0) {
+                ASSERT_EQ(grid.GetNumber(cell), propagated.GetNumber(cell)) << "round " << round;
             }
         }
     }

@@ -43,7 +43,7 @@ CKelroMap minimalPuzzle(std::mt19937 &random)
 } // namespace
 
 // The generator trusts both answers without asking AutoSolve; here AutoSolve checks them on
-// many boards, hard ones included.
+// many boards, hard ones included, and knowing the solution changes neither.
 TEST(TrialSolver, BoundsAutoSolveFromBothSides)
 {
     std::mt19937 random(4);
@@ -57,6 +57,15 @@ TEST(TrialSolver, BoundsAutoSolveFromBothSides)
         }
         if (SolvesBySinglesAndTrials(digits, TrialRefutation::NakedSingles)) {
             EXPECT_LE(level, LevelAutoSolve) << digitsOf(puzzle);
+        }
+        CExactSolver solver;
+        solver.Load(puzzle);
+        ASSERT_EQ(solver.CountSolutions(), 1);
+        for (TrialRefutation refutation :
+             {TrialRefutation::AnySingles, TrialRefutation::NakedSingles}) {
+            EXPECT_EQ(SolvesBySinglesAndTrials(digits, solver.Solution(), refutation),
+                      SolvesBySinglesAndTrials(digits, refutation))
+                << digitsOf(puzzle);
         }
         beyond += level == LevelBeyondAutoSolve ? 1 : 0;
     }
