@@ -1,8 +1,6 @@
 #include "collection/passworddigest.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include "collection/cryptolibrary.h"
 
 #include <limits>
 #include <optional>
@@ -119,16 +117,29 @@ std::optional<Key> deriveKey(std::string_view password, int iterations,
                              const CPasswordDigest::Salt &salt)
 {
     Key key{};
-    if (password.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+    const CCryptoLibrary *library = CCryptoLibrary::Get();
+    if (library == nullptr ||
+        password.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return std::nullopt;
     }
-    const int done = PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                                       salt.data(), static_cast<int>(salt.size()), iterations,
-                                       EVP_sha256(), static_cast<int>(key.size()), key.data());
+    const int done =
+        library->Pbkdf2Hmac(password.data(), static_cast<int>(password.size()), salt.data(),
+                            static_cast<int>(salt.size()), iterations, library->Sha256(),
+                            static_cast<int>(key.size()), key.data());
     if (done != 1) {
         return std::nullopt;
     }
     return key;
+}
+
+// Takes as long for every pair of keys, wherever they first differ.
+bool sameKey(const Key &first, const Key &second)
+{
+    std::uint8_t difference = 0;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        difference |= first[i] ^ second[i];
+    }
+    return difference == 0;
 }
 
 } // namespace
@@ -136,7 +147,9 @@ std::optional<Key> deriveKey(std::string_view password, int iterations,
 std::string CPasswordDigest::Create(std::string_view password, int iterations)
 {
     Salt salt{};
-    if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) {
+    const CCryptoLibrary *library = CCryptoLibrary::Get();
+    if (library == nullptr ||
+        library->RandomBytes(salt.data(), static_cast<int>(salt.size())) != 1) {
         return {};
     }
     return Create(password, iterations, salt);
@@ -168,7 +181,7 @@ bool CPasswordDigest::Matches(std::string_view digest, std::string_view password
         return false;
     }
     const std::optional<Key> key = deriveKey(password, stored->Iterations, stored->Salt);
-    return key && CRYPTO_memcmp(key->data(), stored->StoredKey.data(), key->size()) == 0;
+    return key && sameKey(*key, stored->StoredKey);
 }
 
 bool CPasswordDigest::IsWellFormed(std::string_view digest)

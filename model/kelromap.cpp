@@ -230,11 +230,18 @@ bool CKelroMap::HasBlockedCell(const UnitMasks &rows, const UnitMasks &columns,
                                const UnitMasks &boxes) const
 {
     std::uint32_t blocked = 0;
-    for (int row = 0; row < Size; ++row) {
+    for (int band = 0; band < 3; ++band) {
+        // What the column and the box show each cell of the band, the same for its three rows.
+        std::array<std::uint32_t, Size> columnAndBox{};
         for (int column = 0; column < Size; ++column) {
-            const std::uint32_t seen =
-                rows[row] | columns[column] | boxes[row / 3 * 3 + column / 3];
-            blocked |= static_cast<std::uint32_t>(Number[row * Size + column] == 0 && seen == 511);
+            columnAndBox[column] = columns[column] | boxes[band * 3 + column / 3];
+        }
+        for (int row = band * 3; row < band * 3 + 3; ++row) {
+            const std::uint32_t inRow = rows[row];
+            for (int column = 0; column < Size; ++column) {
+                blocked |= static_cast<std::uint32_t>(Number[row * Size + column] == 0) &
+                           static_cast<std::uint32_t>((inRow | columnAndBox[column]) == 511);
+            }
         }
     }
     return blocked != 0;

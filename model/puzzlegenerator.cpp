@@ -6,15 +6,19 @@
 #include "model/random.h"
 #include "model/trialsolver.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <utility>
 
 namespace {
 
-// One complete board serves several attempts, each with its own order of removal: making the
-// board costs about as much as an attempt.
-constexpr int AttemptsPerSolution = 16;
+// One complete board serves many attempts, each with its own order of removal: making the board
+// costs about as much as an attempt, and the other solutions found on it make later attempts
+// cheaper.
+constexpr int AttemptsPerSolution = 256;
+// Enough for the attempts on one board; scanning more would cost more than the searches saved.
+constexpr std::size_t MaxOtherSolutions = 512;
 
 // On a board with one solution, singles placed in any order reach the same end as FillAllForced:
 // each only adds information. The bit boards get there much faster.
@@ -41,31 +45,39 @@ void markGivens(CKelroMap &board)
         board.SetConst(cell, board.GetNumber(cell) != 0 ? 1 : 0);
 }
 
-// Whether the grid has a solution at all.
-bool hasSolution(const CCandidateGrid &grid)
+// A solution of the grid, if it has one. The digits of the known solution are tried first, so
+// that another solution found differs from it in few cells.
+bool findSolution(const CCandidateGrid &grid, const CCandidateGrid::Digits &known,
+                  CCandidateGrid::Digits &found)
 {
     const int cell = grid.FewestCandidatesCell();
-    if (cell < 0)
+    if (cell < 0) {
+        found = grid.Values();
         return true;
-    for (std::uint16_t candidates = grid.GetCandidates(cell); candidates != 0;
-         candidates &= candidates - 1) {
+    }
+    const std::uint16_t candidates = grid.GetCandidates(cell);
+    const auto first = static_cast<std::uint16_t>(1u << (known[cell] - 1));
+    for (std::uint16_t rest = candidates; rest != 0;) {
+        const auto bit = static_cast<std::uint16_t>((rest & first) ? first : rest & (0u - rest));
+        rest &= ~bit;
         CCandidateGrid next = grid;
-        if (next.Place(cell, std::countr_zero(candidates) + 1) && hasSolution(next))
+        if (next.Place(cell, std::countr_zero(bit) + 1) && findSolution(next, known, found))
             return true;
     }
     return false;
 }
 
-// Whether the grid has a solution with another digit than this one in the empty cell.
-bool hasSolutionWithout(const CCandidateGrid &grid, int cell, int digit)
+// A solution of the grid with another digit than the known one in the empty cell, if it has one.
+bool findSolutionWithout(const CCandidateGrid &grid, int cell, const CCandidateGrid::Digits &known,
+                         CCandidateGrid::Digits &found)
 {
     if (grid.GetNumber(cell) != 0)
         return false;
-    const unsigned others = grid.GetCandidates(cell) & ~(1u << (digit - 1));
+    const unsigned others = grid.GetCandidates(cell) & ~(1u << (known[cell] - 1));
     for (std::uint16_t candidates = static_cast<std::uint16_t>(others); candidates != 0;
          candidates &= candidates - 1) {
         CCandidateGrid next = grid;
-        if (next.Place(cell, std::countr_zero(candidates) + 1) && hasSolution(next))
+        if (next.Place(cell, std::countr_zero(candidates) + 1) && findSolution(next, known, found))
             return true;
     }
     return false;
@@ -184,6 +196,7 @@ void CPuzzleGenerator::NewSolution()
     grid.Load(Digits{});
     FillRandomly(grid);
     Solution = grid.Values();
+    OtherSolutions.clear();
 }
 
 // A search that tries the candidates of each cell in random order; the first complete board it
@@ -224,6 +237,7 @@ CPuzzleGenerator::Digits CPuzzleGenerator::NextPuzzle(int level)
         NewSolution();
     Digits puzzle = Solution;
     Givens.Load(puzzle);
+    GivenCells.set();
     for (const Orbit &orbit : ShuffledOrbits()) {
         SetOrbit(puzzle, orbit, false);
         if (!StaysUnique(puzzle, orbit) || !StaysWithin(level, puzzle))
@@ -238,36 +252,73 @@ void CPuzzleGenerator::SetOrbit(Digits &puzzle, const Orbit &orbit, bool given)
         if ((puzzle[cell] != 0) != given) {
             puzzle[cell] = static_cast<std::int8_t>(given ? Solution[cell] : 0);
             Givens.Toggle(cell, Solution[cell]);
+            GivenCells[cell] = given;
         }
     }
 }
 
 // The puzzle had one solution before the orbit was taken away; another one would differ from it
-// in a cell of the orbit. Singles settle most cases: they bring the digits back.
+// in a cell of the orbit. Singles settle most cases: they bring the digits back. Other solutions
+// found are remembered, so that later attempts on the same board see at once that a given which
+// keeps them out is needed.
 bool CPuzzleGenerator::StaysUnique(const Digits &puzzle, const Orbit &removed)
 {
-    if (Givens.Forces(puzzle, removed.Cell, Solution[removed.Cell])) {
-        Digits withCell = puzzle;
-        withCell[removed.Cell] = Solution[removed.Cell];
-        Givens.Toggle(removed.Cell, Solution[removed.Cell]);
-        const bool forced = removed.Partner == removed.Cell ||
-                            Givens.Forces(withCell, removed.Partner, Solution[removed.Partner]);
-        Givens.Toggle(removed.Cell, Solution[removed.Cell]);
-        if (forced)
-            return true;
-    }
+    if (ForcedBack(puzzle, removed))
+        return true;
+    if (LeavesOpenSet())
+        return false;
     CCandidateGrid grid;
     grid.Load(puzzle);
     grid.Propagate();
     if (grid.GetNumber(removed.Cell) != 0 && grid.GetNumber(removed.Partner) != 0)
         return true;
-    if (hasSolutionWithout(grid, removed.Cell, Solution[removed.Cell]))
+    Digits other{};
+    if (findSolutionWithout(grid, removed.Cell, Solution, other)) {
+        RememberOtherSolution(other);
         return false;
+    }
     if (removed.Partner == removed.Cell || grid.GetNumber(removed.Partner) != 0)
         return true;
     if (grid.GetNumber(removed.Cell) == 0 && !grid.Place(removed.Cell, Solution[removed.Cell]))
         return true;
-    return !hasSolutionWithout(grid, removed.Partner, Solution[removed.Partner]);
+    if (findSolutionWithout(grid, removed.Partner, Solution, other)) {
+        RememberOtherSolution(other);
+        return false;
+    }
+    return true;
+}
+
+// Whether the givens alone bring back both cells of the orbit.
+bool CPuzzleGenerator::ForcedBack(const Digits &puzzle, const Orbit &removed)
+{
+    if (!Givens.Forces(puzzle, removed.Cell, Solution[removed.Cell]))
+        return false;
+    if (removed.Partner == removed.Cell)
+        return true;
+    Digits withCell = puzzle;
+    withCell[removed.Cell] = Solution[removed.Cell];
+    Givens.Toggle(removed.Cell, Solution[removed.Cell]);
+    const bool forced = Givens.Forces(withCell, removed.Partner, Solution[removed.Partner]);
+    Givens.Toggle(removed.Cell, Solution[removed.Cell]);
+    return forced;
+}
+
+// Whether the givens miss every cell of a set in which another solution differs from this one:
+// that solution then fits the puzzle too.
+bool CPuzzleGenerator::LeavesOpenSet() const
+{
+    return std::any_of(OtherSolutions.begin(), OtherSolutions.end(),
+                       [&](const CellSet &set) { return (set & GivenCells).none(); });
+}
+
+void CPuzzleGenerator::RememberOtherSolution(const Digits &other)
+{
+    if (OtherSolutions.size() < MaxOtherSolutions) {
+        CellSet differ;
+        for (int cell = 0; cell < CellCount; ++cell)
+            differ[cell] = other[cell] != Solution[cell];
+        OtherSolutions.push_back(differ);
+    }
 }
 
 // The level of a puzzle with one solution, as the game grades it. The bit-board trials settle
@@ -293,10 +344,14 @@ bool CPuzzleGenerator::StaysWithin(int level, const Digits &puzzle)
     return LevelOf(puzzle) <= level;
 }
 
-// The game's own grading has the last word on a puzzle that is kept.
+// The game's own grading has the last word on a puzzle that is kept. For the top level the
+// naked-single trials come first: what they finish, AutoSolve finishes, and that rules out nearly
+// every attempt at a fraction of the cost of a full grading.
 bool CPuzzleGenerator::HasLevel(int level, const Digits &puzzle, CKelroMap &board)
 {
-    if (LevelOf(puzzle) != level)
+    if (level == LevelBeyondAutoSolve
+            ? SolvesBySinglesAndTrials(puzzle, TrialRefutation::NakedSingles)
+            : LevelOf(puzzle) != level)
         return false;
     CKelroMap candidate = boardOf(puzzle);
     if (LevelOfUniqueBoard(candidate) != level)

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <atomic>
+#include <bitset>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -51,6 +52,7 @@ public:
 
 private:
     using Digits = CCandidateGrid::Digits;
+    using CellSet = std::bitset<81>;
     struct Orbit
     {
         int Cell;
@@ -78,6 +80,9 @@ private:
     Digits NextPuzzle(int level);
     void SetOrbit(Digits &puzzle, const Orbit &orbit, bool given);
     bool StaysUnique(const Digits &puzzle, const Orbit &removed);
+    bool ForcedBack(const Digits &puzzle, const Orbit &removed);
+    bool LeavesOpenSet() const;
+    void RememberOtherSolution(const Digits &other);
     bool StaysWithin(int level, const Digits &puzzle);
     static int LevelOf(const Digits &puzzle);
     bool HasLevel(int level, const Digits &puzzle, CKelroMap &board);
@@ -90,4 +95,7 @@ private:
     std::mt19937_64 Engine;
     Digits Solution{};
     UnitDigits Givens;
+    CellSet GivenCells;
+    // Per other solution found for the board, the cells in which it differs from Solution.
+    std::vector<CellSet> OtherSolutions;
 };

@@ -39,6 +39,9 @@ check_control() {
     [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
     grep -qF "fonts-ipafont-gothic | fonts-japanese-gothic" <<<"$(dpkg-deb -f "$deb" Depends)" ||
         fail "the Japanese font is not a dependency"
+    # Loaded at run time, so shlibdeps does not see it.
+    grep -qF "libssl3 (>= 3.0.0)" <<<"$(dpkg-deb -f "$deb" Depends)" ||
+        fail "libcrypto's package is not a dependency"
     grep -qF qt6-translations-l10n <<<"$(dpkg-deb -f "$deb" Recommends)" ||
         fail "Qt's translations are not recommended"
     [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$root"/usr/games/kelro --version)" = "kelro $version" ] ||

@@ -1,3 +1,4 @@
+#include "collection/cryptolibrary.h"
 #include "collection/kelroarc.h"
 #include "collection/passworddigest.h"
 
@@ -111,6 +112,19 @@ TEST(PasswordDigest, BoundaryIterationCountsAreWellFormed)
     EXPECT_TRUE(CPasswordDigest::IsWellFormed(withField(1, "1")));
     EXPECT_TRUE(CPasswordDigest::Matches(withField(1, "0001000"), Password))
         << "leading zeros are still the decimal count";
+}
+
+// A library that is missing or lacks one of the functions must not be half used: without it every
+// digest fails as a failed derivation does.
+TEST(CryptoLibrary, LoadsOnlyALibraryWithEveryFunction)
+{
+    EXPECT_FALSE(CCryptoLibrary::Load("libkelro-missing.so.1"));
+    EXPECT_FALSE(CCryptoLibrary::Load("libc.so.6")) << "a library without the functions";
+    const std::optional<CCryptoLibrary> library = CCryptoLibrary::Load("libcrypto.so.3");
+    ASSERT_TRUE(library);
+    EXPECT_NE(library->Pbkdf2Hmac, nullptr);
+    EXPECT_NE(library->Sha256, nullptr);
+    EXPECT_NE(library->RandomBytes, nullptr);
 }
 
 TEST(CollectionPassword, NewCollectionIsUnprotected)

@@ -106,16 +106,18 @@ TEST_P(GeneratedPuzzle, NoGivenCanBeTakenAwayWithinTheLevel)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, GeneratedPuzzle,
-                         ::testing::Values(GeneratedCase{1, PuzzleSymmetry::Point, 11},
-                                           GeneratedCase{1, PuzzleSymmetry::Mirror, 12},
-                                           GeneratedCase{1, PuzzleSymmetry::None, 13},
-                                           GeneratedCase{2, PuzzleSymmetry::Point, 21},
-                                           GeneratedCase{2, PuzzleSymmetry::Mirror, 22},
-                                           GeneratedCase{2, PuzzleSymmetry::None, 23},
-                                           GeneratedCase{3, PuzzleSymmetry::Point, 32},
-                                           GeneratedCase{3, PuzzleSymmetry::Mirror, 15},
-                                           GeneratedCase{3, PuzzleSymmetry::None, 10}),
+// Several seeds of the top level for each symmetry: its search has the most to go wrong.
+const GeneratedCase GeneratedCases[] = {
+    {1, PuzzleSymmetry::Point, 11},  {1, PuzzleSymmetry::Mirror, 12},
+    {1, PuzzleSymmetry::None, 13},   {2, PuzzleSymmetry::Point, 21},
+    {2, PuzzleSymmetry::Mirror, 22}, {2, PuzzleSymmetry::None, 23},
+    {3, PuzzleSymmetry::Point, 32},  {3, PuzzleSymmetry::Point, 4},
+    {3, PuzzleSymmetry::Point, 77},  {3, PuzzleSymmetry::Mirror, 15},
+    {3, PuzzleSymmetry::Mirror, 3},  {3, PuzzleSymmetry::Mirror, 58},
+    {3, PuzzleSymmetry::None, 10},   {3, PuzzleSymmetry::None, 41},
+};
+
+INSTANTIATE_TEST_SUITE_P(Levels, GeneratedPuzzle, ::testing::ValuesIn(GeneratedCases),
                          [](const auto &info) { return caseName(info.param); });
 
 TEST(PuzzleGenerator, SameSeedGivesTheSamePuzzles)
@@ -132,6 +134,26 @@ TEST(PuzzleGenerator, SameSeedGivesTheSamePuzzles)
     const std::string once = twoPuzzles(5);
     EXPECT_EQ(twoPuzzles(5), once);
     EXPECT_NE(twoPuzzles(6), once);
+}
+
+// A generator remembers what it learnt about its complete board; nothing of an earlier run may
+// carry over into the puzzle that a seed gives.
+TEST(PuzzleGenerator, SeedGivesTheSameTopLevelPuzzleAfterAnotherRun)
+{
+    auto puzzle = [](CPuzzleGenerator &generator, std::uint64_t seed) {
+        generator.Seed(seed);
+        CKelroMap board;
+        EXPECT_TRUE(generator.Generate(LevelBeyondAutoSolve, board));
+        return digitsOf(board);
+    };
+    for (PuzzleSymmetry symmetry : {PuzzleSymmetry::Point, PuzzleSymmetry::Mirror}) {
+        CPuzzleGenerator fresh;
+        fresh.SetSymmetry(symmetry);
+        CPuzzleGenerator used;
+        used.SetSymmetry(symmetry);
+        puzzle(used, 8);
+        EXPECT_EQ(puzzle(used, 9), puzzle(fresh, 9));
+    }
 }
 
 TEST(PuzzleGenerator, SeedingTheGamesGeneratorFirstRepeatsTheOutput)
