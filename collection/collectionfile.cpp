@@ -3,6 +3,7 @@
 #include "collection/boardlinefile.h"
 #include "collection/extensionblock.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -13,8 +14,10 @@
 #include <pthread.h>
 #include <random>
 #include <signal.h>
+#include <streambuf>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -22,6 +25,8 @@ constexpr int TemporaryNameAttempts = 32;
 // What any collection and any later board take in the file at least, with empty texts.
 constexpr std::size_t CollectionBytesAtLeast = 256;
 constexpr std::size_t BoardBytesAtLeast = 187;
+// How much of a file is read between two reports of the progress.
+constexpr std::size_t ProgressBlock = 64 * 1024;
 
 // A pipe, socket or device would block the window on opening or never end, and a folder reads
 // as nothing: only regular files are read. A missing file is left to fail on opening.
@@ -31,6 +36,129 @@ bool isOtherThanAFile(const std::filesystem::path &path)
     const auto type = std::filesystem::status(path, error).type();
     using std::filesystem::file_type;
     return type != file_type::regular && type != file_type::not_found && type != file_type::none;
+}
+
+std::uint64_t sizeOf(const std::filesystem::path &path)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return error ? 0 : static_cast<std::uint64_t>(size);
+}
+
+// Hands on a file's bytes block by block, telling the progress before each block; once the
+// progress says stop, the file seems to end there, so that any reader stops soon.
+class CProgressBuf : public std::streambuf
+{
+public:
+    CProgressBuf(std::streambuf &file, std::uint64_t size, const ReadProgress &progress)
+        : File(file)
+        , Size(size)
+        , Progress(progress)
+        , Block(ProgressBlock)
+    {}
+
+    bool Stopped() const { return StoppedByProgress; }
+
+protected:
+    int_type underflow() override
+    {
+        if (gptr() < egptr()) {
+            return traits_type::to_int_type(*gptr());
+        }
+        const std::streamsize got = Fetch(Block.data(), std::streamsize(Block.size()));
+        if (got <= 0) {
+            return traits_type::eof();
+        }
+        setg(Block.data(), Block.data(), Block.data() + got);
+        return traits_type::to_int_type(*gptr());
+    }
+
+    // A read of a block or more goes straight from the file, as the file's own buffer does.
+    std::streamsize xsgetn(char *out, std::streamsize count) override
+    {
+        std::streamsize done = 0;
+        while (done < count) {
+            const std::streamsize left = egptr() - gptr();
+            if (left > 0) {
+                const std::streamsize part = std::min(left, count - done);
+                std::memcpy(out + done, gptr(), static_cast<std::size_t>(part));
+                setg(eback(), gptr() + part, egptr());
+                done += part;
+                continue;
+            }
+            const bool direct = count - done >= std::streamsize(Block.size());
+            const std::streamsize got = direct ? Fetch(out + done, count - done)
+                                               : (underflow() == traits_type::eof() ? 0 : 1);
+            if (got <= 0) {
+                break;
+            }
+            if (direct) {
+                done += got;
+            }
+        }
+        return done;
+    }
+
+    pos_type seekoff(off_type offset, std::ios_base::seekdir direction,
+                     std::ios_base::openmode which) override
+    {
+        // The file is ahead of the reader by what is left of the block.
+        if (direction == std::ios_base::cur) {
+            offset -= egptr() - gptr();
+        }
+        return Moved(File.pubseekoff(offset, direction, which));
+    }
+
+    pos_type seekpos(pos_type position, std::ios_base::openmode which) override
+    {
+        return Moved(File.pubseekpos(position, which));
+    }
+
+private:
+    // The next bytes of the file, once the progress has been told; none once it said stop.
+    std::streamsize Fetch(char *out, std::streamsize count)
+    {
+        if (StoppedByProgress || !Progress(Position, Size)) {
+            StoppedByProgress = true;
+            return 0;
+        }
+        const std::streamsize got = File.sgetn(out, count);
+        Position += static_cast<std::uint64_t>(std::max<std::streamsize>(got, 0));
+        return got;
+    }
+
+    pos_type Moved(pos_type position)
+    {
+        if (position != pos_type(off_type(-1))) {
+            setg(Block.data(), Block.data(), Block.data());
+            Position = static_cast<std::uint64_t>(off_type(position));
+        }
+        return position;
+    }
+
+    std::streambuf &File;
+    std::uint64_t Size;
+    const ReadProgress &Progress;
+    std::vector<char> Block;
+    std::uint64_t Position = 0;
+    bool StoppedByProgress = false;
+};
+
+// Reads the open file through the progress when there is one.
+template<class Read>
+CollectionRead readWatched(std::ifstream &in, const std::filesystem::path &path,
+                           const ReadProgress &progress, Read read)
+{
+    if (!progress) {
+        return read(in);
+    }
+    CProgressBuf watched(*in.rdbuf(), sizeOf(path), progress);
+    std::istream through(&watched);
+    CollectionRead result = read(through);
+    if (watched.Stopped()) {
+        return {nullptr, FileResult::ReadError, true};
+    }
+    return result;
 }
 
 char lowerAscii(char ch)
@@ -206,6 +334,35 @@ bool writeCollectionTo(int fd, const CKelroArc &arc, BoardSaveMode mode)
     }
 }
 
+// A text collection from the stream; a file without boards by the text rules whose lines are
+// all board lines gives those boards.
+CollectionRead readText(std::istream &in)
+{
+    // The stream swallows what goes wrong while it reads a line unless told to pass it on: a
+    // line too long for memory must not look like a read error.
+    in.exceptions(std::ios::badbit);
+    try {
+        CollectionRead read{std::make_unique<CKelroArc>(), FileResult::Ok};
+        if (!read.Arc->ReadText(in)) {
+            return {nullptr, FileResult::NoPassword};
+        }
+        // A file with no board by the text rules may be a file of board lines; one of those
+        // holds nothing else the text rules would have taken.
+        if (read.Arc->GetCount() == 0) {
+            in.clear();
+            in.seekg(0);
+            if (std::unique_ptr<CKelroArc> lines = ReadBoardLines(in)) {
+                read.Arc = std::move(lines);
+            }
+        }
+        return read;
+    } catch (const std::bad_alloc &) {
+        return {nullptr, FileResult::OutOfMemory};
+    } catch (const std::ios_base::failure &) {
+        return {nullptr, FileResult::ReadError};
+    }
+}
+
 } // namespace
 
 void RemoveUnfinishedTemporary() noexcept
@@ -277,7 +434,8 @@ CollectionRead ReadCollection(std::istream &in, BoardSaveMode mode)
     }
 }
 
-CollectionRead ReadCollectionFile(const std::filesystem::path &path, BoardSaveMode mode)
+CollectionRead ReadCollectionFile(const std::filesystem::path &path, BoardSaveMode mode,
+                                  const ReadProgress &progress)
 {
     if (isOtherThanAFile(path)) {
         return {nullptr, FileResult::NotAFile};
@@ -286,7 +444,8 @@ CollectionRead ReadCollectionFile(const std::filesystem::path &path, BoardSaveMo
     if (!in) {
         return {nullptr, FileResult::CannotOpen};
     }
-    return ReadCollection(in, mode);
+    return readWatched(in, path, progress,
+                       [mode](std::istream &stream) { return ReadCollection(stream, mode); });
 }
 
 std::string WriteCollection(const CKelroArc &arc, BoardSaveMode mode)
@@ -316,7 +475,7 @@ FileResult WriteCollectionFile(const CKelroArc &arc, const std::filesystem::path
     return written ? FileResult::Ok : FileResult::CannotWrite;
 }
 
-CollectionRead ReadTextFile(const std::filesystem::path &path)
+CollectionRead ReadTextFile(const std::filesystem::path &path, const ReadProgress &progress)
 {
     if (isOtherThanAFile(path)) {
         return {nullptr, FileResult::NotAFile};
@@ -325,29 +484,7 @@ CollectionRead ReadTextFile(const std::filesystem::path &path)
     if (!in) {
         return {nullptr, FileResult::CannotOpen};
     }
-    // The stream swallows what goes wrong while it reads a line unless told to pass it on: a
-    // line too long for memory must not look like a read error.
-    in.exceptions(std::ios::badbit);
-    try {
-        CollectionRead read{std::make_unique<CKelroArc>(), FileResult::Ok};
-        if (!read.Arc->ReadText(in)) {
-            return {nullptr, FileResult::NoPassword};
-        }
-        // A file with no board by the text rules may be a file of board lines; one of those
-        // holds nothing else the text rules would have taken.
-        if (read.Arc->GetCount() == 0) {
-            in.clear();
-            in.seekg(0);
-            if (std::unique_ptr<CKelroArc> lines = ReadBoardLines(in)) {
-                read.Arc = std::move(lines);
-            }
-        }
-        return read;
-    } catch (const std::bad_alloc &) {
-        return {nullptr, FileResult::OutOfMemory};
-    } catch (const std::ios_base::failure &) {
-        return {nullptr, FileResult::ReadError};
-    }
+    return readWatched(in, path, progress, readText);
 }
 
 FileResult WriteBoardLineFile(const CKelroArc &arc, const std::filesystem::path &path)

@@ -5,7 +5,9 @@
 #include "model/archive.h"
 #include "model/classregistry.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -25,7 +27,12 @@ struct CollectionRead
 {
     std::unique_ptr<CKelroArc> Arc;
     FileResult Result = FileResult::Ok;
+    bool Stopped = false; // the progress asked to stop: Arc is null and Result a read error
 };
+
+// How far the reading of a file has come, in bytes of its size (0 when unknown); told before
+// every block of the file. false stops the read.
+using ReadProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 
 // The four classes a collection file may name.
 const CClassRegistry &CollectionClasses();
@@ -34,7 +41,8 @@ const CClassRegistry &CollectionClasses();
 // or written. Reading never trusts a length from the file and stops at the first error.
 CollectionRead ReadCollection(std::string_view bytes, BoardSaveMode mode);
 CollectionRead ReadCollection(std::istream &in, BoardSaveMode mode);
-CollectionRead ReadCollectionFile(const std::filesystem::path &path, BoardSaveMode mode);
+CollectionRead ReadCollectionFile(const std::filesystem::path &path, BoardSaveMode mode,
+                                  const ReadProgress &progress = {});
 std::string WriteCollection(const CKelroArc &arc, BoardSaveMode mode);
 bool WriteCollection(const CKelroArc &arc, std::ostream &out, BoardSaveMode mode);
 // Writes a file beside path and renames it over path only once it is complete, so a failed
@@ -51,6 +59,6 @@ void RemoveUnfinishedTemporary() noexcept;
 
 // Text collection files: a new collection holding the file's boards (possibly none). A file
 // without boards by the text rules whose lines are all board lines gives those boards.
-CollectionRead ReadTextFile(const std::filesystem::path &path);
+CollectionRead ReadTextFile(const std::filesystem::path &path, const ReadProgress &progress = {});
 // The givens of every board as board lines, replacing path as WriteCollectionFile does.
 FileResult WriteBoardLineFile(const CKelroArc &arc, const std::filesystem::path &path);

@@ -9,13 +9,17 @@
 #include "resources/boardmessages.h"
 #include "resources/commandids.h"
 #include "settings/settings.h"
+#include "toolkit/backgroundtask.h"
 #include "toolkit/messageevent.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -26,6 +30,7 @@ const QString ExportFilter = QStringLiteral("Kelro Text File (*.txt)|*.txt||");
 const QString ExportExtension = QStringLiteral("txt");
 const QString CollectionExtension = QStringLiteral("kelro");
 const QString NewCollectionTitle = QStringLiteral("新規 問題集");
+const QString ReadingLabel = QStringLiteral("問題集を読み込んでいます…");
 
 QString message(FileResult result)
 {
@@ -61,6 +66,48 @@ std::filesystem::path filePath(const QString &path)
 BoardSaveMode boardSaveMode()
 {
     return static_cast<BoardSaveMode>(theSettings.SaveMode(-1));
+}
+
+// The progress window counts in kibibytes, so that any file fits its steps.
+int kibibytes(std::uint64_t bytes)
+{
+    return int(std::min<std::uint64_t>(bytes / 1024, INT_MAX));
+}
+
+using FileRead = std::function<CollectionRead(const ReadProgress &)>;
+
+// Reads off the window's thread, so that the window goes on painting while a large file is read;
+// a progress window with キャンセル shows once the read takes more than a moment, which a small
+// file never does. Nothing when the user cancelled.
+std::optional<CollectionRead> readInBackground(QWidget *parent, const FileRead &read)
+{
+    CollectionRead result;
+    const TaskResult task =
+        RunInBackground(parent, ReadingLabel, [&](const TaskProgress &progress) {
+            result = read([&progress](std::uint64_t done, std::uint64_t total) {
+                return progress(kibibytes(done), kibibytes(total));
+            });
+            return true;
+        });
+    if (task == TaskResult::Cancelled || result.Stopped)
+        return std::nullopt;
+    return result;
+}
+
+std::optional<CollectionRead> readCollectionFile(QWidget *parent, const QString &path)
+{
+    const std::filesystem::path file = filePath(path);
+    const BoardSaveMode mode = boardSaveMode();
+    return readInBackground(parent, [&](const ReadProgress &progress) {
+        return ReadCollectionFile(file, mode, progress);
+    });
+}
+
+std::optional<CollectionRead> readTextFile(QWidget *parent, const QString &path)
+{
+    const std::filesystem::path file = filePath(path);
+    return readInBackground(
+        parent, [&](const ReadProgress &progress) { return ReadTextFile(file, progress); });
 }
 
 CFileDialogRequest openRequest(QWidget *parent)
@@ -133,7 +180,11 @@ void CMainWnd::OpenPath(const QString &path)
 void CMainWnd::OpenTextFile(const QString &path, const QString &title)
 {
     StopClock(false);
-    CollectionRead read = ReadTextFile(filePath(path));
+    std::optional<CollectionRead> attempt = readTextFile(this, path);
+    // A cancelled read is no error: the open collection stays as it was.
+    if (!attempt)
+        return;
+    CollectionRead read = std::move(*attempt);
     if (read.Result == FileResult::CannotOpen)
         return;
     if (KeepsCollection(read))
@@ -156,7 +207,10 @@ void CMainWnd::OpenTextFile(const QString &path, const QString &title)
 void CMainWnd::OpenCollectionFile(const QString &path, const QString &title)
 {
     StopClock(false);
-    CollectionRead read = ReadCollectionFile(filePath(path), boardSaveMode());
+    std::optional<CollectionRead> attempt = readCollectionFile(this, path);
+    if (!attempt)
+        return;
+    CollectionRead read = std::move(*attempt);
     if (read.Result == FileResult::CannotOpen) {
         ShowMessage(message(FileResult::CannotOpen), MsgIcon::Stop);
         return;
@@ -358,18 +412,21 @@ void CMainWnd::MergeFile()
     const QString path = FileDialog(openRequest(this));
     if (path.isEmpty())
         return;
-    CollectionRead read;
+    std::optional<CollectionRead> attempt;
     switch (fileKind(path)) {
     case FileKind::Collection:
-        read = ReadCollectionFile(filePath(path), boardSaveMode());
+        attempt = readCollectionFile(this, path);
         break;
     case FileKind::Text:
-        read = ReadTextFile(filePath(path));
+        attempt = readTextFile(this, path);
         break;
     case FileKind::Unsupported:
         ShowMessage(message(FileResult::Unsupported), MsgIcon::Exclamation);
         return;
     }
+    if (!attempt)
+        return;
+    const CollectionRead &read = *attempt;
     if (read.Result == FileResult::CannotOpen)
         return;
     if (read.Result != FileResult::Ok) {

@@ -17,7 +17,9 @@ enum class TaskResult
     Cancelled, // the user pressed キャンセル
 };
 
-// Runs `work` on a worker thread while the window stays responsive; a progress window with
-// キャンセル appears once the work takes more than a moment. The work must not touch widgets.
+// Runs `work` on a worker thread while the window keeps painting; a progress window with
+// キャンセル appears once the work takes more than a moment. Until the work ends, input goes
+// only to the progress window and the mouse shows that the program is busy. The work must not
+// touch widgets; what it throws is thrown again here.
 TaskResult RunInBackground(QWidget *parent, const QString &label,
                            const std::function<bool(const TaskProgress &)> &work);

@@ -1,3 +1,4 @@
+#include "collection/boardlinefile.h"
 #include "collection/collectionfile.h"
 #include "tests/collection/collectiontestutil.h"
 
@@ -10,6 +11,8 @@
 #include <random>
 #include <sstream>
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -687,6 +690,117 @@ TEST_F(CollectionFileOnDisk, PipeIsRefusedWithoutWaitingForAWriter)
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_EQ(ReadCollectionFile(pipe, BoardSaveMode::SaveAll).Result, FileResult::NotAFile);
     EXPECT_EQ(ReadTextFile(pipe).Result, FileResult::NotAFile);
+}
+
+// Boards of givens only, so that every kind of file holds all of them.
+std::unique_ptr<CKelroArc> givenBoards(int count)
+{
+    constexpr std::string_view Grid = "534678912672195348198342567859761423426853791713924856961"
+                                      "537284287419635345286179";
+    auto arc = std::make_unique<CKelroArc>();
+    for (int i = 0; i < count; ++i) {
+        CKelro *entry = arc->Append(CKelro::Create());
+        entry->GetInfo()->Comment = "Board " + std::to_string(i + 1);
+        for (int cell = 0; cell < CellCount; ++cell) {
+            const bool given = (cell * 7 + i) % 3 == 0;
+            entry->GetMap()->SetNumber(cell, given ? Grid[std::size_t(cell)] - '0' : 0);
+            entry->GetMap()->SetConst(cell, given ? 1 : 0);
+        }
+    }
+    return arc;
+}
+
+// The boards in the text rules: a comment line, the board mark and nine rows each.
+std::string textRulesOf(const CKelroArc &arc)
+{
+    std::string text;
+    for (const CKelro *entry = arc.GetFirst(); entry; entry = entry->GetNext()) {
+        text += "$" + entry->GetInfo()->Comment + "\n>\n";
+        for (int row = 0; row < 9; ++row) {
+            for (int column = 0; column < 9; ++column) {
+                text += static_cast<char>('0' + entry->GetMap()->GetNumber(row * 9 + column));
+            }
+            text += "\n";
+        }
+    }
+    return text;
+}
+
+class CollectionFileProgress : public CollectionFileOnDisk
+{
+protected:
+    struct File
+    {
+        fs::path path;
+        std::size_t size;
+    };
+
+    static constexpr int Boards = 4000;
+    static constexpr std::size_t Block = 64 * 1024;
+
+    // A collection file, a text file and a file of board lines, which is read twice: the text
+    // rules find no board in it.
+    std::vector<File> WriteFiles()
+    {
+        const std::unique_ptr<CKelroArc> arc = givenBoards(Boards);
+        const std::pair<const char *, std::string> contents[] = {
+            {"many.kelro", WriteCollection(*arc, BoardSaveMode::SaveAll)},
+            {"many.txt", textRulesOf(*arc)},
+            {"lines.txt", WriteBoardLines(*arc)},
+        };
+        std::vector<File> files;
+        for (const auto &[name, bytes] : contents) {
+            std::ofstream(folder / name, std::ios::binary) << bytes;
+            files.push_back({folder / name, bytes.size()});
+        }
+        return files;
+    }
+
+    static CollectionRead Read(const fs::path &path, const ReadProgress &progress)
+    {
+        if (FileKindOf(path.string()) == FileKind::Collection) {
+            return ReadCollectionFile(path, BoardSaveMode::SaveAll, progress);
+        }
+        return ReadTextFile(path, progress);
+    }
+};
+
+TEST_F(CollectionFileProgress, CountsTheBytesOfTheFileAndReadsTheSameCollection)
+{
+    for (const File &file : WriteFiles()) {
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> reports;
+        const CollectionRead watched =
+            Read(file.path, [&](std::uint64_t done, std::uint64_t total) {
+                reports.emplace_back(done, total);
+                return true;
+            });
+        const CollectionRead plain = Read(file.path, {});
+        ASSERT_EQ(watched.Result, FileResult::Ok) << file.path;
+        EXPECT_FALSE(watched.Stopped);
+        EXPECT_EQ(watched.Arc->GetCount(), Boards) << file.path;
+        EXPECT_EQ(WriteCollection(*watched.Arc, BoardSaveMode::SaveAll),
+                  WriteCollection(*plain.Arc, BoardSaveMode::SaveAll))
+            << file.path;
+        ASSERT_GE(reports.size(), file.size / Block) << file.path;
+        for (const auto &[done, total] : reports) {
+            EXPECT_EQ(total, file.size);
+            EXPECT_LE(done, total);
+        }
+        EXPECT_GE(reports.back().first + Block, file.size) << "told up to the last block";
+    }
+}
+
+TEST_F(CollectionFileProgress, StopEndsTheReadAtOnceWithoutACollection)
+{
+    for (const File &file : WriteFiles()) {
+        int reports = 0;
+        const CollectionRead read =
+            Read(file.path, [&](std::uint64_t, std::uint64_t) { return ++reports < 2; });
+        EXPECT_TRUE(read.Stopped) << file.path;
+        EXPECT_EQ(read.Arc, nullptr);
+        EXPECT_NE(read.Result, FileResult::Ok);
+        EXPECT_EQ(reports, 2) << "nothing more is read once stopped: " << file.path;
+    }
 }
 
 struct KindCase

@@ -4,11 +4,17 @@
 #include "collection/passworddigest.h"
 #include "resources/commandids.h"
 #include "settings/settings.h"
+#include "shell/startpage.h"
 #include "toolkit/cp932.h"
 
 #include <QDir>
 #include <QDropEvent>
+#include <QListWidget>
 #include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -23,6 +29,7 @@ const QString BadVersion =
 const QString ReadError = QStringLiteral("ファイルの読込中にエラーが発生しました。");
 const QString NoBoards = QStringLiteral("ファイルに問題のデータがありません。");
 const QString SaveQuestion = QStringLiteral("ｹﾞｰﾑをﾌｧｲﾙに保存しますか？");
+const QString Reading = QStringLiteral("問題集を読み込んでいます…");
 
 // A text collection of two boards with comments, an information line and no password.
 QByteArray textCollection()
@@ -358,6 +365,185 @@ TEST_F(OpenTest, SavedPlayerDigitsFollowTheSaveModeWhenRead)
     theSettings.SaveMode(TimeTrial);
     m_window->OpenPath(path);
     EXPECT_EQ(m_window->GetBoard()->GetMap()->GetNumber(0), 0);
+}
+
+// Large enough that its read takes many blocks and far longer than the user below needs to
+// press キャンセル; the same bytes for every test.
+const QByteArray &largeCollection()
+{
+    static const QByteArray bytes = [] {
+        auto arc = std::make_unique<CKelroArc>();
+        const std::unique_ptr<CKelroArc> one = MakeCollection({{PuzzleWithout({0, 40}), ""}});
+        for (int i = 1; i <= 60000; ++i) {
+            CKelro *entry = arc->Append(CKelro::Create());
+            *entry->GetMap() = *one->GetFirst()->GetMap();
+            entry->GetInfo()->Comment = "L" + std::to_string(i);
+        }
+        arc->Move(MoveNumber, 3);
+        const std::string written = WriteCollection(*arc, BoardSaveMode::SaveAll);
+        return QByteArray(written.data(), qsizetype(written.size()));
+    }();
+    return bytes;
+}
+
+class LargeOpenTest : public OpenTest
+{
+protected:
+    LargeOpenTest()
+    {
+        m_large = WriteFile(QStringLiteral("large.kelro"), largeCollection());
+        // A user who presses キャンセル as soon as a read has begun, before the progress window
+        // has had time to show; what it says is kept.
+        m_press.setInterval(0);
+        QObject::connect(&m_press, &QTimer::timeout, [this] {
+            auto *progress = m_window->findChild<QProgressDialog *>();
+            if (!progress)
+                return;
+            m_label = progress->labelText();
+            progress->findChild<QPushButton *>()->click();
+            m_press.stop();
+        });
+    }
+
+    QString m_large;
+    QTimer m_press;
+    QString m_label;
+};
+
+// Counts the progress windows that show while it lives.
+class CProgressWatch : public QObject
+{
+public:
+    CProgressWatch() { qApp->installEventFilter(this); }
+    ~CProgressWatch() override { qApp->removeEventFilter(this); }
+    CProgressWatch(const CProgressWatch &) = delete;
+    CProgressWatch &operator=(const CProgressWatch &) = delete;
+
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QProgressDialog *>(watched))
+            ++shown;
+        return false;
+    }
+};
+
+TEST_F(LargeOpenTest, CompletedReadGivesTheCollectionOfTheFile)
+{
+    OpenFirst();
+    m_window->OpenPath(m_large);
+    EXPECT_TRUE(m_script.MessageBoxes().empty());
+    const CollectionRead direct =
+        ReadCollectionFile(QFile::encodeName(m_large).toStdString(), BoardSaveMode::SaveAll);
+    ASSERT_NE(m_window->GetCollection(), nullptr);
+    EXPECT_EQ(WriteCollection(*m_window->GetCollection(), BoardSaveMode::SaveAll),
+              WriteCollection(*direct.Arc, BoardSaveMode::SaveAll));
+    EXPECT_EQ(m_window->GetCurEntry()->GetPosition(), 3);
+    EXPECT_EQ(m_window->GetBoard()->GetMap(), m_window->GetCurEntry()->GetMap());
+    EXPECT_EQ(Pane(1), QStringLiteral("L3"));
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("ケルロ - large"));
+    EXPECT_EQ(m_window->GetPathName(), m_large);
+    EXPECT_EQ(theSettings.RecentFiles.first(), m_large);
+}
+
+TEST_F(LargeOpenTest, SmallFilesShowNoProgressWindow)
+{
+    const CProgressWatch watch;
+    m_window->OpenPath(WriteBoards(QStringLiteral("small.kelro"), 30));
+    m_window->OpenPath(WriteFile(QStringLiteral("small.txt"), textCollection()));
+    Pump();
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "一番目*|二番目");
+    EXPECT_EQ(watch.shown, 0);
+}
+
+enum class OpenWay
+{
+    CommandLine,
+    OpenCommand,
+    Drop,
+    RecentFile,
+    InsertFromFile,
+};
+
+std::string wayName(const testing::TestParamInfo<OpenWay> &info)
+{
+    const char *names[] = {"CommandLine", "OpenCommand", "Drop", "RecentFile", "InsertFromFile"};
+    return names[int(info.param)];
+}
+
+class CancelledOpenTest : public LargeOpenTest, public testing::WithParamInterface<OpenWay>
+{};
+
+// However the large file was to be opened, キャンセル leaves everything as it was, without a word.
+TEST_P(CancelledOpenTest, KeepsTheOpenCollectionItsBoardAndTheRecentFiles)
+{
+    theSettings.AddRecentFile(m_large);
+    OpenFirst();
+    Run(Cmd::NextBoard);
+    if (GetParam() == OpenWay::InsertFromFile)
+        Run(Cmd::ToggleEditing);
+    const CKelroArc *collection = m_window->GetCollection();
+    const QStringList recent = theSettings.RecentFiles;
+    const int editMode = m_window->GetEditMode();
+    const int changeLevel = m_window->GetChangeLevel();
+
+    m_press.start();
+    switch (GetParam()) {
+    case OpenWay::CommandLine:
+        m_window->OpenPath(m_large);
+        break;
+    case OpenWay::OpenCommand:
+        m_script.AnswerFileDialog(m_large);
+        Run(Cmd::Open);
+        break;
+    case OpenWay::Drop:
+        Drop({m_large});
+        break;
+    case OpenWay::RecentFile:
+        Run(Cmd::RecentFile1 + 1);
+        break;
+    case OpenWay::InsertFromFile:
+        m_script.AnswerFileDialog(m_large);
+        Run(Cmd::InsertFromFile);
+        break;
+    }
+    Pump();
+
+    EXPECT_EQ(m_label, Reading);
+    EXPECT_TRUE(m_script.MessageBoxes().empty()) << LastMessage().text.toStdString();
+    EXPECT_EQ(m_window->GetCollection(), collection);
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1|b2*");
+    EXPECT_EQ(m_window->GetBoard()->GetMap(), m_window->GetCurEntry()->GetMap());
+    EXPECT_EQ(Pane(1), QStringLiteral("b2"));
+    EXPECT_EQ(m_window->GetTitle(), QStringLiteral("first"));
+    EXPECT_EQ(m_window->GetPathName(), Path(QStringLiteral("first.kelro")));
+    EXPECT_EQ(m_window->GetEditMode(), editMode);
+    EXPECT_EQ(m_window->GetChangeLevel(), changeLevel);
+    EXPECT_EQ(theSettings.RecentFiles, recent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, CancelledOpenTest,
+                         testing::Values(OpenWay::CommandLine, OpenWay::OpenCommand, OpenWay::Drop,
+                                         OpenWay::RecentFile, OpenWay::InsertFromFile),
+                         wayName);
+
+TEST_F(LargeOpenTest, CancelledReadFromTheStartPageKeepsThePage)
+{
+    theSettings.AddRecentFile(m_large);
+    CreateWindow();
+    QListWidget *list = m_window->GetStartPage()->List();
+    m_press.start();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    Pump();
+    EXPECT_EQ(m_label, Reading);
+    EXPECT_TRUE(m_script.MessageBoxes().empty());
+    EXPECT_EQ(m_window->GetCollection(), nullptr);
+    EXPECT_EQ(m_window->windowTitle(), QStringLiteral("ケルロ"));
+    ASSERT_NE(m_window->GetStartPage(), nullptr);
+    EXPECT_EQ(theSettings.RecentFiles, QStringList{m_large});
 }
 
 } // namespace

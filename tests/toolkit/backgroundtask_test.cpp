@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -79,6 +80,54 @@ TEST(BackgroundTask, CancelInTheProgressWindowStopsTheWork)
         });
     EXPECT_EQ(result, TaskResult::Cancelled);
     EXPECT_LT(steps, 20000) << "the work stopped";
+}
+
+// A click that arrives at the platform's window, as the user's does, and finds its widget there.
+void clickThroughWindow(QWidget *widget)
+{
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {},
+                      widget->mapTo(widget->window(), widget->rect().center()));
+}
+
+// The window behind waits until the work has ended, also before the progress window shows,
+// while キャンセル in it answers.
+TEST(BackgroundTask, OnlyTheProgressWindowTakesClicksWhileTheWorkRuns)
+{
+    QWidget window;
+    window.resize(300, 200);
+    QPushButton behind(QStringLiteral("behind"), &window);
+    int clickedBehind = 0;
+    QObject::connect(&behind, &QPushButton::clicked, [&] { ++clickedBehind; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    bool triedBehind = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        if (!triedBehind) {
+            clickThroughWindow(&behind);
+            triedBehind = true;
+            return;
+        }
+        auto *progress = window.findChild<QProgressDialog *>();
+        if (progress && progress->isVisible())
+            clickThroughWindow(progress->findChild<QPushButton *>());
+    });
+    user.start(20);
+    const TaskResult result =
+        RunInBackground(&window, QStringLiteral("work"), [&](const TaskProgress &progress) {
+            for (int step = 0; step < 20000; ++step) {
+                if (!progress(step, 20000))
+                    return true;
+                std::this_thread::sleep_for(1ms);
+            }
+            return true;
+        });
+    EXPECT_TRUE(triedBehind);
+    EXPECT_EQ(result, TaskResult::Cancelled);
+    EXPECT_EQ(clickedBehind, 0);
+    clickThroughWindow(&behind);
+    EXPECT_EQ(clickedBehind, 1) << "the window takes clicks again";
 }
 
 } // namespace
