@@ -1,5 +1,7 @@
 #include "toolkit/backgroundtask.h"
 
+#include "toolkit/heldinput.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -17,24 +19,6 @@ namespace {
 constexpr int ShowAfter = 400;    // milliseconds before the progress window appears
 constexpr int PollInterval = 50;  // milliseconds between progress updates
 constexpr int WorkerKept = 60000; // milliseconds an idle worker thread waits for the next work
-
-bool isInput(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::Shortcut:
-    case QEvent::Drop:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Holds back what the user types or clicks anywhere but in the progress window, also before it
 // has appeared, so that no command starts in the middle of the work; キャンセル still answers.
@@ -56,9 +40,7 @@ protected:
         // The platform's window passes what it gets on to its widgets, judged here in turn.
         if (watched->isWindowType())
             return false;
-        const bool held =
-            isInput(event->type()) || (event->type() == QEvent::Close && event->spontaneous());
-        return held && !isInside(watched);
+        return IsHeldDuringWork(*event) && !isInside(watched);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "toolkit/busywait.h"
 
+#include "toolkit/heldinput.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -23,25 +25,7 @@ public:
     CInputHold &operator=(const CInputHold &) = delete;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-        case QEvent::Shortcut:
-        case QEvent::Drop:
-            return true;
-        case QEvent::Close:
-            return event->spontaneous();
-        default:
-            return false;
-        }
-    }
+    bool eventFilter(QObject *, QEvent *event) override { return IsHeldDuringWork(*event); }
 };
 
 } // namespace

@@ -1,0 +1,7 @@
+#pragma once
+
+class QEvent;
+
+// What the user types or clicks, and a close asked for by the window system: held back while
+// work runs that the user waits for, so that no command starts in the middle of it.
+bool IsHeldDuringWork(const QEvent &event);
