@@ -3,6 +3,7 @@
 #include "collection/boardlinefile.h"
 #include "collection/collectionfile.h"
 #include "tests/collection/collectiontestutil.h"
+#include "tests/testfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -31,13 +32,7 @@ const std::string Solved(SolvedGrid);
 class BoardLineFileTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() /
-                 ("kelro-board-lines-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder);
-    }
+    void SetUp() override { folder = MakeTestFolder("kelro-board-lines-"); }
     void TearDown() override { fs::remove_all(folder); }
 
     fs::path write(const std::string &bytes) const

@@ -1,6 +1,7 @@
 #include "collection/boardlinefile.h"
 #include "collection/collectionfile.h"
 #include "tests/collection/collectiontestutil.h"
+#include "tests/testfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -591,14 +592,7 @@ TEST(CollectionFile, FailingStreamIsAReadError)
 class CollectionFileOnDisk : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() /
-                 ("kelro-collection-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
+    void SetUp() override { folder = MakeTestFolder("kelro-collection-"); }
     void TearDown() override { fs::remove_all(folder); }
 
     std::size_t filesInFolder() const

@@ -3,6 +3,7 @@
 // save reports the write error and leaves the old file exactly as it was.
 #include "collection/collectionfile.h"
 #include "tests/collection/collectiontestutil.h"
+#include "tests/testfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -99,11 +100,7 @@ class SaveFailure : public testing::Test
 protected:
     void SetUp() override
     {
-        folder = fs::temp_directory_path() /
-                 ("kelro-save-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = MakeTestFolder("kelro-save-");
         fs::permissions(folder, fs::perms::all);
         target = folder / "set.kelro";
         oldBytes = WriteCollection(*arcNamed("old"), BoardSaveMode::SaveAll);

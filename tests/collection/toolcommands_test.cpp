@@ -1,6 +1,7 @@
 #include "collection/collectionfile.h"
 #include "collection/passworddigest.h"
 #include "tests/collection/collectiontestutil.h"
+#include "tests/testfolder.h"
 #include "tests/tools/toolrunner.h"
 
 #include <gtest/gtest.h>
@@ -19,14 +20,7 @@ namespace fs = std::filesystem;
 class ToolCommands : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() /
-                 ("kelro-tool-commands-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
+    void SetUp() override { folder = MakeTestFolder("kelro-tool-commands-"); }
     void TearDown() override { fs::remove_all(folder); }
 
     std::string file(const std::string &name, const std::string &bytes) const

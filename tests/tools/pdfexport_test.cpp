@@ -5,6 +5,7 @@
 #include "collection/collectionfile.h"
 #include "collection/kelroinfo.h"
 #include "model/cp932.h"
+#include "tests/testfolder.h"
 #include "tests/tools/toolrunner.h"
 #include "toolkit/fonts.h"
 
@@ -59,14 +60,7 @@ GreyImage readPgm(const std::string &path)
 class PdfExport : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() /
-                 ("kelro-pdf-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
+    void SetUp() override { folder = MakeTestFolder("kelro-pdf-"); }
     void TearDown() override { fs::remove_all(folder); }
 
     std::string path(const std::string &name) const { return (folder / name).string(); }

@@ -1,3 +1,4 @@
+#include "tests/testfolder.h"
 #include "tests/tools/toolrunner.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +17,7 @@ namespace fs = std::filesystem;
 class SolverCommands : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        folder = fs::temp_directory_path() /
-                 ("kelro-solver-commands-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
+    void SetUp() override { folder = MakeTestFolder("kelro-solver-commands-"); }
     void TearDown() override { fs::remove_all(folder); }
 
     std::string path(const std::string &name) const { return (folder / name).string(); }
