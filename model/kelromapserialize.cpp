@@ -37,14 +37,17 @@ const CClassRecord &CKelroMap::GetRuntimeClass() const
 void CKelroMap::Store(CArchive &ar) const
 {
     // Masks instead of branches, so that the loop runs as vector code: a given keeps its digit
-    // always, an entry only when the save mode keeps entries.
-    const unsigned entries = KeepsPlayerEntries(ar.GetSaveMode(), *this) ? 0xFF : 0;
-    std::array<unsigned char, CellBytes> cells;
+    // always, an entry only when the save mode keeps entries. Byte arithmetic keeps the vector
+    // lanes a byte wide.
+    const std::uint8_t entries = KeepsPlayerEntries(ar.GetSaveMode(), *this) ? 0xFF : 0;
+    std::array<std::uint8_t, CellBytes> cells;
     for (int cell = 0; cell < CellCount; ++cell) {
-        const unsigned given = Const[cell];
-        const unsigned digit = static_cast<unsigned>(Number[cell]) & (entries | (0u - given));
-        cells[2 * cell] = static_cast<unsigned char>(digit);
-        cells[2 * cell + 1] = static_cast<unsigned char>(given & (digit != 0));
+        const std::uint8_t given = Const[cell];
+        const auto keep = static_cast<std::uint8_t>(entries | static_cast<std::uint8_t>(-given));
+        const auto digit =
+            static_cast<std::uint8_t>(static_cast<std::uint8_t>(Number[cell]) & keep);
+        cells[2 * cell] = digit;
+        cells[2 * cell + 1] = static_cast<std::uint8_t>(given & (digit != 0 ? 1 : 0));
     }
     ar.WriteBlock(cells.data(), cells.size());
 }
@@ -57,14 +60,14 @@ void CKelroMap::Load(CArchive &ar)
         return;
     }
     // Masks instead of branches: which cells are empty follows no pattern a processor could
-    // predict.
-    unsigned everyCellFilled = 1;
+    // predict. Byte arithmetic keeps the vector lanes a byte wide.
+    std::uint8_t everyCellFilled = 1;
     for (int cell = 0; cell < CellCount; ++cell) {
         // Only 1..9 is a digit: 0 wraps round, like any other byte it leaves the cell empty.
-        const unsigned digit = cells[2 * cell];
-        const unsigned valid = digit - 1 < 9 ? 1 : 0;
-        Number[cell] = static_cast<std::int8_t>(digit & (0u - valid));
-        Const[cell] = static_cast<std::uint8_t>(valid & (cells[2 * cell + 1] != 0));
+        const std::uint8_t digit = cells[2 * cell];
+        const std::uint8_t valid = static_cast<std::uint8_t>(digit - 1) < 9 ? 1 : 0;
+        Number[cell] = static_cast<std::int8_t>(digit & static_cast<std::uint8_t>(-valid));
+        Const[cell] = static_cast<std::uint8_t>(valid & (cells[2 * cell + 1] != 0 ? 1 : 0));
         everyCellFilled &= valid;
     }
     DropEntriesOnLoad(ar.GetSaveMode(), everyCellFilled != 0);
