@@ -114,11 +114,8 @@ bool CCandidateGrid::Load(const Digits &digits)
         Value[cell] = static_cast<std::int8_t>(digit);
         --Empty;
     }
-    for (int digit = 0; digit < 9; ++digit) {
-        const Bands touched = unitsTouching(Placed[digit]);
-        for (int band = 0; band < 3; ++band)
-            Positions[digit][band] = (FullBand & ~touched[band]) | Placed[digit][band];
-    }
+    for (int digit = 1; digit <= 9; ++digit)
+        ResetPositions(digit);
     bool contradiction = false;
     for (int band = 0; band < 3; ++band) {
         std::uint32_t any = 0;
@@ -140,10 +137,17 @@ void CCandidateGrid::Remove(int cell)
     Open[band] |= bitOf(cell);
     Value[cell] = 0;
     ++Empty;
-    const Bands touched = unitsTouching(Placed[digit - 1]);
-    for (int k = 0; k < 3; ++k)
-        Positions[digit - 1][k] = (FullBand & ~touched[k]) | Placed[digit - 1][k];
+    ResetPositions(digit);
     Unscanned = AllDigits;
+}
+
+// The digit may stand where it stands and wherever no cell holding it is seen.
+void CCandidateGrid::ResetPositions(int digit)
+{
+    const Bands &placed = Placed[digit - 1];
+    const Bands touched = unitsTouching(placed);
+    for (int band = 0; band < 3; ++band)
+        Positions[digit - 1][band] = (FullBand & ~touched[band]) | placed[band];
 }
 
 bool CCandidateGrid::Place(int cell, int digit)
@@ -185,6 +189,8 @@ bool CCandidateGrid::Propagate()
     return !contradiction;
 }
 
+// Propagate's loop with a stop; kept apart, so that the searches' many calls of Propagate do not
+// pay for the check.
 bool CCandidateGrid::PropagateUntilFilled(const Bands &cells)
 {
     const auto filled = [&] {

@@ -47,6 +47,7 @@ public:
 
 private:
     bool Assign(int cell, int digit, bool onlyCandidate = false);
+    void ResetPositions(int digit);
     std::uint16_t DigitsAt(int band, std::uint32_t bit) const;
     int PlaceNakedSingles(bool &contradiction);
     int PlaceHiddenSingles(bool &contradiction);

@@ -206,6 +206,7 @@ private:
     void OpenRecentFile(int index);
     void OpenShippedCollection(int level);
     void OpenFromStartPage(const QString &path);
+    void OpenListedFile(const QString &path);
     void RememberFile(const QString &path);
     void StoreLastCollection();
     void UpdateStartPage();

@@ -71,6 +71,12 @@ void CMainWnd::OpenRecentFile(int index)
     const QString path = theSettings.RecentFiles.at(index);
     PromptSave();
     StopClock(false);
+    OpenListedFile(path);
+}
+
+// A file of the recent list that is gone leaves the list, with the message, instead of opening.
+void CMainWnd::OpenListedFile(const QString &path)
+{
     if (!QFileInfo(path).isFile()) {
         theSettings.RemoveRecentFile(path);
         ShowMessage(CannotOpen, MsgIcon::Stop);
@@ -162,11 +168,5 @@ void CMainWnd::OpenFromStartPage(const QString &path)
 {
     if (Collection || path.isEmpty())
         return;
-    if (!QFileInfo(path).isFile()) {
-        theSettings.RemoveRecentFile(path);
-        ShowMessage(CannotOpen, MsgIcon::Stop);
-        UpdateStartPage();
-        return;
-    }
-    OpenPath(path);
+    OpenListedFile(path);
 }

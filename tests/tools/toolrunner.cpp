@@ -40,6 +40,17 @@ struct TempFile
     std::string path;
 };
 
+// The words as the argument vector that spawning takes, ended by a null.
+std::vector<char *> argvOf(std::vector<std::string> &words)
+{
+    std::vector<char *> argv;
+    for (std::string &word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    return argv;
+}
+
 } // namespace
 
 ToolRun runTool(const std::vector<std::string> &args, const std::string &input,
@@ -65,11 +76,7 @@ ToolRun runProgram(const std::string &program, const std::vector<std::string> &a
     }
     words.push_back(program);
     words.insert(words.end(), args.begin(), args.end());
-    std::vector<char *> argv;
-    for (std::string &word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
+    std::vector<char *> argv = argvOf(words);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -97,11 +104,7 @@ int startTool(const std::vector<std::string> &args)
 {
     std::vector<std::string> words{KELRO_TOOL_PATH};
     words.insert(words.end(), args.begin(), args.end());
-    std::vector<char *> argv;
-    for (std::string &word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
+    std::vector<char *> argv = argvOf(words);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
