@@ -4,6 +4,7 @@
 // time of the rating thread, since on a shared machine the time on the clock also counts the
 // waits for a core; the clock's mean and 99th percentile stand beside them.
 
+#include "bench/ratedpuzzles.h"
 #include "model/kelromap.h"
 #include "model/solvers/grading.h"
 
@@ -12,9 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,34 +20,19 @@
 
 namespace {
 
-// Bands of the community's rating, in tenths: from the first up to below the second.
-struct RatingBand
-{
-    const char *Name;
-    int Low;
-    int High;
-};
-constexpr std::array Bands{
-    RatingBand{"rated 1.0-2.9", 10, 30}, RatingBand{"rated 3.0-4.9", 30, 50},
-    RatingBand{"rated 5.0-6.4", 50, 65}, RatingBand{"rated 6.5-7.4", 65, 75},
-    RatingBand{"rated 7.5-8.4", 75, 85}, RatingBand{"rated 8.5 and up", 85, 1000},
-    RatingBand{"all rated", 0, 1000},
-};
+// The community's bands and the whole set.
+constexpr std::array<RatingBand, RatingBands.size() + 1> Bands = [] {
+    std::array<RatingBand, RatingBands.size() + 1> bands{};
+    for (std::size_t i = 0; i < RatingBands.size(); ++i)
+        bands[i] = RatingBands[i];
+    bands.back() = RatingBand{"all rated", 0, 1000};
+    return bands;
+}();
 
 std::vector<CKelroMap> ratedBoards(const RatingBand &band)
 {
     std::vector<CKelroMap> boards;
-    std::ifstream in(KELRO_RATED_PUZZLES);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string hash, digits;
-        double rating = 0;
-        if (line.starts_with('#') || !(fields >> hash >> digits >> rating) || digits.size() != 81)
-            continue;
-        const int tenths = static_cast<int>(std::lround(rating * 10));
-        if (tenths < band.Low || tenths >= band.High)
-            continue;
+    for (const std::string &digits : ratedPuzzles(band)) {
         CKelroMap board;
         for (int cell = 0; cell < CellCount; ++cell) {
             board.SetNumber(cell, digits[cell] - '0');
