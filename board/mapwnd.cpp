@@ -437,13 +437,15 @@ void CMapWnd::DrawNote(const QRect &place, int digit, const CellLook &look)
     Bitmap.DrawTextCentered(x0, textTop, x1, y1, QString(QChar(u'0' + digit)), text, back);
     if (!struck)
         return;
-    // Across the middle of the digit, a little wider than it.
+    // A slash from the foot of the digit to its top, a little wider than it: a stroke across
+    // the middle would turn a 1 into a plus sign.
     const int thickness = std::max(1, int(std::lround(metrics.height() / 10.0)));
-    const int middle = textTop + metrics.ascent() - metrics.capHeight() / 2;
+    const int baseline = textTop + metrics.ascent();
     const int half = metrics.horizontalAdvance(QChar(u'0' + digit)) / 2 + thickness;
     const int centre = (x0 + x1) / 2;
-    Bitmap.FillSolidRect(std::max(x0, centre - half), middle - thickness / 2,
-                         std::min(x1, centre + half), middle - thickness / 2 + thickness, text);
+    Bitmap.DrawLine(std::max(x0, centre - half), std::min(y1 - 1, baseline),
+                    std::min(x1 - 1, centre + half), std::max(y0, baseline - metrics.capHeight()),
+                    thickness, text);
 }
 
 void CMapWnd::DrawNoteCell(int cell)

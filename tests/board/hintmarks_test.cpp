@@ -63,20 +63,6 @@ protected:
         return count;
     }
 
-    // The longest stretch of `color` along one row of the area.
-    static int LongestRun(const QImage &shot, const QRect &area, COLORREF color)
-    {
-        int longest = 0;
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            int run = 0;
-            for (int x = area.left(); x <= area.right(); ++x) {
-                run = fromQColor(shot.pixelColor(x, y)) == color ? run + 1 : 0;
-                longest = std::max(longest, run);
-            }
-        }
-        return longest;
-    }
-
     void Show(const SolvingStep &step) { Board().ShowMarks(MarksOfStep(step, Map(), NoteMasks{})); }
 };
 
@@ -95,20 +81,24 @@ SolvingStep RemovingStep()
 
 TEST_F(HintMarksTest, RemovedCandidateIsStruckOutInItsColourWithAndWithoutNotes)
 {
+    const std::string cells = "12" + std::string(79, '.');
     for (const bool notes : {false, true}) {
         SCOPED_TRACE(notes ? "with notes" : "without notes");
-        Open<CSolvWnd>("12" + std::string(79, '.'), BoardSize);
-        if (notes) {
-            Map().FillNotesFromCandidates();
-            ApplySettings();
-        }
+        // The same 5 as an ordinary note, for the ink of the digit alone.
+        Open<CSolvWnd>(cells, BoardSize);
+        Map().FillNotesFromCandidates();
+        ApplySettings();
+        const QRect struck = Place(2, 5);
+        const int digitInk = Count(Shot(), struck, theSettings.NoteNumber);
+        ASSERT_GT(digitInk, 0);
+        if (!notes)
+            Open<CSolvWnd>(cells, BoardSize);
+
         Show(RemovingStep());
         const QImage shot = Shot();
-        const QRect struck = Place(2, 5);
         EXPECT_EQ(Count(shot, struck, theSettings.NoteNumber), 0) << "not an ordinary note";
-        EXPECT_GT(Count(shot, struck, theSettings.HintRemoved), 0);
-        // The stroke crosses the digit: a stretch of the colour wider than a digit's stem.
-        EXPECT_GE(LongestRun(shot, struck, theSettings.HintRemoved), struck.width() / 4);
+        // The digit in the colour, and a stroke across it longer than a third of the place.
+        EXPECT_GE(Count(shot, struck, theSettings.HintRemoved), digitInk + struck.width() / 3);
         for (const int other : {3, 4, 6, 9}) {
             EXPECT_GT(Count(shot, Place(2, other), theSettings.NoteNumber), 0) << other;
             EXPECT_EQ(Count(shot, Place(2, other), theSettings.HintRemoved), 0) << other;
