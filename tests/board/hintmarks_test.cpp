@@ -260,6 +260,30 @@ TEST_F(HintMarksTest, LinksOverOneLineBowApart)
     EXPECT_TRUE(inked(x - 2 * up.width(), x - up.width() / 2)) << "the second, aside";
 }
 
+// Each chain numbers its links from 1: a link that opens a second chain carries the 1 it carries
+// alone, one that goes on with the first chain a 2.
+TEST_F(HintMarksTest, LinksAreNumberedFromOneInEachChain)
+{
+    Open<CSolvWnd>(std::string(81, '.'), BoardSize);
+    const StepLink first{{0, 1}, {3, 1}, LinkKind::Strong, 0};
+    StepLink second{{36, 2}, {39, 2}, LinkKind::Weak, 0}; // along row 5, away from the first
+    const auto labelOfSecond = [&](const std::vector<StepLink> &links) {
+        SolvingStep step;
+        step.Pattern = PatternTrial;
+        step.Links = links;
+        Show(step);
+        const QPoint middle = (Place(36, 2).center() + Place(39, 2).center()) / 2;
+        const int reach = Place(36, 2).height() / 2;
+        return Shot().copy(QRect(middle - QPoint(reach, reach), middle + QPoint(reach, reach)));
+    };
+    const QImage alone = labelOfSecond({second});
+    const QImage goesOn = labelOfSecond({first, second});
+    second.Branch = 1;
+    const QImage opensAnother = labelOfSecond({first, second});
+    EXPECT_EQ(opensAnother, alone);
+    EXPECT_NE(goesOn, alone);
+}
+
 // The pane lists the links as the board numbers them: from 1 in each chain, strong links as "if
 // not, then", weak ones as "if, then not".
 TEST(StepDetails, ListsTheLinksOfEachChainInOrder)
