@@ -50,8 +50,8 @@ const QString NoteModeText = QStringLiteral("メモ入力");
 const QString WidestClockText = QStringLiteral("経過時間 00:00:00");
 constexpr int PanePadding = 10;
 
-// Where the window system would put a new window of its own choosing; a size that holds both
-// toolbars and a comfortable board.
+// Where the window system would put a new window of its own choosing; a size that holds a
+// comfortable board, widened to hold every button of both toolbars.
 constexpr QSize DefaultWindowSize(600, 640);
 
 // A stored rectangle smaller than this gives a window without room for the board.
@@ -96,16 +96,16 @@ CMainWnd::CMainWnd()
     if (!theSettings.MainWndClass.isEmpty())
         setObjectName(theSettings.MainWndClass);
     setWindowTitle(AppCaption);
-    const CWindowRect &rect = theSettings.WindowRect;
-    if (usableRect(rect))
-        SetWindowRect(rect.left, rect.top, rect.right, rect.bottom);
-    else
-        resize(DefaultWindowSize.boundedTo(QGuiApplication::primaryScreen()->availableSize()));
     SetMenu(MenuResource(Res::SolvingMenu));
 
     connect(Verdict.get(), &CPuzzleVerdict::Ready, this, &CMainWnd::UpdatePuzzleStatus);
     CreateBoard<CSolvWnd>();
     CreateBars();
+    const CWindowRect &rect = theSettings.WindowRect;
+    if (usableRect(rect))
+        SetWindowRect(rect.left, rect.top, rect.right, rect.bottom);
+    else
+        resize(DefaultSize().boundedTo(QGuiApplication::primaryScreen()->availableSize()));
     EditMode = Mode::Solving;
     DragAcceptFiles(true);
 
@@ -160,6 +160,14 @@ void CMainWnd::CreateBoard()
     Board = board;
     setCentralWidget(board);
     board->setFocus();
+}
+
+QSize CMainWnd::DefaultSize() const
+{
+    int width = DefaultWindowSize.width();
+    for (const CToolBar *bar : {MainBar, EditBar})
+        width = std::max(width, bar->sizeHint().width());
+    return {width, DefaultWindowSize.height()};
 }
 
 void CMainWnd::CreateBars()

@@ -149,6 +149,8 @@ private:
     void AddFileCommands();
     void AddPlayCommands();
     void CreateBars();
+    // The size of a window placed by the window system: every toolbar button in sight.
+    QSize DefaultSize() const;
     template<class Window>
     void CreateBoard();
     void RaiseChangeLevel(int level);

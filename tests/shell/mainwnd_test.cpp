@@ -347,8 +347,11 @@ TEST_P(StoredRectTest, IsUsedOnlyWhenTheWindowItGivesCanBeUsed)
     const CWindowRect &rect = GetParam().rect;
     theSettings.WindowRect = rect;
     const CMainWnd window;
-    const QSize defaultSize =
-        QSize(600, 640).boundedTo(QGuiApplication::primaryScreen()->availableSize());
+    // As wide as the toolbars are, at least 600 pixels.
+    const int barsWidth =
+        std::max(window.GetMainBar()->sizeHint().width(), window.GetEditBar()->sizeHint().width());
+    const QSize defaultSize = QSize(std::max(600, barsWidth), 640)
+                                  .boundedTo(QGuiApplication::primaryScreen()->availableSize());
     if (GetParam().used)
         EXPECT_EQ(window.geometry(),
                   QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)));
@@ -363,6 +366,37 @@ INSTANTIATE_TEST_SUITE_P(Rectangles, StoredRectTest,
                                          StoredRect{{-500, 0, 100, 640}, false},
                                          StoredRect{{INT_MIN, INT_MIN, 0, 0}, false},
                                          StoredRect{{0, 0, INT_MAX, INT_MAX}, false}));
+
+// A window that the window system places shows every button of both toolbars, none hidden
+// behind the toolbar's » button.
+TEST_F(MainWindowTest, DefaultSizeShowsEveryToolbarButton)
+{
+    m_window.reset();
+    CMainWnd window;
+    window.show();
+    window.OpenPath(WriteBoards(QStringLiteral("bars.kelro"), 1));
+    ASSERT_TRUE(window.ExecuteCommand(Cmd::ToggleEditing));
+    QApplication::processEvents();
+    for (CToolBar *bar : {window.GetMainBar(), window.GetEditBar()}) {
+        ASSERT_TRUE(bar->isVisible());
+        int buttons = 0;
+        for (QAction *action : bar->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QWidget *button = bar->widgetForAction(action);
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->isVisible()) << action->toolTip().toStdString();
+            EXPECT_TRUE(bar->rect().contains(button->geometry()))
+                << action->toolTip().toStdString();
+            ++buttons;
+        }
+        EXPECT_GT(buttons, 15);
+        const auto *more = bar->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button"));
+        EXPECT_TRUE(!more || !more->isVisible()) << "no button behind »";
+    }
+    EXPECT_GE(window.width(), 600);
+    EXPECT_EQ(window.height(), 640);
+}
 
 TEST_F(MainWindowTest, BarsStartAsTheSettingsSay)
 {
