@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -15,6 +17,11 @@ struct CBoardMarks
     // keeps no notes of; the struck ones are those the step removes.
     std::array<std::uint16_t, 81> Candidates{};
     std::array<std::uint16_t, 81> Struck{};
+    // What the hint or the check says of them, for those who cannot see the status bar.
+    QString Explanation;
 
-    bool IsEmpty() const { return Step.none() && Unit.none() && Mistakes.none(); }
+    bool IsEmpty() const
+    {
+        return Step.none() && Unit.none() && Mistakes.none() && Explanation.isEmpty();
+    }
 };

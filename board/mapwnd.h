@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class CPausePanel;
 
@@ -66,6 +67,22 @@ public:
     void ShowMarks(const CBoardMarks &marks);
     void ClearMarks();
     const CBoardMarks &GetMarks() const { return Marks; }
+    // What the marks shown say, told at once to assistive technology; it stays with them until
+    // they go. Hands the text back.
+    QString ExplainMarks(const QString &text);
+
+    // The marks a cell shows, as the eye sees them; the drawing and what assistive technology
+    // reads of the cell both follow them.
+    struct CellMarks
+    {
+        bool Duplicate = false;  // its digit repeats in a unit, while duplicates are shown
+        bool DeadEnd = false;    // empty and no digit fits, while dead ends are shown
+        bool Mistake = false;    // differs from the solution, as the check or a hint found
+        bool Emphasised = false; // holds the emphasised digit
+        bool HintCell = false;   // a cell of the shown hint's pattern
+        bool HintUnit = false;   // another cell of the hint's units
+    };
+    CellMarks MarksOf(int cell) const;
 
     // A paused board is hidden behind a plain panel; a click on the panel runs the pause command
     // of the frame, which resumes.
@@ -132,8 +149,9 @@ private:
     // Drawing in window pixels onto the device-pixel bitmap.
     int toDevice(int value) const;
     void fillRect(const QRect &rect, COLORREF color);
+    void frameRect(const QRect &rect, int width, COLORREF color);
     void drawCharacter(const QRect &textRect, const QRect &fillRect, QChar character,
-                       COLORREF textColor, COLORREF backColor);
+                       COLORREF textColor, COLORREF backColor, std::optional<COLORREF> halo);
 
     // What a cell shows; a cell whose look has not changed since it was drawn is not drawn
     // again, which spares large glyphs from being rendered anew at every cursor step.
@@ -147,12 +165,20 @@ private:
         COLORREF NotesText = 0;
         COLORREF NotesEmphasisFill = 0;
         std::uint16_t Struck = 0; // of the notes, those a hint removes
+        // Patterns of the marks besides their colour, in an ink that stands out on the fill.
+        bool ShapeFrame = false; // a duplicate
+        bool ShapeHatch = false; // a dead end or a wrong entry
+        COLORREF ShapeInk = 0;
+        bool CursorFrame = false;     // the cursor on a cell that keeps the fill of its mark
+        std::optional<COLORREF> Halo; // rings a character that hardly stands out on its fill
         bool Drawn = false;
         bool operator==(const CellLook &) const = default;
     };
     void DrawCellLook(int column, int row, const CellLook &look);
     void DrawNotes(const QRect &interior, const CellLook &look);
-    COLORREF MarkFill(int cell, COLORREF fill) const;
+    void DrawMarkShapes(const QRect &interior, const CellLook &look);
+    COLORREF FillOf(const CellMarks &marks, bool cursorHere) const;
+    void AddMarkShapes(const CellMarks &marks, CellLook &look) const;
     CellLook LookOf(int cell) const;
 
     // Tells assistive technology which cells changed and where the cursor went, against what
@@ -160,6 +186,8 @@ private:
     void AnnounceChanges();
     void ForgetAnnounced();
     std::array<QString, CellCount> SpokenNames;
+    std::array<QString, CellCount> SpokenDescriptions;
+    QString SpokenBoard;
     int SpokenCursor = NoCell;
 
     CPausePanel *PausePanel = nullptr; // child window, made at the first pause

@@ -244,7 +244,7 @@ QString CSolvWnd::HintStep()
         return QString();
     }
     const NoteMasks known = KnownCandidates();
-    return ShowStep(FindHint(*Map, &known));
+    return ExplainMarks(ShowStep(FindHint(*Map, &known)));
 }
 
 QString CSolvWnd::MarkMistakes()
@@ -255,15 +255,16 @@ QString CSolvWnd::MarkMistakes()
     ShownStep = SolvingStep{};
     if (check.Solutions != 1) {
         ClearMarks();
-        return QStringLiteral("この面は解がひとつに決まらないので、答え合わせができません");
+        return ExplainMarks(
+            QStringLiteral("この面は解がひとつに決まらないので、答え合わせができません"));
     }
     CBoardMarks marks;
     for (int cell : check.Mistakes)
         marks.Mistakes.set(size_t(cell));
     ShowMarks(marks);
     if (check.Mistakes.empty())
-        return QStringLiteral("間違いはありません");
-    return QStringLiteral("間違った数字が %1 個あります").arg(check.Mistakes.size());
+        return ExplainMarks(QStringLiteral("間違いはありません"));
+    return ExplainMarks(QStringLiteral("間違った数字が %1 個あります").arg(check.Mistakes.size()));
 }
 
 bool CSolvWnd::StepStillShown() const

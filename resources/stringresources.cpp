@@ -3,6 +3,8 @@
 #include "resources/commandids.h"
 #include "resources/resourceids.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <vector>
 
@@ -37,6 +39,22 @@ const CommandString Strings[] = {
     {Res::AccessibleNotes, "%1、メモ %2"},
     {Res::AccessibleRow, "%1行"},
     {Res::AccessibleColumn, "%1列"},
+    {Res::AccessibleBox, QT_TRANSLATE_NOOP("Strings", "第%1ワク")},
+    {Res::AccessibleNameMark, QT_TRANSLATE_NOOP("Strings", "%1、%2")},
+    {Res::AccessibleUnitList, QT_TRANSLATE_NOOP("Strings", "%1・%2")},
+    {Res::AccessibleSentence, QT_TRANSLATE_NOOP("Strings", "%1。")},
+    {Res::AccessibleDuplicate, QT_TRANSLATE_NOOP("Strings", "重複")},
+    {Res::AccessibleDuplicateWhere, QT_TRANSLATE_NOOP("Strings", "同じ数字が%1にもあります")},
+    {Res::AccessibleDeadEnd, QT_TRANSLATE_NOOP("Strings", "行き詰まり")},
+    {Res::AccessibleDeadEndWhy, QT_TRANSLATE_NOOP("Strings", "入る数字がありません")},
+    {Res::AccessibleMistake, QT_TRANSLATE_NOOP("Strings", "間違い")},
+    {Res::AccessibleMistakeWhy, QT_TRANSLATE_NOOP("Strings", "答えと違う数字です")},
+    {Res::AccessibleEmphasis, QT_TRANSLATE_NOOP("Strings", "強調")},
+    {Res::AccessibleHintCell, QT_TRANSLATE_NOOP("Strings", "ヒントのマス")},
+    {Res::AccessibleHintUnit, QT_TRANSLATE_NOOP("Strings", "ヒントの範囲")},
+    {Res::AccessibleCandidates, QT_TRANSLATE_NOOP("Strings", "候補 %1")},
+    {Res::AccessibleStruck, QT_TRANSLATE_NOOP("Strings", "ヒントで消える候補 %1")},
+    {Res::AccessibleComplete, QT_TRANSLATE_NOOP("Strings", "この面は完成しています")},
 
     {Cmd::Open, "ﾌｧｲﾙより問題集を読み込みます\n開く", WhilePaused},
     {Cmd::Save, "問題集をﾌｧｲﾙに保存します\n保存", WhilePaused},

@@ -73,6 +73,8 @@ int CSettings::EditSettings(QWidget *parent)
     for (int i = 0; i < ColorCount; ++i)
         colors.m_crColors[size_t(i)] = GetColor(i);
     colors.m_crHintCell = HintCell;
+    colors.m_bFollowDesktop = FollowDesktop != 0 ? 1 : 0;
+    colors.m_bMarkShapes = MarkShapes != 0 ? 1 : 0;
 
     CPropertySheet sheet(QStringLiteral("設定"), parent);
     for (CPropertyPage *page :
@@ -98,5 +100,7 @@ int CSettings::EditSettings(QWidget *parent)
     for (int i = 0; i < ColorCount; ++i)
         SetColor(i, colors.m_crColors[size_t(i)]);
     HintCell = colors.m_crHintCell;
+    FollowDesktop = colors.m_bFollowDesktop != 0 ? 1 : 0;
+    MarkShapes = colors.m_bMarkShapes != 0 ? 1 : 0;
     return result;
 }

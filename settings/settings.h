@@ -60,6 +60,16 @@ static_assert(DarkColors.size() == ColorCount, "every colour of the page has a d
 // A deep orange, under light digits.
 inline constexpr COLORREF DarkHintCell = 0x14466E;
 
+// The colour-blind preset of the colour page, in the same order: blue givens and orange marks
+// where the standard colours set green against red, and fills told apart by lightness as much as
+// by hue, so that they stay apart for every common kind of colour vision.
+inline constexpr auto ColorBlindColors =
+    std::to_array<COLORREF>({0xFFFFFF, 0x000000, 0x000000, 0xA05000, 0x000000, 0x005ED5, 0xA05000,
+                             0x009FE6, 0xF0CB9C, 0x6EEBFF, 0x906050});
+static_assert(ColorBlindColors.size() == ColorCount, "every colour of the page has a value here");
+// A neutral grey, apart from the blue and the orange.
+inline constexpr COLORREF ColorBlindHintCell = 0xBDBDBD;
+
 // The print dialog's last choices, each stored under "Print/" and its name; the values of the
 // print options (scope, boards per page, paper as 0 A4 or 1 Letter; the others 0 or 1).
 struct CPrintChoices
@@ -114,6 +124,12 @@ public:
     // The cells of a hint's step; its units are drawn in a paler shade of it. Stored as
     // "Color/HintCell".
     COLORREF HintCell = DefaultHintCell;
+    // The board takes its colours from the desktop's palette instead of the ten colours above,
+    // which stay as they were. Stored as "Color/FollowDesktop".
+    std::int32_t FollowDesktop = 0;
+    // Duplicates, dead ends and wrong entries carry a pattern as well as their colour, so that they
+    // show in grey and to every colour vision. Stored as "Color/MarkShapes".
+    std::int32_t MarkShapes = 0;
     CPrintChoices Print;
     // The collections opened or saved last, most recent first, as absolute paths. Stored as
     // "Recent/File1" to "Recent/File8"; a damaged list is read as an empty one.
