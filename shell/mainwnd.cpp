@@ -176,12 +176,7 @@ void CMainWnd::CreateBars()
     MainBar->setObjectName(QStringLiteral("MainBar"));
     EditBar = CreateToolBar(ToolBarResource(Res::EditToolBar), QImage());
     EditBar->setObjectName(QStringLiteral("EditBar"));
-    for (CToolBar *bar : {MainBar, EditBar}) {
-        for (QAction *action : bar->actions()) {
-            if (const int id = CommandId(action))
-                action->setIcon(ToolBarIcon(id));
-        }
-    }
+    LoadToolBarPictures();
     EditBar->hide();
 
     PaneSpec panes[std::size(StatusPanes)];
@@ -197,6 +192,29 @@ void CMainWnd::CreateBars()
     status->SetIndicator(NoteModePane, Cmd::NoteMode, NoteModeText);
     MainBar->setVisible(flagSet(ShowToolBar));
     status->setVisible(flagSet(ShowStatusBar));
+}
+
+void CMainWnd::LoadToolBarPictures()
+{
+    for (CToolBar *bar : {MainBar, EditBar}) {
+        // The window's palette: its toolbars hear of a change only after the window.
+        const QColor background = palette().color(bar->backgroundRole());
+        for (QAction *action : bar->actions()) {
+            if (const int id = CommandId(action))
+                action->setIcon(ToolBarIcon(id, background));
+        }
+    }
+}
+
+void CMainWnd::FollowPalette()
+{
+    if (!MainBar)
+        return;
+    LoadToolBarPictures();
+    if (theSettings.FollowDesktop && Board) {
+        Board->SetOptions(BoardOptionsOf(theSettings));
+        Board->Refresh();
+    }
 }
 
 void CMainWnd::AddCommands()
