@@ -10,12 +10,12 @@ build_dir="${KELRO_BUILD_DIR:-$here/build}"
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev qt6-translations-l10n
+    qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
     libssl-dev fonts-ipafont-gothic
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev desktop-file-utils poppler-utils
     dpkg-dev file binutils lintian appstream man-db xdg-utils shared-mime-info
-    libfile-mimeinfo-perl libglib2.0-bin libqqwing-dev
+    libfile-mimeinfo-perl libglib2.0-bin libqqwing-dev time
 )
 
 install_missing() {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The collection of the scale benchmarks: one hundred thousand boards as players keep them.
+// The collection of the scale benchmarks: one hundred thousand boards as players keep them, or
+// as many as a benchmark asks for.
 
 #include "collection/kelroarc.h"
 
@@ -28,7 +29,7 @@ inline CKelroMap ScaleBoard(int i)
     return board;
 }
 
-inline std::unique_ptr<CKelroArc> LargeCollection()
+inline std::unique_ptr<CKelroArc> LargeCollection(int count = ScaleBoardCount)
 {
     // Boards repeat with i modulo 12, so twelve are built and copied.
     std::array<CKelroMap, 12> boards;
@@ -36,8 +37,8 @@ inline std::unique_ptr<CKelroArc> LargeCollection()
         boards[static_cast<std::size_t>(i)] = ScaleBoard(i);
     }
     auto arc = std::make_unique<CKelroArc>();
-    arc->SetFileInfo("Scale collection\r\none hundred thousand boards");
-    for (int i = 0; i < ScaleBoardCount; ++i) {
+    arc->SetFileInfo("Scale collection\r\n" + std::to_string(count) + " boards");
+    for (int i = 0; i < count; ++i) {
         CKelro *entry = arc->Append(CKelro::Create());
         *entry->GetMap() = boards[static_cast<std::size_t>(i % 12)];
         entry->GetInfo()->Comment = "Board " + std::to_string(i + 1);
@@ -47,6 +48,6 @@ inline std::unique_ptr<CKelroArc> LargeCollection()
             entry->GetInfo()->SolvingTime = 120u + static_cast<std::uint32_t>(i % 900);
         }
     }
-    arc->Move(MoveNumber, ScaleBoardCount / 2);
+    arc->Move(MoveNumber, count / 2);
     return arc;
 }

@@ -4,14 +4,17 @@
 
 #include "collection/collectionfile.h"
 #include "model/kelromap.h"
-#include "model/solvers/grading.h"
+#include "tools/checkcommand.h"
 
 #include <benchmark/benchmark.h>
 #include <qqwing.hpp>
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -90,24 +93,37 @@ void labelSet(benchmark::State &state, std::size_t count)
                    std::to_string(count));
 }
 
-// What kelro-tool check does for each board of a collection.
+// kelro-tool check of the set as a collection file: the command itself, from reading the file to
+// the line it prints per board.
 void BM_KelroCheck(benchmark::State &state)
 {
     const std::vector<Cells> &cells = puzzleSet(static_cast<int>(state.range(0)));
-    std::vector<CKelroMap> boards;
-    for (const Cells &puzzle : cells) {
-        boards.push_back(boardOf(puzzle));
-    }
-    if (boards.empty()) {
+    if (cells.empty()) {
         state.SkipWithError("no puzzles");
         return;
     }
+    CKelroArc arc;
+    for (const Cells &puzzle : cells) {
+        *arc.Append(CKelro::Create())->GetMap() = boardOf(puzzle);
+    }
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("kelro-qqwing-" + std::to_string(::getpid()) +
+                                                  "-" + std::to_string(state.range(0)) + ".kelro");
+    if (WriteCollectionFile(arc, file, BoardSaveMode::SaveAll) != FileResult::Ok) {
+        state.SkipWithError("cannot write the collection");
+        return;
+    }
+    const std::vector<std::string> args{file.string()};
+    std::ostringstream out;
     for (auto _ : state) {
-        for (const CKelroMap &board : boards) {
-            benchmark::DoNotOptimize(GradePuzzle(board));
+        out.str({});
+        if (RunCheckCommand(args, out) != 0) {
+            state.SkipWithError("check failed");
+            break;
         }
     }
-    labelSet(state, boards.size());
+    std::filesystem::remove(file);
+    labelSet(state, cells.size());
 }
 
 // What qqwing --solve --count-solutions does for each puzzle.

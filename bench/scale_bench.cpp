@@ -1,19 +1,25 @@
-// A collection of 100000 boards, opened and saved through real files as the file commands do,
-// and walked from first to last as a board list does. The window must not freeze noticeably on
-// any of these.
+// A collection of 100000 boards, written to and read from real files by the collection layer,
+// and walked from first to last. The game's own commands on it are measured in
+// shellscale_bench.cpp, kelro-tool's convert and export below as the processes they are.
 #include "bench/largecollection.h"
 #include "collection/collectionfile.h"
 #include "collection/kelroarc.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <malloc.h>
 #include <memory>
+#include <spawn.h>
 #include <string>
 #include <string_view>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -30,7 +36,7 @@ fs::path benchFile(const char *name)
     return fs::temp_directory_path() / ("kelro-scale-" + std::to_string(::getpid()) + "-" + name);
 }
 
-void BM_SaveLargeCollectionFile(benchmark::State &state)
+void BM_WriteLargeCollectionFile(benchmark::State &state)
 {
     const CKelroArc &arc = sharedCollection();
     const fs::path path = benchFile("save.kelro");
@@ -43,9 +49,9 @@ void BM_SaveLargeCollectionFile(benchmark::State &state)
     state.counters["file_MB"] = static_cast<double>(fs::file_size(path)) / 1e6;
     fs::remove(path);
 }
-BENCHMARK(BM_SaveLargeCollectionFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WriteLargeCollectionFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_OpenLargeCollectionFile(benchmark::State &state)
+void BM_ReadAndFreeLargeCollectionFile(benchmark::State &state)
 {
     const fs::path path = benchFile("open.kelro");
     if (WriteCollectionFile(sharedCollection(), path, BoardSaveMode::SaveAll) != FileResult::Ok) {
@@ -64,7 +70,7 @@ void BM_OpenLargeCollectionFile(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
     fs::remove(path);
 }
-BENCHMARK(BM_OpenLargeCollectionFile)
+BENCHMARK(BM_ReadAndFreeLargeCollectionFile)
     ->Arg(static_cast<int>(BoardSaveMode::SaveAll))
     ->Arg(static_cast<int>(BoardSaveMode::TimeTrial))
     ->Unit(benchmark::kMillisecond)
@@ -107,7 +113,7 @@ void BM_CloseLargeCollection(benchmark::State &state)
 }
 BENCHMARK(BM_CloseLargeCollection)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// What a board list reads of every entry: its position, comment, solver and time.
+// One pass over every entry reading its position, comment, solver and time.
 void BM_WalkLargeCollection(benchmark::State &state)
 {
     const CKelroArc &arc = sharedCollection();
@@ -176,43 +182,98 @@ void BM_LargeCollectionMemory(benchmark::State &state)
 }
 BENCHMARK(BM_LargeCollectionMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// kelro-tool convert of the large collection, and its peer: a plain copy of the same file by dd
-// that also syncs it, as the convert's save does. Both run as processes, start-up included.
-int runCommand(const std::string &command)
+// kelro-tool convert and export of the large collection, and their peer: a plain copy of the
+// same file by dd that also syncs it, as the tool's save does. All run as processes, start-up
+// included; peak_per_file_byte is the most memory the process held against the input's size.
+struct ProcessRun
 {
-    return std::system(command.c_str());
+    bool ok = false;
+    long peakKiB = 0;
+};
+
+// The peak is taken by GNU time, which starts the command from its own small process: a
+// process started from this one would count this one's peak as its own.
+ProcessRun runProcess(const std::vector<std::string> &command)
+{
+    const fs::path peakFile = benchFile("peak.txt");
+    std::vector<std::string> words{"/usr/bin/time", "-f", "%M", "-o", peakFile.string()};
+    words.insert(words.end(), command.begin(), command.end());
+    std::vector<char *> argv;
+    for (std::string &word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    int status = 0;
+    if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0 ||
+        ::waitpid(pid, &status, 0) != pid) {
+        return {};
+    }
+    ProcessRun run{WIFEXITED(status) && WEXITSTATUS(status) == 0, 0};
+    std::ifstream(peakFile) >> run.peakKiB;
+    fs::remove(peakFile);
+    return run;
 }
 
-void runCopyBenchmark(benchmark::State &state, const std::string &commandBefore)
+void runCopyBenchmark(
+    benchmark::State &state,
+    const std::function<std::vector<std::string>(const std::string &in, const std::string &out)>
+        &command,
+    const char *outputName)
 {
-    const fs::path input = benchFile("convert-in.kelro");
-    const fs::path output = benchFile("convert-out.kelro");
+    const fs::path input = benchFile("copy-in.kelro");
+    const fs::path output = benchFile(outputName);
     if (WriteCollectionFile(sharedCollection(), input, BoardSaveMode::SaveAll) != FileResult::Ok) {
         state.SkipWithError("cannot write the input");
         return;
     }
-    const std::string command =
-        commandBefore + " '" + input.string() + "' '" + output.string() + "'";
+    long peakKiB = 0;
     for (auto _ : state) {
-        if (runCommand(command) != 0) {
+        const ProcessRun run = runProcess(command(input.string(), output.string()));
+        if (!run.ok) {
             state.SkipWithError("the command failed");
             break;
         }
+        peakKiB = std::max(peakKiB, run.peakKiB);
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(input)));
+    const auto inputBytes = static_cast<double>(fs::file_size(input));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(inputBytes));
+    state.counters["peak_per_file_byte"] = static_cast<double>(peakKiB) * 1024 / inputBytes;
     fs::remove(input);
     fs::remove(output);
 }
 
 void BM_ConvertLargeCollection(benchmark::State &state)
 {
-    runCopyBenchmark(state, std::string("'") + KELRO_TOOL_PATH + "' convert");
+    runCopyBenchmark(
+        state,
+        [](const std::string &in, const std::string &out) {
+            return std::vector<std::string>{KELRO_TOOL_PATH, "convert", in, out};
+        },
+        "convert-out.kelro");
 }
 BENCHMARK(BM_ConvertLargeCollection)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void BM_ExportLargeCollection(benchmark::State &state)
+{
+    runCopyBenchmark(
+        state,
+        [](const std::string &in, const std::string &out) {
+            return std::vector<std::string>{KELRO_TOOL_PATH, "export", in, out};
+        },
+        "export-out.txt");
+}
+BENCHMARK(BM_ExportLargeCollection)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_DdCopyWithFsync(benchmark::State &state)
 {
-    runCopyBenchmark(state, "sh -c 'exec dd bs=1M conv=fsync status=none if=\"$0\" of=\"$1\"'");
+    runCopyBenchmark(
+        state,
+        [](const std::string &in, const std::string &out) {
+            return std::vector<std::string>{"dd",          "bs=1M",    "conv=fsync",
+                                            "status=none", "if=" + in, "of=" + out};
+        },
+        "dd-out.kelro");
 }
 BENCHMARK(BM_DdCopyWithFsync)->Unit(benchmark::kMillisecond)->UseRealTime();
 

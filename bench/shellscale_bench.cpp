@@ -7,7 +7,9 @@
 #include "resources/commandids.h"
 #include "settings/settings.h"
 #include "shell/mainwnd.h"
+#include "toolkit/dialog.h"
 #include "toolkit/modalscript.h"
+#include "toolkit/reportlist.h"
 
 #include <QApplication>
 
@@ -15,6 +17,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -22,15 +25,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path largeFile()
+fs::path collectionFile(int count)
 {
-    static const fs::path path = [] {
-        const fs::path file = fs::temp_directory_path() /
-                              ("kelro-shell-scale-" + std::to_string(::getpid()) + ".kelro");
-        WriteCollectionFile(*LargeCollection(), file, BoardSaveMode::SaveAll);
-        return file;
-    }();
-    return path;
+    return fs::temp_directory_path() / ("kelro-shell-scale-" + std::to_string(::getpid()) + "-" +
+                                        std::to_string(count) + ".kelro");
+}
+
+// The file of count boards, written once.
+fs::path largeFile(int count = ScaleBoardCount)
+{
+    static std::set<int> written;
+    const fs::path file = collectionFile(count);
+    if (written.insert(count).second)
+        WriteCollectionFile(*LargeCollection(count), file, BoardSaveMode::SaveAll);
+    return file;
 }
 
 void pump()
@@ -53,11 +61,11 @@ struct Window
         pump();
     }
 
-    bool Open()
+    bool Open(int count = ScaleBoardCount)
     {
-        window->OpenPath(QString::fromStdString(largeFile().string()));
+        window->OpenPath(QString::fromStdString(largeFile(count).string()));
         pump();
-        return window->GetCollection() && window->GetCollection()->GetCount() == ScaleBoardCount;
+        return window->GetCollection() && window->GetCollection()->GetCount() == count;
     }
 
     CModalScript script;
@@ -91,21 +99,36 @@ void BM_SaveInMainWindow(benchmark::State &state)
 }
 BENCHMARK(BM_SaveInMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// From the command until the list is on screen with every board in it; then it is closed.
+// From the command until the list is on screen and drawn, with every board in it; then it is
+// closed. The board count is the argument.
 void BM_BoardListOfEveryBoard(benchmark::State &state)
 {
     Window window;
-    if (!window.Open()) {
+    const int count = static_cast<int>(state.range(0));
+    if (!window.Open(count)) {
         state.SkipWithError("open failed");
         return;
     }
+    int rows = 0;
     for (auto _ : state) {
-        window.script.AnswerDialog(IDCANCEL);
+        window.script.AnswerDialog([&rows](CDialog &dialog) {
+            dialog.show();
+            auto *list = dialog.findChild<CReportList *>();
+            list->grab(); // draws the list as it would be on screen
+            rows = list->GetItemCount();
+            return IDCANCEL;
+        });
         window.window->ExecuteCommand(Cmd::BoardList);
         pump();
     }
+    if (rows != count)
+        state.SkipWithError("the list does not hold every board");
 }
-BENCHMARK(BM_BoardListOfEveryBoard)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BoardListOfEveryBoard)
+    ->Arg(ScaleBoardCount)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // ﾌｧｲﾙから読込 of the large file into a collection of three boards, in editing mode: reading
 // the file and inserting its boards after the current one.
@@ -154,6 +177,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::error_code ignored;
-    fs::remove(largeFile(), ignored);
+    for (const int count : {ScaleBoardCount, 1000000})
+        fs::remove(collectionFile(count), ignored);
     return 0;
 }

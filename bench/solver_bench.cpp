@@ -124,7 +124,7 @@ BENCHMARK(BM_GradePuzzleShipped)->DenseRange(0, 2)->Unit(benchmark::kMillisecond
 
 // One new puzzle per iteration, each from its own seed, by level and symmetry (0 point, 1 mirror,
 // 2 none). Level 3 needs thousands of attempts, so its time varies from puzzle to puzzle: the
-// median of single runs is the figure to quote, and us/attempt what one attempt costs.
+// median of single runs is the figure to quote, and time/attempt what one attempt costs.
 void BM_GeneratePuzzle(benchmark::State &state)
 {
     const int level = static_cast<int>(state.range(0));
@@ -145,8 +145,9 @@ void BM_GeneratePuzzle(benchmark::State &state)
     }
     state.counters["attempts"] = benchmark::Counter(attempts, benchmark::Counter::kAvgIterations);
     state.counters["givens"] = benchmark::Counter(givens, benchmark::Counter::kAvgIterations);
-    state.counters["us/attempt"] = benchmark::Counter(
-        attempts / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Seconds per attempt, which the report shows with its SI prefix (133.6us).
+    state.counters["time/attempt"] =
+        benchmark::Counter(attempts, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_GeneratePuzzle)->ArgsProduct({{1, 2}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeneratePuzzle)

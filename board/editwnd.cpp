@@ -7,6 +7,8 @@
 #include "model/undorecords.h"
 #include "resources/boardmessages.h"
 #include "resources/commandids.h"
+#include "resources/stringresources.h"
+#include "settings/settings.h"
 #include "settings/swapdlg.h"
 #include "toolkit/modalhost.h"
 
@@ -312,8 +314,8 @@ void CEditWnd::UndoAllEditing()
 {
     if (History.IsEmpty())
         return;
-    const int answer = MessageBox(this, QStringLiteral("すべての編集作業を取り消しますか？"),
-                                  MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("ケルロ"));
+    const int answer = MessageBox(this, tr("すべての編集作業を取り消しますか？"), MsgIcon::Question,
+                                  MsgButtons::YesNo, ProgramTitle());
     if (answer != IDYES)
         return;
     History.UndoAll();
@@ -374,8 +376,8 @@ void CEditWnd::PasteBoard()
         givens = ParseBoardText(bytes);
     }
     if (!givens) {
-        MessageBox(this, QStringLiteral("クリップボードに問題のデータがありません。"),
-                   MsgIcon::Exclamation, MsgButtons::OK, QStringLiteral("ケルロ"));
+        MessageBox(this, tr("クリップボードに問題のデータがありません。"), MsgIcon::Exclamation,
+                   MsgButtons::OK, ProgramTitle());
         return;
     }
     History.Push(std::make_unique<CUndoBoard>(*Map));

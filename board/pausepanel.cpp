@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString ResumeHint = QStringLiteral("クリックすると再開します");
-
 // The panel's text stands out from the background whatever colours the player chose.
 QColor textColorOn(const QColor &background)
 {
@@ -22,7 +20,10 @@ QColor textColorOn(const QColor &background)
 
 } // namespace
 
-const QString CPausePanel::PausedText = QStringLiteral("一時停止中");
+QString CPausePanel::PausedText()
+{
+    return tr("一時停止中");
+}
 
 CPausePanel::CPausePanel(std::function<void()> resume, QWidget *parent)
     : QWidget(parent)
@@ -31,7 +32,7 @@ CPausePanel::CPausePanel(std::function<void()> resume, QWidget *parent)
     setObjectName(QStringLiteral("PausePanel"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(PausedText);
+    setAccessibleName(PausedText());
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -52,10 +53,10 @@ void CPausePanel::paintEvent(QPaintEvent *)
     painter.setFont(large);
     const int lineHeight = painter.fontMetrics().height();
     const QRect upper(0, height() / 2 - lineHeight, width(), lineHeight);
-    painter.drawText(upper, Qt::AlignCenter, PausedText);
+    painter.drawText(upper, Qt::AlignCenter, PausedText());
     painter.setFont(CreateFont(std::max(side / 24, 10), 400, QStringLiteral("ＭＳ ゴシック")));
     painter.drawText(QRect(0, upper.bottom() + lineHeight / 2, width(), lineHeight),
-                     Qt::AlignHCenter | Qt::AlignTop, ResumeHint);
+                     Qt::AlignHCenter | Qt::AlignTop, tr("クリックすると再開します"));
 }
 
 void CPausePanel::mousePressEvent(QMouseEvent *event)

@@ -15,7 +15,7 @@ class CPausePanel : public QWidget
 public:
     explicit CPausePanel(std::function<void()> resume, QWidget *parent = nullptr);
 
-    static const QString PausedText;
+    static QString PausedText(); // "一時停止中" in the interface language
 
     // The board's background colour, which the panel is painted in.
     void SetBackground(COLORREF color);

@@ -3,6 +3,7 @@
 #include "board/boardprint.h"
 #include "toolkit/fonts.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -57,9 +58,15 @@ QFont textFont(const QString &face, double points, double dpi, bool bold)
     return font;
 }
 
+QString printedText(const char *source)
+{
+    return QCoreApplication::translate("CPrintDocument", source);
+}
+
 QString numberText(int number)
 {
-    return QStringLiteral("第%1問").arg(number);
+    //: The caption of a printed board: %1 its number in the collection.
+    return printedText(QT_TRANSLATE_NOOP("CPrintDocument", "第%1問")).arg(number);
 }
 
 int pagesFor(std::size_t boards, int perPage)
@@ -206,7 +213,7 @@ void CPrintDocument::PaintHeader(QPainter &painter, const PageGeometry &geometry
     if (!geometry.Heading.isEmpty()) {
         painter.setFont(textFont(Face, TitlePoints, geometry.Dpi, true));
         painter.drawText(geometry.Heading, Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("解答"));
+                         printedText(QT_TRANSLATE_NOOP("CPrintDocument", "解答")));
     }
 }
 
@@ -228,7 +235,8 @@ void CPrintDocument::PaintProblem(QPainter &painter, const PrintedBoard &board,
         square.width(), font.pixelSize() * 1.5);
     QString text = numberText(board.Number);
     if (!board.Comment.isEmpty())
-        text += QStringLiteral("　") + board.Comment;
+        //: Between a printed board's number and its comment.
+        text += printedText(QT_TRANSLATE_NOOP("CPrintDocument", "　")) + board.Comment;
     painter.setPen(Qt::black);
     painter.setFont(font);
     const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, caption.width());
@@ -244,9 +252,9 @@ void CPrintDocument::PaintAnswer(QPainter &painter, const PrintedBoard &board, c
     const int solutions = board.Map ? PrintedAnswerOf(*board.Map, cells) : 0;
     QString text = numberText(board.Number);
     if (solutions == 0)
-        text += QStringLiteral("　解なし");
+        text += printedText(QT_TRANSLATE_NOOP("CPrintDocument", "　解なし"));
     else if (solutions > 1)
-        text += QStringLiteral("　解が複数");
+        text += printedText(QT_TRANSLATE_NOOP("CPrintDocument", "　解が複数"));
     const QFont font = textFont(Face, AnswerCaptionPoints, geometry.Dpi, false);
     const QRectF caption(
         square.left(), square.top() - font.pixelSize() * 1.5 - CaptionGapMillimetres * geometry.Mm,
@@ -270,7 +278,7 @@ bool WritePdfFile(const CPrintDocument &document, const QString &path, const QSt
         QPdfWriter writer(&file);
         writer.setPageLayout(PrintPageLayout(document.Job().Options.Paper));
         writer.setTitle(title);
-        writer.setCreator(QStringLiteral("ケルロ"));
+        writer.setCreator(printedText(QT_TRANSLATE_NOOP("CPrintDocument", "ケルロ")));
         printed = document.Print(writer, progress);
     }
     if (!printed) {

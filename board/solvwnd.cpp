@@ -255,16 +255,15 @@ QString CSolvWnd::MarkMistakes()
     ShownStep = SolvingStep{};
     if (check.Solutions != 1) {
         ClearMarks();
-        return ExplainMarks(
-            QStringLiteral("この面は解がひとつに決まらないので、答え合わせができません"));
+        return ExplainMarks(tr("この面は解がひとつに決まらないので、答え合わせができません"));
     }
     CBoardMarks marks;
     for (int cell : check.Mistakes)
         marks.Mistakes.set(size_t(cell));
     ShowMarks(marks);
     if (check.Mistakes.empty())
-        return ExplainMarks(QStringLiteral("間違いはありません"));
-    return ExplainMarks(QStringLiteral("間違った数字が %1 個あります").arg(check.Mistakes.size()));
+        return ExplainMarks(tr("間違いはありません"));
+    return ExplainMarks(tr("間違った数字が %n 個あります", nullptr, int(check.Mistakes.size())));
 }
 
 bool CSolvWnd::StepStillShown() const
@@ -281,14 +280,14 @@ QString CSolvWnd::ShowStep(const BoardHint &hint)
         for (int cell : hint.Check.Mistakes)
             marks.Mistakes.set(size_t(cell));
         ShowMarks(marks);
-        return QStringLiteral("間違った数字が %1 個あります。先に直してください")
-            .arg(hint.Check.Mistakes.size());
+        return tr("間違った数字が %n 個あります。先に直してください", nullptr,
+                  int(hint.Check.Mistakes.size()));
     }
     if (!hint.Step.IsFound()) {
         ClearMarks();
         if (hint.Check.Solutions == 0)
-            return QStringLiteral("この面には解がありません");
-        return QStringLiteral("ヒントで示せる手はありません");
+            return tr("この面には解がありません");
+        return tr("ヒントで示せる手はありません");
     }
     const SolvingStep &step = hint.Step;
     for (int unit : step.Units) {

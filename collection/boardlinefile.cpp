@@ -9,6 +9,8 @@
 namespace {
 
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+// How much text is handed on at a time: many lines, a long comment's line alone.
+constexpr std::size_t LineBlock = 64 * 1024;
 
 // A comment is one line here; a line break inside it would start a line that is no board.
 std::string oneLine(std::string comment)
@@ -59,9 +61,10 @@ std::unique_ptr<CKelroArc> ReadBoardLines(std::istream &in)
     return arc;
 }
 
-std::string WriteBoardLines(const CKelroArc &arc)
+bool WriteBoardLines(const CKelroArc &arc, const TextSink &sink)
 {
     std::string text;
+    text.reserve(LineBlock);
     for (const CKelro *entry = arc.GetFirst(); entry; entry = entry->GetNext()) {
         text += FormatBoardLine(*entry->GetMap());
         const std::string &comment = entry->GetInfo()->Comment;
@@ -70,6 +73,21 @@ std::string WriteBoardLines(const CKelroArc &arc)
             text += oneLine(comment);
         }
         text += '\n';
+        if (text.size() >= LineBlock) {
+            if (!sink(text))
+                return false;
+            text.clear();
+        }
     }
+    return text.empty() || sink(text);
+}
+
+std::string WriteBoardLines(const CKelroArc &arc)
+{
+    std::string text;
+    WriteBoardLines(arc, [&text](std::string_view block) {
+        text += block;
+        return true;
+    });
     return text;
 }

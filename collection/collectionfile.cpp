@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <new>
+#include <optional>
 #include <pthread.h>
 #include <random>
 #include <signal.h>
@@ -156,7 +157,7 @@ CollectionRead readWatched(std::ifstream &in, const std::filesystem::path &path,
     std::istream through(&watched);
     CollectionRead result = read(through);
     if (watched.Stopped()) {
-        return {nullptr, FileResult::ReadError, true};
+        return {.Arc = nullptr, .Result = FileResult::ReadError, .Stopped = true};
     }
     return result;
 }
@@ -181,17 +182,17 @@ FileResult resultOf(ArchiveStatus status)
     return FileResult::Damaged;
 }
 
-// After the object graph the file ends, or holds only this program's own block.
 CollectionRead readFrom(CArchive &ar)
 {
     CollectionRead read;
     read.Arc = ar.ReadObject<CKelroArc>();
-    if (ar.IsOk() && !ReadExtensionBlock(ar, *read.Arc)) {
-        ar.Fail(ArchiveStatus::Damaged);
+    if (ar.IsOk()) {
+        read.Warning = ReadExtensionBlock(ar, *read.Arc);
     }
     read.Result = resultOf(ar.GetStatus());
     if (read.Result != FileResult::Ok) {
         read.Arc.reset();
+        read.Warning = ReadWarning::None;
     }
     return read;
 }
@@ -250,19 +251,34 @@ private:
     sigset_t previous{};
 };
 
+using ContentWriter = std::function<bool(int fd)>;
+
+// A new name beside target for a file that does not exist yet.
+std::filesystem::path temporaryName(const std::filesystem::path &target, std::random_device &random)
+{
+    std::filesystem::path temporary = target;
+    temporary += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(random());
+    return temporary;
+}
+
 // A new file beside target, created exclusively so that nothing else is overwritten.
 int createTemporary(const std::filesystem::path &target, std::filesystem::path &temporary)
 {
     std::random_device random;
     for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
-        temporary = target;
-        temporary += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(random());
+        temporary = temporaryName(target, random);
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
     }
     return -1;
+}
+
+std::filesystem::path folderOf(const std::filesystem::path &path)
+{
+    const std::filesystem::path folder = path.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
 // Writing through a link replaces the file it points at, not the link.
@@ -278,34 +294,21 @@ std::filesystem::path resolvedTarget(const std::filesystem::path &path)
     return path;
 }
 
-// The content is written by writeContent into the open temporary file.
-bool replaceFile(const std::filesystem::path &path, const std::function<bool(int fd)> &writeContent)
+// Writes the content into the open file, gives it the mode of the file it replaces, if any, and
+// makes it durable.
+bool writeDurably(int fd, const ContentWriter &writeContent, const struct stat *existing)
 {
-    const std::filesystem::path target = resolvedTarget(path);
-    struct stat existing
-    {};
-    const bool replacing = ::stat(target.c_str(), &existing) == 0;
-    // A file that could not be opened for writing must not be replaced behind its back either.
-    if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-        return false;
-    }
-    std::filesystem::path temporary;
-    int fd = -1;
-    {
-        const SignalsHeld held;
-        fd = createTemporary(target, temporary);
-        if (fd < 0) {
-            return false;
-        }
-        rememberTemporary(temporary);
-    }
     bool written = writeContent(fd);
-    if (written && replacing) {
-        written = ::fchmod(fd, existing.st_mode & 07777) == 0;
+    if (written && existing != nullptr) {
+        written = ::fchmod(fd, existing->st_mode & 07777) == 0;
     }
-    written = written && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (written && ::rename(temporary.c_str(), target.c_str()) == 0) {
+    return written && ::fsync(fd) == 0;
+}
+
+// Renames the whole file over target; a file left under the temporary name is removed.
+bool renameInPlace(const std::filesystem::path &temporary, const std::filesystem::path &target)
+{
+    if (::rename(temporary.c_str(), target.c_str()) == 0) {
         forgetTemporary();
         // The file is in place already; a folder that cannot be synced costs nothing more.
         SyncFolderOf(target);
@@ -316,9 +319,98 @@ bool replaceFile(const std::filesystem::path &path, const std::function<bool(int
     return false;
 }
 
-bool replaceFile(const std::filesystem::path &path, std::string_view bytes)
+// Links the open unnamed file as path; false when path exists or the link fails.
+bool linkUnnamed(int fd, const std::filesystem::path &path)
 {
-    return replaceFile(path, [bytes](int fd) { return writeAll(fd, bytes); });
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// Gives the whole unnamed file the name target. A new file gets it at once; a file to be
+// replaced is renamed over, since a link never replaces anything, so the new file has a name of
+// its own only between the link and the rename.
+bool linkInPlace(int fd, const std::filesystem::path &target, bool replacing)
+{
+    if (!replacing && linkUnnamed(fd, target)) {
+        SyncFolderOf(target);
+        return true;
+    }
+    std::random_device random;
+    for (int attempt = 0; attempt < TemporaryNameAttempts; ++attempt) {
+        const std::filesystem::path temporary = temporaryName(target, random);
+        bool linked = false;
+        {
+            const SignalsHeld held;
+            linked = linkUnnamed(fd, temporary);
+            if (linked) {
+                rememberTemporary(temporary);
+            }
+        }
+        if (linked) {
+            return renameInPlace(temporary, target);
+        }
+        if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// Where the file system has unnamed files, the new file has no name until it is whole, so that
+// even a program killed outright leaves nothing behind. Nothing when there are none.
+std::optional<bool> replaceThroughUnnamed(const std::filesystem::path &target,
+                                          const struct stat *existing,
+                                          const ContentWriter &writeContent)
+{
+    const int fd = ::open(folderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    const bool placed =
+        writeDurably(fd, writeContent, existing) && linkInPlace(fd, target, existing != nullptr);
+    ::close(fd);
+    return placed;
+}
+
+// Elsewhere a named temporary file, removed when the write fails and by the signal handler.
+bool replaceThroughNamed(const std::filesystem::path &target, const struct stat *existing,
+                         const ContentWriter &writeContent)
+{
+    std::filesystem::path temporary;
+    int fd = -1;
+    {
+        const SignalsHeld held;
+        fd = createTemporary(target, temporary);
+        if (fd < 0) {
+            return false;
+        }
+        rememberTemporary(temporary);
+    }
+    const bool written = writeDurably(fd, writeContent, existing);
+    if (::close(fd) == 0 && written) {
+        return renameInPlace(temporary, target);
+    }
+    ::unlink(temporary.c_str());
+    forgetTemporary();
+    return false;
+}
+
+// The content is written by writeContent into a new file that replaces path once it is whole.
+bool replaceFile(const std::filesystem::path &path, const ContentWriter &writeContent)
+{
+    const std::filesystem::path target = resolvedTarget(path);
+    struct stat existing
+    {};
+    const bool replacing = ::stat(target.c_str(), &existing) == 0;
+    // A file that could not be opened for writing must not be replaced behind its back either.
+    if (replacing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        return false;
+    }
+    const struct stat *const replaced = replacing ? &existing : nullptr;
+    if (const std::optional<bool> done = replaceThroughUnnamed(target, replaced, writeContent)) {
+        return *done;
+    }
+    return replaceThroughNamed(target, replaced, writeContent);
 }
 
 // The boards go to the file in blocks as they are stored. Running out of memory half-way fails
@@ -374,11 +466,7 @@ void RemoveUnfinishedTemporary() noexcept
 
 bool SyncFolderOf(const std::filesystem::path &path)
 {
-    std::filesystem::path folder = path.parent_path();
-    if (folder.empty()) {
-        folder = ".";
-    }
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
@@ -489,5 +577,12 @@ CollectionRead ReadTextFile(const std::filesystem::path &path, const ReadProgres
 
 FileResult WriteBoardLineFile(const CKelroArc &arc, const std::filesystem::path &path)
 {
-    return replaceFile(path, WriteBoardLines(arc)) ? FileResult::Ok : FileResult::CannotWrite;
+    const bool written = replaceFile(path, [&arc](int fd) {
+        try {
+            return WriteBoardLines(arc, [fd](std::string_view text) { return writeAll(fd, text); });
+        } catch (const std::bad_alloc &) {
+            return false;
+        }
+    });
+    return written ? FileResult::Ok : FileResult::CannotWrite;
 }

@@ -27,6 +27,7 @@ struct CollectionRead
 {
     std::unique_ptr<CKelroArc> Arc;
     FileResult Result = FileResult::Ok;
+    ReadWarning Warning = ReadWarning::None; // only with Ok
     bool Stopped = false; // the progress asked to stop: Arc is null and Result a read error
 };
 
@@ -45,8 +46,9 @@ CollectionRead ReadCollectionFile(const std::filesystem::path &path, BoardSaveMo
                                   const ReadProgress &progress = {});
 std::string WriteCollection(const CKelroArc &arc, BoardSaveMode mode);
 bool WriteCollection(const CKelroArc &arc, std::ostream &out, BoardSaveMode mode);
-// Writes a file beside path and renames it over path only once it is complete, so a failed
-// write leaves the old file as it was.
+// Writes a new file in the folder of path that takes the name path only once it is complete, so
+// a failed write leaves the old file as it was; where the file system allows, the new file has
+// no name before, so that even a killed program leaves nothing behind.
 FileResult WriteCollectionFile(const CKelroArc &arc, const std::filesystem::path &path,
                                BoardSaveMode mode);
 
@@ -60,5 +62,6 @@ void RemoveUnfinishedTemporary() noexcept;
 // Text collection files: a new collection holding the file's boards (possibly none). A file
 // without boards by the text rules whose lines are all board lines gives those boards.
 CollectionRead ReadTextFile(const std::filesystem::path &path, const ReadProgress &progress = {});
-// The givens of every board as board lines, replacing path as WriteCollectionFile does.
+// The givens of every board as board lines, replacing path as WriteCollectionFile does and
+// written in blocks as they are made.
 FileResult WriteBoardLineFile(const CKelroArc &arc, const std::filesystem::path &path);

@@ -34,7 +34,16 @@ std::optional<CCryptoLibrary> CCryptoLibrary::Load(const char *fileName)
     CCryptoLibrary library;
     if (!resolve(handle, "PKCS5_PBKDF2_HMAC", library.Pbkdf2Hmac) ||
         !resolve(handle, "EVP_sha256", library.Sha256) ||
-        !resolve(handle, "RAND_bytes", library.RandomBytes)) {
+        !resolve(handle, "RAND_bytes", library.RandomBytes) ||
+        !resolve(handle, "EVP_MAC_fetch", library.MacFetch) ||
+        !resolve(handle, "EVP_MAC_free", library.MacFree) ||
+        !resolve(handle, "EVP_MAC_CTX_new", library.MacContextNew) ||
+        !resolve(handle, "EVP_MAC_CTX_free", library.MacContextFree) ||
+        !resolve(handle, "EVP_MAC_init", library.MacInit) ||
+        !resolve(handle, "EVP_MAC_update", library.MacUpdate) ||
+        !resolve(handle, "EVP_MAC_final", library.MacFinal) ||
+        !resolve(handle, "OSSL_PARAM_construct_utf8_string", library.ParamUtf8String) ||
+        !resolve(handle, "OSSL_PARAM_construct_end", library.ParamEnd)) {
         ::dlclose(handle);
         return std::nullopt;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <openssl/core.h>
 #include <openssl/evp.h>
+#include <openssl/params.h>
 #include <openssl/rand.h>
 
 #include <optional>
@@ -13,6 +15,16 @@ struct CCryptoLibrary
     decltype(&PKCS5_PBKDF2_HMAC) Pbkdf2Hmac = nullptr;
     decltype(&EVP_sha256) Sha256 = nullptr;
     decltype(&RAND_bytes) RandomBytes = nullptr;
+    // HMAC one step at a time, for a derivation that reports its progress and can stop.
+    decltype(&EVP_MAC_fetch) MacFetch = nullptr;
+    decltype(&EVP_MAC_free) MacFree = nullptr;
+    decltype(&EVP_MAC_CTX_new) MacContextNew = nullptr;
+    decltype(&EVP_MAC_CTX_free) MacContextFree = nullptr;
+    decltype(&EVP_MAC_init) MacInit = nullptr;
+    decltype(&EVP_MAC_update) MacUpdate = nullptr;
+    decltype(&EVP_MAC_final) MacFinal = nullptr;
+    decltype(&OSSL_PARAM_construct_utf8_string) ParamUtf8String = nullptr;
+    decltype(&OSSL_PARAM_construct_end) ParamEnd = nullptr;
 
     // libcrypto.so.3, loaded on the first call from any thread and kept to the end of the
     // process; null when the library or one of its functions is missing.

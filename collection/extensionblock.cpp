@@ -2,6 +2,7 @@
 
 #include "collection/crc32.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -161,35 +162,35 @@ std::string WriteExtensionBlock(const CKelroArc &arc, BoardSaveMode mode)
     return block;
 }
 
-bool ReadExtensionBlock(CArchive &ar, CKelroArc &arc)
+ReadWarning ReadExtensionBlock(CArchive &ar, CKelroArc &arc)
 {
     const std::string head = ar.ReadUpTo(HeadBytes);
     if (head.empty()) {
-        return true;
+        return ReadWarning::None;
     }
-    if (head.compare(0, ExtensionSignature.size(), ExtensionSignature) != 0) {
-        return false;
+    const std::size_t signatureBytes = std::min(head.size(), ExtensionSignature.size());
+    if (head.compare(0, signatureBytes, ExtensionSignature.substr(0, signatureBytes)) != 0) {
+        return ReadWarning::UnreadableEnd;
     }
     if (head.size() < HeadBytes) {
-        return true; // cut short inside the block
+        return ReadWarning::NotesLost;
     }
     const std::uint64_t blockRest =
         std::uint64_t{dwordAt(head, ExtensionSignature.size())} + DwordBytes;
     // One byte more than the block needs tells whether anything follows it.
     const std::string rest = ar.ReadUpTo(static_cast<std::size_t>(blockRest + 1));
-    if (rest.size() > blockRest) {
-        return false;
+    if (!ar.IsOk()) {
+        return ReadWarning::None; // the read error fails the whole read
     }
-    if (rest.size() < blockRest || !ar.IsOk()) {
-        return true;
+    if (rest.size() < blockRest) {
+        return ReadWarning::NotesLost;
     }
-    const std::string_view payload(rest.data(), rest.size() - DwordBytes);
-    if (Crc32(payload) != dwordAt(rest, payload.size())) {
-        return true;
-    }
+    const std::string_view payload(rest.data(), static_cast<std::size_t>(blockRest) - DwordBytes);
     std::string_view notes;
-    if (findNotesSection(payload, arc.GetCount(), notes)) {
-        applyNotesSection(notes, arc, ar.GetSaveMode());
+    if (Crc32(payload) != dwordAt(rest, payload.size()) ||
+        !findNotesSection(payload, arc.GetCount(), notes)) {
+        return ReadWarning::NotesLost;
     }
-    return true;
+    applyNotesSection(notes, arc, ar.GetSaveMode());
+    return rest.size() > blockRest ? ReadWarning::UnreadableEnd : ReadWarning::None;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collection/fileresult.h"
 #include "collection/kelroarc.h"
 #include "model/archive.h"
 
@@ -20,7 +21,8 @@ inline constexpr std::string_view ExtensionSignature{"\x89KLX\r\n\x1A\n", 8};
 // The block for the boards whose notes the save mode keeps; empty when there are none.
 std::string WriteExtensionBlock(const CKelroArc &arc, BoardSaveMode mode);
 
-// Reads what follows the object graph into arc. False when bytes follow that are not this
-// program's block, which makes the file damaged; a block that is damaged or cut short is taken
-// as absent, so the notes are lost but never the collection.
-bool ReadExtensionBlock(CArchive &ar, CKelroArc &arc);
+// Reads what follows the object graph into arc; never fails the read, since the boards are all
+// in the graph. Bytes that begin with the signature, or a part of it, are this program's block:
+// damaged or cut short, it costs the notes (NotesLost). Other bytes may be boards that a damaged
+// count left unread, as may bytes after a whole block (UnreadableEnd).
+ReadWarning ReadExtensionBlock(CArchive &ar, CKelroArc &arc);

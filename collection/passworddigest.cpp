@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr std::string_view Scheme = "pbkdf2-sha256";
 constexpr char Separator = '$';
 constexpr char HexDigits[] = "0123456789abcdef";
+// How many steps of a derivation run between two reports of its progress.
+constexpr int ProgressSteps = 4096;
 
 using Key = std::array<std::uint8_t, CPasswordDigest::KeyBytes>;
 
@@ -132,6 +135,87 @@ std::optional<Key> deriveKey(std::string_view password, int iterations,
     return key;
 }
 
+// The library's HMAC with the password as its key, keyed once and run again and again.
+class CHmac
+{
+public:
+    CHmac(const CCryptoLibrary &library, std::string_view password)
+        : Library(library)
+        , Mac(library.MacFetch(nullptr, "HMAC", nullptr))
+        , Context(Mac ? library.MacContextNew(Mac) : nullptr)
+    {
+        char digest[] = "SHA256";
+        const OSSL_PARAM params[] = {library.ParamUtf8String("digest", digest, 0),
+                                     library.ParamEnd()};
+        // An empty key must still be a key: without one the library keeps the context unkeyed.
+        static const unsigned char NoBytes[1] = {};
+        const auto *key =
+            password.empty() ? NoBytes : reinterpret_cast<const unsigned char *>(password.data());
+        Keyed = Context != nullptr && library.MacInit(Context, key, password.size(), params) == 1;
+    }
+    ~CHmac()
+    {
+        if (Context)
+            Library.MacContextFree(Context);
+        if (Mac)
+            Library.MacFree(Mac);
+    }
+    CHmac(const CHmac &) = delete;
+    CHmac &operator=(const CHmac &) = delete;
+
+    bool IsKeyed() const { return Keyed; }
+
+    // The HMAC of the two parts one after the other; the second may be empty.
+    bool Run(std::span<const std::uint8_t> first, std::span<const std::uint8_t> second, Key &out)
+    {
+        std::size_t length = 0;
+        return Library.MacInit(Context, nullptr, 0, nullptr) == 1 &&
+               Library.MacUpdate(Context, first.data(), first.size()) == 1 &&
+               (second.empty() || Library.MacUpdate(Context, second.data(), second.size()) == 1) &&
+               Library.MacFinal(Context, out.data(), &length, out.size()) == 1 &&
+               length == out.size();
+    }
+
+private:
+    const CCryptoLibrary &Library;
+    EVP_MAC *Mac;
+    EVP_MAC_CTX *Context;
+    bool Keyed = false;
+};
+
+// PBKDF2 (RFC 8018) for a key of one HMAC block, as the library derives it, step by step:
+// U1 = HMAC(P, S || 1), Ui = HMAC(P, Ui-1), the key the exclusive or of all of them. The
+// progress hears of every block of steps; nothing when it says stop or the library fails.
+std::optional<Key> deriveKeyInSteps(std::string_view password, int iterations,
+                                    const CPasswordDigest::Salt &salt,
+                                    const CPasswordDigest::Progress &progress)
+{
+    const CCryptoLibrary *library = CCryptoLibrary::Get();
+    if (library == nullptr) {
+        return std::nullopt;
+    }
+    CHmac hmac(*library, password);
+    constexpr std::array<std::uint8_t, 4> FirstBlock{0, 0, 0, 1};
+    Key step{};
+    if (!hmac.IsKeyed() || !hmac.Run(salt, FirstBlock, step)) {
+        return std::nullopt;
+    }
+    Key key = step;
+    for (int done = 1; done < iterations; ++done) {
+        if (done % ProgressSteps == 0 && !progress(done, iterations)) {
+            return std::nullopt;
+        }
+        const Key previous = step;
+        if (!hmac.Run(previous, {}, step)) {
+            return std::nullopt;
+        }
+        for (std::size_t i = 0; i < key.size(); ++i) {
+            key[i] ^= step[i];
+        }
+    }
+    return key;
+}
+
 // Takes as long for every pair of keys, wherever they first differ.
 bool sameKey(const Key &first, const Key &second)
 {
@@ -176,11 +260,25 @@ std::string CPasswordDigest::Create(std::string_view password, int iterations, c
 
 bool CPasswordDigest::Matches(std::string_view digest, std::string_view password)
 {
+    return Matches(digest, password, [](int, int) { return true; }).value_or(false);
+}
+
+std::optional<bool> CPasswordDigest::Matches(std::string_view digest, std::string_view password,
+                                             const Progress &progress)
+{
     const std::optional<Digest> stored = parseDigest(digest);
     if (!stored) {
         return false;
     }
-    const std::optional<Key> key = deriveKey(password, stored->Iterations, stored->Salt);
+    bool stopped = false;
+    const std::optional<Key> key =
+        deriveKeyInSteps(password, stored->Iterations, stored->Salt, [&](int done, int total) {
+            stopped = !progress(done, total);
+            return !stopped;
+        });
+    if (stopped) {
+        return std::nullopt;
+    }
     return key && sameKey(*key, stored->StoredKey);
 }
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,8 +14,9 @@ class CPasswordDigest
 {
 public:
     static constexpr int DefaultIterations = 600000;
-    // A stored count above this is refused, so that a file cannot make a check run for hours.
-    static constexpr int MaxIterations = 10000000;
+    // A stored count above this is refused, so that a file cannot make each check take seconds;
+    // it leaves room to raise the default more than threefold.
+    static constexpr int MaxIterations = 2000000;
     static constexpr std::size_t SaltBytes = 16;
     static constexpr std::size_t KeyBytes = 32;
     using Salt = std::array<std::uint8_t, SaltBytes>;
@@ -26,5 +29,10 @@ public:
     // Whether password derives to the stored key. A digest that is not well formed matches
     // nothing.
     static bool Matches(std::string_view digest, std::string_view password);
+    // How far a derivation has come, in steps; false stops it.
+    using Progress = std::function<bool(int done, int total)>;
+    // The same, telling the progress as the derivation goes; nothing when it was stopped.
+    static std::optional<bool> Matches(std::string_view digest, std::string_view password,
+                                       const Progress &progress);
     static bool IsWellFormed(std::string_view digest);
 };

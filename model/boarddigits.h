@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <type_traits>
 
 // The words the board and the solvers share: cells, digits and digit masks.
 
@@ -34,8 +35,24 @@ constexpr int lowestDigit(unsigned mask)
 {
     return std::countr_zero(mask) + 1;
 }
+// Whether the processor counts bits in one instruction; the package is built for processors
+// that may lack it, where std::popcount is a library call (a fifth of a grading's time).
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(__POPCNT__)
+inline const bool ProcessorCountsBits = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("popcnt") != 0;
+}();
+#endif
+
 constexpr int bitCount(unsigned mask)
 {
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(__POPCNT__)
+    if (!std::is_constant_evaluated() && ProcessorCountsBits) {
+        unsigned count = 0;
+        asm("popcnt %1, %0" : "=r"(count) : "rm"(mask) : "cc");
+        return static_cast<int>(count);
+    }
+#endif
     return std::popcount(mask);
 }
 

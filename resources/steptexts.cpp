@@ -1,27 +1,81 @@
 #include "resources/steptexts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
 #include <bit>
 
+// Every text here is Japanese in the source and looked up in the translation under the context
+// "StepTexts": a new technique or pattern needs only its row in a table below and its entry in
+// the translation sources.
+
 namespace {
 
 // By StepTechnique, 0 unused.
 constexpr std::array<const char *, 8> TechniqueNames{
-    "",         "マスの必然",        "ワク･行･列の必然",
-    "締め出し", "二国同盟･三国同盟", "Xウィング･ソードフィッシュ",
-    "仮置き",   "探索が必要",
+    "",
+    QT_TRANSLATE_NOOP("StepTexts", "マスの必然"),
+    QT_TRANSLATE_NOOP("StepTexts", "ワク･行･列の必然"),
+    QT_TRANSLATE_NOOP("StepTexts", "締め出し"),
+    QT_TRANSLATE_NOOP("StepTexts", "二国同盟･三国同盟"),
+    QT_TRANSLATE_NOOP("StepTexts", "Xウィング･ソードフィッシュ"),
+    QT_TRANSLATE_NOOP("StepTexts", "仮置き"),
+    QT_TRANSLATE_NOOP("StepTexts", "探索が必要"),
 };
+
+struct PatternLabel
+{
+    StepPattern pattern;
+    const char *text;
+};
+
+// The name of a step's technique as the player meets it, before the explanation.
+constexpr PatternLabel PatternLabels[] = {
+    {PatternNakedSingle, QT_TRANSLATE_NOOP("StepTexts", "【マスの必然】")},
+    {PatternHiddenSingleBox, QT_TRANSLATE_NOOP("StepTexts", "【ワクの必然】")},
+    {PatternHiddenSingleRow, QT_TRANSLATE_NOOP("StepTexts", "【行･列の必然】")},
+    {PatternHiddenSingleColumn, QT_TRANSLATE_NOOP("StepTexts", "【行･列の必然】")},
+    {PatternPointing, QT_TRANSLATE_NOOP("StepTexts", "【締め出し】")},
+    {PatternClaiming, QT_TRANSLATE_NOOP("StepTexts", "【締め出し】")},
+    {PatternNakedPair, QT_TRANSLATE_NOOP("StepTexts", "【二国同盟】")},
+    {PatternHiddenPair, QT_TRANSLATE_NOOP("StepTexts", "【隠れた二国同盟】")},
+    {PatternNakedTriple, QT_TRANSLATE_NOOP("StepTexts", "【三国同盟】")},
+    {PatternHiddenTriple, QT_TRANSLATE_NOOP("StepTexts", "【隠れた三国同盟】")},
+    {PatternXWing, QT_TRANSLATE_NOOP("StepTexts", "【Xウィング】")},
+    {PatternSwordfish, QT_TRANSLATE_NOOP("StepTexts", "【ソードフィッシュ】")},
+    {PatternTrial, QT_TRANSLATE_NOOP("StepTexts", "【仮置き】")},
+};
+
+QString translated(const char *source)
+{
+    return QCoreApplication::translate("StepTexts", source);
+}
 
 // "第3ワク", "第2行", "第7列" for units numbered as the step engine does.
 QString unitText(int unit)
 {
     if (unit < FirstColumnUnit)
-        return QStringLiteral("第%1行").arg(unit + 1);
+        //: A row of the board, numbered from 1 at the top.
+        return QCoreApplication::translate("StepTexts", "第%1行").arg(unit + 1);
     if (unit < FirstBoxUnit)
-        return QStringLiteral("第%1列").arg(unit - FirstColumnUnit + 1);
-    return QStringLiteral("第%1ワク").arg(unit - FirstBoxUnit + 1);
+        //: A column of the board, numbered from 1 at the left.
+        return QCoreApplication::translate("StepTexts", "第%1列").arg(unit - FirstColumnUnit + 1);
+    //: A box of the board, numbered from 1 to 9 in reading order.
+    return QCoreApplication::translate("StepTexts", "第%1ワク").arg(unit - FirstBoxUnit + 1);
+}
+
+// Joins "1", "3", "7" as "1、3 と 7".
+QString listText(QStringList items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    const QString last = items.takeLast();
+    //: Between the items of a list but the last two: "1、3 と 7".
+    const QString comma = QCoreApplication::translate("StepTexts", "、");
+    //: Between the last two items of a list: "1、3 と 7".
+    const QString andLast = QCoreApplication::translate("StepTexts", " と ");
+    return items.join(comma) + andLast + last;
 }
 
 // "3", "3 と 7", "1、3 と 7".
@@ -30,10 +84,7 @@ QString digitsText(unsigned mask)
     QStringList digits;
     for (; mask != 0; mask &= mask - 1)
         digits << QString::number(std::countr_zero(mask) + 1);
-    if (digits.size() < 2)
-        return digits.join(QString());
-    const QString last = digits.takeLast();
-    return digits.join(QStringLiteral("、")) + QStringLiteral(" と ") + last;
+    return listText(digits);
 }
 
 QString unitsText(const std::vector<int> &units, std::size_t from, std::size_t to)
@@ -41,7 +92,12 @@ QString unitsText(const std::vector<int> &units, std::size_t from, std::size_t t
     QStringList texts;
     for (std::size_t i = from; i < to && i < units.size(); ++i)
         texts << unitText(units[i]);
-    return texts.join(QStringLiteral("と"));
+    if (texts.size() < 2)
+        return texts.join(QString());
+    const QString last = texts.takeLast();
+    return texts.join(
+               QCoreApplication::translate("StepTexts", "と", "between units, not the last two")) +
+           QCoreApplication::translate("StepTexts", "と", "between the last two units") + last;
 }
 
 QString lockedText(const SolvingStep &step)
@@ -49,7 +105,10 @@ QString lockedText(const SolvingStep &step)
     const QString digit = digitsText(step.Digits);
     const QString inside = unitText(step.Units.at(0));
     const QString target = unitText(step.Units.at(1));
-    return QStringLiteral("%1で %2 が入るのは%3のマスだけです。%3のほかのマスには %2 は入りません")
+    //: %1 the unit whose candidates are locked, %2 the digit, %3 the unit they lie in.
+    return QCoreApplication::translate(
+               "StepTexts",
+               "%1で %2 が入るのは%3のマスだけです。%3のほかのマスには %2 は入りません")
         .arg(inside, digit, target);
 }
 
@@ -59,12 +118,16 @@ QString subsetText(const SolvingStep &step, bool naked)
     const QString digits = digitsText(step.Digits);
     const int count = int(step.Cells.size());
     if (naked)
-        return QStringLiteral("%1のこの%2つのマスには %3 しか入りません。%1のほかのマスから %3 "
-                              "を消せます")
+        //: %1 the unit, %2 the number of cells (2 or 3), %3 the digits.
+        return QCoreApplication::translate("StepTexts",
+                                           "%1のこの%2つのマスには %3 しか入りません。%1のほかの"
+                                           "マスから %3 を消せます")
             .arg(unit)
             .arg(count)
             .arg(digits);
-    return QStringLiteral(
+    //: %1 the unit, %2 the digits, %3 the number of cells (2 or 3).
+    return QCoreApplication::translate(
+               "StepTexts",
                "%1で %2 が入るのはこの%3つのマスだけです。このマスのほかの候補を消せます")
         .arg(unit, digits)
         .arg(count);
@@ -74,7 +137,9 @@ QString subsetText(const SolvingStep &step, bool naked)
 QString fishText(const SolvingStep &step)
 {
     const std::size_t size = step.Units.size() / 2;
-    return QStringLiteral("%1 が入るのは%2では%3の中だけです。%3のほかのマスから %1 を消せます")
+    //: %1 the digit, %2 the base lines, %3 the cover lines.
+    return QCoreApplication::translate(
+               "StepTexts", "%1 が入るのは%2では%3の中だけです。%3のほかのマスから %1 を消せます")
         .arg(digitsText(step.Digits), unitsText(step.Units, size, step.Units.size()),
              unitsText(step.Units, 0, size));
 }
@@ -83,10 +148,14 @@ QString trialText(const SolvingStep &step)
 {
     const QString dead = digitsText(step.DeadEndDigits);
     if (step.PlaceCell >= 0)
-        return QStringLiteral("このマスに %1 を仮に置くと行き詰まります。入るのは %2 です")
+        //: %1 the digits tried, %2 the digit that the cell must hold.
+        return QCoreApplication::translate(
+                   "StepTexts", "このマスに %1 を仮に置くと行き詰まります。入るのは %2 です")
             .arg(dead)
             .arg(step.PlaceDigit);
-    return QStringLiteral("このマスに %1 を仮に置くと行き詰まります。候補から %1 を消せます")
+    //: %1 the digits tried.
+    return QCoreApplication::translate(
+               "StepTexts", "このマスに %1 を仮に置くと行き詰まります。候補から %1 を消せます")
         .arg(dead);
 }
 
@@ -94,11 +163,13 @@ QString bodyText(const SolvingStep &step)
 {
     switch (step.Pattern) {
     case PatternNakedSingle:
-        return QStringLiteral("このマスに入る数字は %1 だけです").arg(step.PlaceDigit);
+        return QCoreApplication::translate("StepTexts", "このマスに入る数字は %1 だけです")
+            .arg(step.PlaceDigit);
     case PatternHiddenSingleBox:
     case PatternHiddenSingleRow:
     case PatternHiddenSingleColumn:
-        return QStringLiteral("%1で %2 が入るのはこのマスだけです")
+        //: %1 the unit, %2 the digit.
+        return QCoreApplication::translate("StepTexts", "%1で %2 が入るのはこのマスだけです")
             .arg(unitText(step.Units.at(0)))
             .arg(step.PlaceDigit);
     case PatternPointing:
@@ -125,33 +196,9 @@ QString bodyText(const SolvingStep &step)
 
 QString PatternText(StepPattern pattern)
 {
-    switch (pattern) {
-    case PatternNakedSingle:
-        return QStringLiteral("【マスの必然】");
-    case PatternHiddenSingleBox:
-        return QStringLiteral("【ワクの必然】");
-    case PatternHiddenSingleRow:
-    case PatternHiddenSingleColumn:
-        return QStringLiteral("【行･列の必然】");
-    case PatternPointing:
-    case PatternClaiming:
-        return QStringLiteral("【締め出し】");
-    case PatternNakedPair:
-        return QStringLiteral("【二国同盟】");
-    case PatternHiddenPair:
-        return QStringLiteral("【隠れた二国同盟】");
-    case PatternNakedTriple:
-        return QStringLiteral("【三国同盟】");
-    case PatternHiddenTriple:
-        return QStringLiteral("【隠れた三国同盟】");
-    case PatternXWing:
-        return QStringLiteral("【Xウィング】");
-    case PatternSwordfish:
-        return QStringLiteral("【ソードフィッシュ】");
-    case PatternTrial:
-        return QStringLiteral("【仮置き】");
-    case PatternNone:
-        break;
+    for (const PatternLabel &label : PatternLabels) {
+        if (label.pattern == pattern)
+            return translated(label.text);
     }
     return QString();
 }
@@ -160,14 +207,18 @@ QString GradeText(int grade)
 {
     if (grade < 1 || grade >= int(TechniqueNames.size()))
         return QString();
-    return QStringLiteral("%1 %2").arg(grade).arg(QString::fromUtf8(TechniqueNames[grade]));
+    //: %1 the grade, %2 the hardest technique it stands for.
+    return QCoreApplication::translate("StepTexts", "%1 %2")
+        .arg(grade)
+        .arg(translated(TechniqueNames[size_t(grade)]));
 }
 
 QString SolutionStateText(int solutions)
 {
     if (solutions == 0)
-        return QStringLiteral("解なし");
-    return solutions == 1 ? QStringLiteral("唯一解") : QStringLiteral("解が複数");
+        return QCoreApplication::translate("StepTexts", "解なし");
+    return solutions == 1 ? QCoreApplication::translate("StepTexts", "唯一解")
+                          : QCoreApplication::translate("StepTexts", "解が複数");
 }
 
 QString StepExplanation(const SolvingStep &step)

@@ -2,6 +2,8 @@
 
 #include "toolkit/commandtables.h"
 
+#include <QString>
+
 #include <span>
 
 // The string resources: the application name, the idle text of the status bar, and for each
@@ -12,3 +14,6 @@ std::span<const StringEntry> StringResources();
 // Commands that would show or change the hidden board may not; opening or making another
 // collection may, since it stops the clock and with it the pause.
 bool UsableWhilePaused(int id);
+
+// "ケルロ" in the interface language: the window title and the caption of message boxes.
+QString ProgramTitle();

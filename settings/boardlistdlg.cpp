@@ -9,17 +9,21 @@
 #include "settings/recordtext.h"
 #include "toolkit/cp932.h"
 #include "toolkit/reportlist.h"
+#include "toolkit/translation.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QResizeEvent>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
+// Header and widest text are translated in the context CBoardListDlg.
 struct Column
 {
     const char *header;
@@ -28,18 +32,27 @@ struct Column
 };
 
 constexpr Column Columns[] = {
-    {"コメント", 192, ""},
-    {"解いた人", 72, ""},
-    {"解いた日", 72, "0000/00/00"},
-    {"所要時間", 64, "00:00:00"},
+    {QT_TRANSLATE_NOOP("CBoardListDlg", "コメント"), 192, ""},
+    {QT_TRANSLATE_NOOP("CBoardListDlg", "解いた人"), 72, ""},
+    //: The widest date the column shows, in the form of the dates of records.
+    {QT_TRANSLATE_NOOP("CBoardListDlg", "解いた日"), 72,
+     QT_TRANSLATE_NOOP("CBoardListDlg", "0000/00/00")},
+    {QT_TRANSLATE_NOOP("CBoardListDlg", "所要時間"), 64, "00:00:00"},
 };
 
 // After the original columns: the grade of every list, the solutions of the editing one.
-constexpr Column GradeColumn{"難易度", 96, "4 二国同盟･三国同盟"};
-constexpr Column SolutionColumn{"解", 64, "解が複数"};
+//: The widest grade the column shows: its number and the longest technique name.
+constexpr Column GradeColumn{QT_TRANSLATE_NOOP("CBoardListDlg", "難易度"), 96,
+                             QT_TRANSLATE_NOOP("CBoardListDlg", "4 二国同盟･三国同盟")};
+//: The widest of the texts 唯一解, 解が複数 and 解なし.
+constexpr Column SolutionColumn{QT_TRANSLATE_NOOP("CBoardListDlg", "解"), 64,
+                                QT_TRANSLATE_NOOP("CBoardListDlg", "解が複数")};
+
+QString columnText(const char *text)
+{
+    return TranslatedText("CBoardListDlg", text);
+}
 constexpr int GradeColumnIndex = 4;
-// Marks a row whose extra columns hold what its board is now.
-constexpr int GradedRole = Qt::UserRole + 1;
 
 // Room for the frame and a vertical scroll bar beside the columns.
 constexpr int ListMargin = 28;
@@ -50,8 +63,8 @@ constexpr int CellPadding = 12;
 // The original width, wider where the font of this desktop needs it for the header or a date.
 int columnWidth(const QFontMetrics &metrics, const Column &column)
 {
-    const int text = std::max(metrics.horizontalAdvance(QString::fromUtf8(column.header)),
-                              metrics.horizontalAdvance(QString::fromUtf8(column.widest)));
+    const int text = std::max(metrics.horizontalAdvance(columnText(column.header)),
+                              metrics.horizontalAdvance(columnText(column.widest)));
     return std::max(column.width, text + CellPadding);
 }
 
@@ -99,12 +112,10 @@ QStringList CBoardListDlg::RowTexts(const CKelro &entry)
 {
     const CKelroInfo *info = entry.GetInfo();
     QStringList texts;
-    texts << (info && !info->Comment.empty() ? ShownComment(*info)
-                                             : QStringLiteral("<no comment>"));
+    texts << (info && !info->Comment.empty() ? ShownComment(*info) : tr("<no comment>"));
     if (info && info->HasRecord()) {
-        texts << fromCp932(info->Solver)
-              << QString::fromStdString(FormatSolvedDay(info->SolvedDate))
-              << QString::fromStdString(FormatSolvingTime(info->SolvingTime));
+        texts << fromCp932(info->Solver) << fromCp932(FormatSolvedDay(info->SolvedDate))
+              << fromCp932(FormatSolvingTime(info->SolvingTime));
     } else {
         texts << QString() << QString() << QString();
     }
@@ -114,54 +125,92 @@ QStringList CBoardListDlg::RowTexts(const CKelro &entry)
 void CBoardListDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_list->DeleteAllItems();
-    if (m_list->columnCount() == 0) {
+    if (m_list->GetColumnCount() == 0) {
         int column = 0;
         for (const Column &c : Columns)
-            m_list->InsertColumn(column++, QString::fromUtf8(c.header),
+            m_list->InsertColumn(column++, columnText(c.header),
                                  columnWidth(m_list->fontMetrics(), c));
-        m_list->InsertColumn(column++, QString::fromUtf8(GradeColumn.header),
+        m_list->InsertColumn(column++, columnText(GradeColumn.header),
                              columnWidth(m_list->fontMetrics(), GradeColumn));
         if (m_bSolutionColumn)
-            m_list->InsertColumn(column++, QString::fromUtf8(SolutionColumn.header),
+            m_list->InsertColumn(column++, columnText(SolutionColumn.header),
                                  columnWidth(m_list->fontMetrics(), SolutionColumn));
+        FitHeaders();
     }
-    if (m_pArc) {
-        // All rows in one batch, walking the list once: a long collection opens at once.
-        QList<QStringList> rows;
-        rows.reserve(m_pArc->GetCount());
-        int selected = -1;
-        for (const CKelro *entry = m_pArc->GetFirst(); entry; entry = entry->GetNext()) {
-            if (entry == m_pEntry)
-                selected = int(rows.size());
-            rows << RowTexts(*entry);
-        }
-        m_list->AppendItems(rows);
-        if (selected >= 0)
-            m_list->SelectItem(selected);
-    }
+    // The rows are made as the list shows them: a long collection opens at once.
+    ForgetRows();
+    m_grades.clear();
+    m_list->SetItemTexts([this](int row, int column) { return ItemText(row, column); });
+    m_list->SetItemCount(m_pArc ? m_pArc->GetCount() : 0);
+    if (m_pArc && m_pEntry && m_pEntry->GetOwner() == m_pArc)
+        m_list->SelectItem(m_pEntry->GetPosition() - 1);
     m_list->setFocus();
     ScheduleGrades();
 }
 
+QString CBoardListDlg::ItemText(int row, int column)
+{
+    if (row != m_textsRow) {
+        const CKelro *entry = EntryAt(row);
+        m_texts = entry ? RowTexts(*entry) : QStringList();
+        if (entry)
+            m_texts += m_grades.value(entry);
+        m_textsRow = row;
+    }
+    return column < m_texts.size() ? m_texts.at(column) : QString();
+}
+
+const CKelro *CBoardListDlg::EntryAt(int row)
+{
+    const int position = row + 1;
+    if (!m_pArc || position < 1 || position > m_pArc->GetCount())
+        return nullptr;
+    // From the nearest of the first, the last, the current and the last entry found.
+    const CKelro *start = m_pArc->GetFirst();
+    const CKelro *const known[] = {m_pArc->GetLast(), m_pArc->GetCurrent(), m_cursor};
+    for (const CKelro *other : known) {
+        if (other &&
+            std::abs(other->GetPosition() - position) < std::abs(start->GetPosition() - position))
+            start = other;
+    }
+    while (start->GetPosition() < position)
+        start = start->GetNext();
+    while (start->GetPosition() > position)
+        start = start->GetPrev();
+    m_cursor = start;
+    return start;
+}
+
+void CBoardListDlg::ForgetRows()
+{
+    m_cursor = nullptr;
+    m_textsRow = -1;
+}
+
 void CBoardListDlg::InsertRow(int position)
 {
-    if (CKelro *entry = m_pArc ? m_pArc->Move(MoveNumber, position) : nullptr)
-        m_list->InsertItem(position - 1, RowTexts(*entry));
+    ForgetRows();
+    if (m_pArc && m_pArc->Move(MoveNumber, position))
+        m_list->InsertItem(position - 1);
+    ScheduleGrades();
+}
+
+void CBoardListDlg::RemoveRow(int row)
+{
+    ForgetRows();
+    m_list->DeleteItem(row);
     ScheduleGrades();
 }
 
 void CBoardListDlg::UpdateRow(int position)
 {
-    CKelro *entry = m_pArc ? m_pArc->Move(MoveNumber, position) : nullptr;
+    const CKelro *entry = EntryAt(position - 1);
     if (!entry)
         return;
-    const QStringList texts = RowTexts(*entry);
-    for (int column = 0; column < texts.size(); ++column)
-        m_list->SetItemText(position - 1, column, texts[column]);
     // The board itself may have changed with its row.
-    if (QTreeWidgetItem *item = m_list->topLevelItem(position - 1))
-        item->setData(GradeColumnIndex, GradedRole, false);
+    m_grades.remove(entry);
+    m_textsRow = -1;
+    m_list->UpdateItems(position - 1, position - 1);
     ScheduleGrades();
 }
 
@@ -182,29 +231,44 @@ void CBoardListDlg::GradeVisibleRows()
     const QModelIndex top = m_list->indexAt(view.topLeft());
     const QModelIndex bottom = m_list->indexAt(QPoint(view.left(), view.bottom()));
     const int first = top.isValid() ? top.row() : 0;
-    const int last = bottom.isValid() ? bottom.row() : std::min(count - 1, first + 40);
-    CKelro *const current = m_pArc->GetCurrent();
-    for (int row = first; row <= last && row < count; ++row)
-        GradeRow(row);
-    m_pArc->SetCurrent(current);
+    const int last = std::min(count - 1, bottom.isValid() ? bottom.row() : first + 40);
+    bool graded = false;
+    for (int row = first; row <= last; ++row)
+        graded = GradeRow(row) || graded;
+    if (graded) {
+        m_textsRow = -1;
+        m_list->UpdateItems(first, last);
+    }
 }
 
-void CBoardListDlg::GradeRow(int row)
+bool CBoardListDlg::GradeRow(int row)
 {
-    QTreeWidgetItem *item = m_list->topLevelItem(row);
-    if (!item || item->data(GradeColumnIndex, GradedRole).toBool())
-        return;
-    const CKelro *entry = EntryOfRow(row);
-    if (!entry || !entry->GetMap())
-        return;
+    const CKelro *entry = EntryAt(row);
+    if (!entry || !entry->GetMap() || m_grades.contains(entry))
+        return false;
     const CKelroMap &board = *entry->GetMap();
     const int grade = GradeByTechniques(board);
-    item->setText(GradeColumnIndex, GradeText(grade));
+    QStringList texts{GradeText(grade)};
     if (m_bSolutionColumn) {
         const int solutions = grade > 0 ? 1 : GradePuzzle(board).Solutions;
-        item->setText(GradeColumnIndex + 1, SolutionStateText(solutions));
+        texts << SolutionStateText(solutions);
     }
-    item->setData(GradeColumnIndex, GradedRole, true);
+    m_grades.insert(entry, texts);
+    return true;
+}
+
+// A header wider than its column's text (a long translation) widens the column, and the list with
+// it, so that the header is never cut.
+void CBoardListDlg::FitHeaders()
+{
+    QHeaderView *header = m_list->header();
+    int width = ListMargin;
+    for (int column = 0; column < m_list->GetColumnCount(); ++column) {
+        if (header->sectionSize(column) < header->sectionSizeHint(column))
+            header->resizeSection(column, header->sectionSizeHint(column));
+        width += header->sectionSize(column);
+    }
+    m_list->setMinimumWidth(std::max(m_list->minimumWidth(), width));
 }
 
 bool CBoardListDlg::eventFilter(QObject *watched, QEvent *event)

@@ -2,6 +2,7 @@
 
 #include "toolkit/dialog.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QTimer>
 
@@ -40,6 +41,8 @@ protected:
     // Both find the entry with Move, which makes it current.
     void InsertRow(int position);
     void UpdateRow(int position);
+    // The row of a board taken out of the collection.
+    void RemoveRow(int row);
     CKelro *EntryOfRow(int row);
 
     // m_pEntry = the entry of the row, then close with OK.
@@ -50,13 +53,26 @@ protected:
 
 private:
     void OnDblClk();
+    // What a row shows, asked by the list as it draws the row.
+    QString ItemText(int row, int column);
+    // The entry at a row, found from the nearest entry whose place is known; current stays.
+    const CKelro *EntryAt(int row);
+    void ForgetRows();
     // The grade (and the state of the solutions) are worked out for the rows on screen only,
     // after the list has been drawn, so that a long collection opens as fast as a short one.
+    void FitHeaders();
     void ScheduleGrades();
     void GradeVisibleRows();
-    void GradeRow(int row);
+    // False when the row's board was graded already.
+    bool GradeRow(int row);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     bool m_bSolutionColumn = false;
     QTimer m_gradeTimer;
+    // The grade and solution texts of the boards graded so far. Removed entries stay alive
+    // while the dialog is open, so no other board can take their address.
+    QHash<const CKelro *, QStringList> m_grades;
+    const CKelro *m_cursor = nullptr; // the entry last found by row
+    int m_textsRow = -1;              // the row whose texts m_texts holds
+    QStringList m_texts;
 };

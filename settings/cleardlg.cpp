@@ -6,11 +6,17 @@
 namespace {
 
 const DialogItem ClearItems[] = {
-    {.kind = CtlStatic, .text = "名前を入力してください", .row = 0},
+    {.kind = CtlStatic, .text = QT_TRANSLATE_NOOP("CClearDlg", "名前を入力してください"), .row = 0},
     {.kind = CtlEdit, .id = Idc::Name, .row = 1, .width = 181},
-    {.kind = CtlDefButton, .id = IDOK, .text = "OK", .row = 1, .column = 1, .width = 50},
+    {.kind = CtlDefButton,
+     .id = IDOK,
+     .text = QT_TRANSLATE_NOOP("CClearDlg", "OK"),
+     .row = 1,
+     .column = 1,
+     .width = 50},
 };
-const DialogTemplate ClearDialog{"クリア !!!", ClearItems};
+const DialogTemplate ClearDialog{QT_TRANSLATE_NOOP("CClearDlg", "クリア !!!"), ClearItems,
+                                 "CClearDlg"};
 
 } // namespace
 
@@ -23,7 +29,7 @@ void CClearDlg::DoDataExchange(CDataExchange &dx)
     DDX_Text(dx, Idc::Name, m_strName);
     // The flag is spent by the first exchange, so the caption changes once, when the dialog opens.
     if (m_bNewRecord) {
-        setWindowTitle(QStringLiteral("記録更新 !!!"));
+        setWindowTitle(tr("記録更新 !!!"));
         m_bNewRecord = false;
     }
 }

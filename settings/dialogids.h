@@ -60,7 +60,9 @@ inline constexpr int ColorBlindColorsButton = 1221;
 inline constexpr int FollowDesktopCheck = 1222;
 inline constexpr int MarkShapesCheck = 1223;
 
-// File-association page
+// File-association page, with the interface language
 inline constexpr int RegistFile = 1015;
+inline constexpr int LanguageGroup = 1230;
+inline constexpr int LanguageList = 1231;
 
 } // namespace Idc

@@ -9,6 +9,7 @@
 #include "settings/ppsave.h"
 #include "toolkit/propertysheet.h"
 
+#include <QCoreApplication>
 #include <QTabWidget>
 
 namespace {
@@ -75,8 +76,9 @@ int CSettings::EditSettings(QWidget *parent)
     colors.m_crHintCell = HintCell;
     colors.m_bFollowDesktop = FollowDesktop != 0 ? 1 : 0;
     colors.m_bMarkShapes = MarkShapes != 0 ? 1 : 0;
+    regist.m_strLanguage = Language;
 
-    CPropertySheet sheet(QStringLiteral("設定"), parent);
+    CPropertySheet sheet(QCoreApplication::translate("CSettings", "設定"), parent);
     for (CPropertyPage *page :
          {static_cast<CPropertyPage *>(&save), static_cast<CPropertyPage *>(&assist),
           static_cast<CPropertyPage *>(&colors), static_cast<CPropertyPage *>(&editMode),
@@ -102,5 +104,6 @@ int CSettings::EditSettings(QWidget *parent)
     HintCell = colors.m_crHintCell;
     FollowDesktop = colors.m_bFollowDesktop != 0 ? 1 : 0;
     MarkShapes = colors.m_bMarkShapes != 0 ? 1 : 0;
+    Language = regist.m_strLanguage;
     return result;
 }

@@ -13,7 +13,10 @@ namespace {
 constexpr int ValueWidth = 150;
 
 const DialogItem InfoItems[] = {
-    {.kind = CtlStatic, .text = "ﾌｧｲﾙの情報", .row = 0, .columnSpan = 2},
+    {.kind = CtlStatic,
+     .text = QT_TRANSLATE_NOOP("CInfoDlg", "ﾌｧｲﾙの情報"),
+     .row = 0,
+     .columnSpan = 2},
     {.kind = CtlMultiEdit,
      .id = Idc::FileInfo,
      .row = 1,
@@ -21,23 +24,23 @@ const DialogItem InfoItems[] = {
      .style = StyleReadOnly,
      .width = 220,
      .height = 64},
-    {.kind = CtlStatic, .text = "この面のｺﾒﾝﾄ：", .row = 2},
+    {.kind = CtlStatic, .text = QT_TRANSLATE_NOOP("CInfoDlg", "この面のｺﾒﾝﾄ："), .row = 2},
     {.kind = CtlStatic, .id = Idc::Comment, .row = 2, .column = 1, .width = ValueWidth},
-    {.kind = CtlStatic, .text = "解いた人：", .row = 3},
+    {.kind = CtlStatic, .text = QT_TRANSLATE_NOOP("CInfoDlg", "解いた人："), .row = 3},
     {.kind = CtlStatic, .id = Idc::Solver, .row = 3, .column = 1, .width = ValueWidth},
-    {.kind = CtlStatic, .text = "解いた日時：", .row = 4},
+    {.kind = CtlStatic, .text = QT_TRANSLATE_NOOP("CInfoDlg", "解いた日時："), .row = 4},
     {.kind = CtlStatic, .id = Idc::SolvedDate, .row = 4, .column = 1, .width = ValueWidth},
-    {.kind = CtlStatic, .text = "所要時間：", .row = 5},
+    {.kind = CtlStatic, .text = QT_TRANSLATE_NOOP("CInfoDlg", "所要時間："), .row = 5},
     {.kind = CtlStatic, .id = Idc::SolvingTime, .row = 5, .column = 1, .width = ValueWidth},
     {.kind = CtlDefButton,
      .id = IDOK,
-     .text = "OK",
+     .text = QT_TRANSLATE_NOOP("CInfoDlg", "OK"),
      .row = 0,
      .column = 2,
      .rowSpan = 2,
      .width = 50},
 };
-const DialogTemplate InfoDialog{"問題の情報", InfoItems};
+const DialogTemplate InfoDialog{QT_TRANSLATE_NOOP("CInfoDlg", "問題の情報"), InfoItems, "CInfoDlg"};
 
 constexpr std::size_t ShownInfoBytes = 64 * 1024;
 constexpr std::size_t ShownCommentBytes = 1024;

@@ -14,36 +14,40 @@ namespace {
 constexpr int ValueWidth = 150;
 
 const DialogItem InfoEditItems[] = {
-    {.kind = CtlStatic, .text = "ﾌｧｲﾙの情報", .row = 0, .columnSpan = 2},
+    {.kind = CtlStatic,
+     .text = QT_TRANSLATE_NOOP("CInfoEditDlg", "ﾌｧｲﾙの情報"),
+     .row = 0,
+     .columnSpan = 2},
     {.kind = CtlMultiEdit,
      .id = Idc::FileInfo,
      .row = 1,
      .columnSpan = 2,
      .width = 220,
      .height = 64},
-    {.kind = CtlStatic, .text = "この面のｺﾒﾝﾄ：", .row = 2},
+    {.kind = CtlStatic, .text = QT_TRANSLATE_NOOP("CInfoEditDlg", "この面のｺﾒﾝﾄ："), .row = 2},
     {.kind = CtlEdit, .id = Idc::Comment, .row = 2, .column = 1, .width = ValueWidth},
-    {.kind = CtlStatic, .text = "解いた人：", .row = 3},
+    {.kind = CtlStatic, .text = QT_TRANSLATE_NOOP("CInfoEditDlg", "解いた人："), .row = 3},
     {.kind = CtlStatic, .id = Idc::Solver, .row = 3, .column = 1, .width = ValueWidth},
-    {.kind = CtlStatic, .text = "解いた日時：", .row = 4},
+    {.kind = CtlStatic, .text = QT_TRANSLATE_NOOP("CInfoEditDlg", "解いた日時："), .row = 4},
     {.kind = CtlStatic, .id = Idc::SolvedDate, .row = 4, .column = 1, .width = ValueWidth},
-    {.kind = CtlStatic, .text = "所要時間：", .row = 5},
+    {.kind = CtlStatic, .text = QT_TRANSLATE_NOOP("CInfoEditDlg", "所要時間："), .row = 5},
     {.kind = CtlStatic, .id = Idc::SolvingTime, .row = 5, .column = 1, .width = ValueWidth},
     {.kind = CtlButton,
      .id = Idc::ClearRecord,
-     .text = "記録のｸﾘｱ",
+     .text = QT_TRANSLATE_NOOP("CInfoEditDlg", "記録のｸﾘｱ"),
      .row = 4,
      .column = 2,
      .width = 50},
     {.kind = CtlDefButton,
      .id = IDOK,
-     .text = "OK",
+     .text = QT_TRANSLATE_NOOP("CInfoEditDlg", "OK"),
      .row = 0,
      .column = 2,
      .rowSpan = 2,
      .width = 50},
 };
-const DialogTemplate InfoEditDialog{"問題の情報", InfoEditItems};
+const DialogTemplate InfoEditDialog{QT_TRANSLATE_NOOP("CInfoEditDlg", "問題の情報"), InfoEditItems,
+                                    "CInfoEditDlg"};
 
 } // namespace
 
@@ -90,7 +94,8 @@ void CInfoEditDlg::OnClearRecord()
 
 void CInfoEditDlg::OnOK()
 {
-    UpdateData(true);
+    if (!UpdateData(true))
+        return;
     if (m_pInfo) {
         m_pInfo->Comment = m_strComment;
         if (m_strSolver.empty())

@@ -10,10 +10,18 @@ namespace {
 
 const DialogItem ListItems[] = {
     {.kind = CtlReportList, .id = Idc::BoardList, .row = 0, .rowSpan = 3},
-    {.kind = CtlButton, .id = Idc::SolveThis, .text = "この面を解く", .row = 0, .column = 1},
-    {.kind = CtlDefButton, .id = IDOK, .text = "閉じる", .row = 1, .column = 1},
+    {.kind = CtlButton,
+     .id = Idc::SolveThis,
+     .text = QT_TRANSLATE_NOOP("CListDlg", "この面を解く"),
+     .row = 0,
+     .column = 1},
+    {.kind = CtlDefButton,
+     .id = IDOK,
+     .text = QT_TRANSLATE_NOOP("CListDlg", "閉じる"),
+     .row = 1,
+     .column = 1},
 };
-const DialogTemplate ListDialog{"問題の一覧", ListItems};
+const DialogTemplate ListDialog{QT_TRANSLATE_NOOP("CListDlg", "問題の一覧"), ListItems, "CListDlg"};
 
 } // namespace
 

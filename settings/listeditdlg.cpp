@@ -2,6 +2,7 @@
 
 #include "collection/kelroarc.h"
 #include "resources/boardmessages.h"
+#include "resources/stringresources.h"
 #include "settings/dialogids.h"
 #include "settings/settings.h"
 #include "toolkit/cp932.h"
@@ -17,21 +18,54 @@ constexpr int OrderGroup = -1; // the group box nobody looks up
 
 const DialogItem ListEditItems[] = {
     {.kind = CtlReportList, .id = Idc::BoardList, .row = 0, .rowSpan = 6},
-    {.kind = CtlGroupBox, .id = OrderGroup, .text = "順番変更", .row = 0, .column = 1},
-    {.kind = CtlButton, .id = Idc::MoveUp, .text = "上に (&U)", .row = 0, .parent = OrderGroup},
-    {.kind = CtlButton, .id = Idc::MoveDown, .text = "下に (&D)", .row = 1, .parent = OrderGroup},
-    {.kind = CtlButton, .id = Idc::MoveTop, .text = "一番上 (&T)", .row = 2, .parent = OrderGroup},
+    {.kind = CtlGroupBox,
+     .id = OrderGroup,
+     .text = QT_TRANSLATE_NOOP("CListEditDlg", "順番変更"),
+     .row = 0,
+     .column = 1},
+    {.kind = CtlButton,
+     .id = Idc::MoveUp,
+     .text = QT_TRANSLATE_NOOP("CListEditDlg", "上に (&U)"),
+     .row = 0,
+     .parent = OrderGroup},
+    {.kind = CtlButton,
+     .id = Idc::MoveDown,
+     .text = QT_TRANSLATE_NOOP("CListEditDlg", "下に (&D)"),
+     .row = 1,
+     .parent = OrderGroup},
+    {.kind = CtlButton,
+     .id = Idc::MoveTop,
+     .text = QT_TRANSLATE_NOOP("CListEditDlg", "一番上 (&T)"),
+     .row = 2,
+     .parent = OrderGroup},
     {.kind = CtlButton,
      .id = Idc::MoveBottom,
-     .text = "一番下 (&B)",
+     .text = QT_TRANSLATE_NOOP("CListEditDlg", "一番下 (&B)"),
      .row = 3,
      .parent = OrderGroup},
-    {.kind = CtlButton, .id = Idc::ClearRecords, .text = "記録のクリア", .row = 1, .column = 1},
-    {.kind = CtlButton, .id = Idc::DeleteBoard, .text = "削除", .row = 2, .column = 1},
-    {.kind = CtlButton, .id = Idc::EditThis, .text = "この面を編集", .row = 3, .column = 1},
-    {.kind = CtlDefButton, .id = IDOK, .text = "閉じる", .row = 4, .column = 1},
+    {.kind = CtlButton,
+     .id = Idc::ClearRecords,
+     .text = QT_TRANSLATE_NOOP("CListEditDlg", "記録のクリア"),
+     .row = 1,
+     .column = 1},
+    {.kind = CtlButton,
+     .id = Idc::DeleteBoard,
+     .text = QT_TRANSLATE_NOOP("CListEditDlg", "削除"),
+     .row = 2,
+     .column = 1},
+    {.kind = CtlButton,
+     .id = Idc::EditThis,
+     .text = QT_TRANSLATE_NOOP("CListEditDlg", "この面を編集"),
+     .row = 3,
+     .column = 1},
+    {.kind = CtlDefButton,
+     .id = IDOK,
+     .text = QT_TRANSLATE_NOOP("CListEditDlg", "閉じる"),
+     .row = 4,
+     .column = 1},
 };
-const DialogTemplate ListEditDialog{"問題の一覧", ListEditItems};
+const DialogTemplate ListEditDialog{QT_TRANSLATE_NOOP("CListEditDlg", "問題の一覧"), ListEditItems,
+                                    "CListEditDlg"};
 
 } // namespace
 
@@ -88,7 +122,7 @@ void CListEditDlg::OnMoveTop()
         if (!entry)
             return;
         MoveEntry(entry, 1);
-        m_list->DeleteItem(row);
+        RemoveRow(row);
         InsertRow(1);
         m_list->SelectItem(0);
     });
@@ -101,7 +135,7 @@ void CListEditDlg::OnMoveBottom()
         if (!entry)
             return;
         MoveEntry(entry, m_pArc->GetCount()); // the last position once it is out
-        m_list->DeleteItem(row);
+        RemoveRow(row);
         InsertRow(m_pArc->GetCount());
         m_list->SelectItem(m_pArc->GetCount() - 1);
     });
@@ -136,8 +170,8 @@ void CListEditDlg::OnMoveDown()
 void CListEditDlg::OnDelete()
 {
     if ((theSettings.Flags & ConfirmDelete) &&
-        MessageBox(this, QStringLiteral("この面を削除しますか？"), MsgIcon::Question,
-                   MsgButtons::YesNo, QStringLiteral("ケルロ")) != IDYES)
+        MessageBox(this, tr("この面を削除しますか？"), MsgIcon::Question, MsgButtons::YesNo,
+                   ProgramTitle()) != IDYES)
         return;
     m_list->setFocus();
     CKelro *current = m_pArc ? m_pArc->GetCurrent() : nullptr;
@@ -152,7 +186,7 @@ void CListEditDlg::OnDelete()
             current = nullptr; // never make a removed entry current
         }
         m_removedEntries.push_back(std::move(removed));
-        m_list->DeleteItem(row);
+        RemoveRow(row);
         m_list->SelectItem(std::min(row, m_list->GetItemCount() - 1));
     }
     if (current)
@@ -190,9 +224,15 @@ void CListEditDlg::OnCommentEdited(int row, const QString &text)
     if (!entry->GetInfo())
         entry->SetInfo(std::make_unique<CKelroInfo>());
     CKelroInfo *info = entry->GetInfo();
+    const bool changed = info->Comment.empty() || text != ShownComment(*info);
+    if (const QString refusal = Cp932Refusal(text); changed && !refusal.isEmpty()) {
+        MessageBox(this, refusal, MsgIcon::Exclamation, MsgButtons::OK, ProgramTitle());
+        UpdateRow(row + 1);
+        return;
+    }
     // Confirming the text unchanged keeps the comment's bytes, also those the conversion cannot
     // carry both ways.
-    if (info->Comment.empty() || text != ShownComment(*info))
+    if (changed)
         info->Comment = toCp932(text);
     UpdateRow(row + 1);
     m_pArc->SetCurrent(current);

@@ -1,5 +1,6 @@
 #include "settings/newpassworddlg.h"
 
+#include "resources/stringresources.h"
 #include "toolkit/cp932.h"
 #include "toolkit/dialogtemplate.h"
 #include "toolkit/modalhost.h"
@@ -11,15 +12,31 @@
 namespace {
 
 const DialogItem NewPasswordItems[] = {
-    {.kind = CtlStatic, .text = "新しいパスワードを入力してください。"},
-    {.kind = CtlStatic, .text = "このパスワードは，編集や自動解析の際に必要になります。", .row = 1},
+    {.kind = CtlStatic,
+     .text = QT_TRANSLATE_NOOP("CNewPasswordDlg", "新しいパスワードを入力してください。")},
+    {.kind = CtlStatic,
+     .text = QT_TRANSLATE_NOOP("CNewPasswordDlg",
+                               "このパスワードは，編集や自動解析の際に必要になります。"),
+     .row = 1},
     {.kind = CtlPassword, .id = Idc::PasswordEdit, .row = 2, .width = 160},
-    {.kind = CtlStatic, .text = "確認のため，もう一度入力してください。", .row = 3},
+    {.kind = CtlStatic,
+     .text = QT_TRANSLATE_NOOP("CNewPasswordDlg", "確認のため，もう一度入力してください。"),
+     .row = 3},
     {.kind = CtlPassword, .id = Idc::PasswordConfirm, .row = 4, .width = 160},
-    {.kind = CtlDefButton, .id = IDOK, .text = "OK", .column = 1, .width = 50},
-    {.kind = CtlButton, .id = IDCANCEL, .text = "ｷｬﾝｾﾙ", .row = 1, .column = 1, .width = 50},
+    {.kind = CtlDefButton,
+     .id = IDOK,
+     .text = QT_TRANSLATE_NOOP("CNewPasswordDlg", "OK"),
+     .column = 1,
+     .width = 50},
+    {.kind = CtlButton,
+     .id = IDCANCEL,
+     .text = QT_TRANSLATE_NOOP("CNewPasswordDlg", "ｷｬﾝｾﾙ"),
+     .row = 1,
+     .column = 1,
+     .width = 50},
 };
-const DialogTemplate NewPasswordDialog{"ﾊﾟｽﾜｰﾄﾞの入力", NewPasswordItems};
+const DialogTemplate NewPasswordDialog{QT_TRANSLATE_NOOP("CNewPasswordDlg", "ﾊﾟｽﾜｰﾄﾞの入力"),
+                                       NewPasswordItems, "CNewPasswordDlg"};
 
 } // namespace
 
@@ -35,14 +52,14 @@ void CNewPasswordDlg::DoDataExchange(CDataExchange &dx)
 QString CNewPasswordDlg::Refusal(const QString &password, const QString &confirmation)
 {
     if (password != confirmation)
-        return QStringLiteral("確認のパスワードが一致しません。");
+        return tr("確認のパスワードが一致しません。");
     if (!password.isEmpty() && fromCp932(toCp932(password)) != password)
-        return QStringLiteral("パスワードに使えない文字が含まれています。");
+        return tr("パスワードに使えない文字が含まれています。");
     const bool onlyControls = std::all_of(password.begin(), password.end(), [](QChar ch) {
         return ch.category() == QChar::Other_Control;
     });
     if (!password.isEmpty() && onlyControls)
-        return QStringLiteral("パスワードに使える文字が入力されていません。");
+        return tr("パスワードに使える文字が入力されていません。");
     return {};
 }
 
@@ -51,7 +68,7 @@ void CNewPasswordDlg::OnOK()
     const QString refusal = Refusal(Control<QLineEdit>(Idc::PasswordEdit)->text(),
                                     Control<QLineEdit>(Idc::PasswordConfirm)->text());
     if (!refusal.isEmpty()) {
-        MessageBox(this, refusal, MsgIcon::Exclamation, MsgButtons::OK, QStringLiteral("ケルロ"));
+        MessageBox(this, refusal, MsgIcon::Exclamation, MsgButtons::OK, ProgramTitle());
         return;
     }
     CDialog::OnOK();

@@ -8,26 +8,33 @@
 namespace {
 
 const DialogItem AssistItems[] = {
-    {.kind = CtlCheck, .id = Idc::ShowDuplicateCheck, .text = "重複した数字の表示", .row = 0},
-    {.kind = CtlCheck, .id = Idc::ShowDeadEndCheck, .text = "行き詰まりの表示", .row = 1},
+    {.kind = CtlCheck,
+     .id = Idc::ShowDuplicateCheck,
+     .text = QT_TRANSLATE_NOOP("CPPAssist", "重複した数字の表示"),
+     .row = 0},
+    {.kind = CtlCheck,
+     .id = Idc::ShowDeadEndCheck,
+     .text = QT_TRANSLATE_NOOP("CPPAssist", "行き詰まりの表示"),
+     .row = 1},
     {.kind = CtlCheck,
      .id = Idc::DisableIllegalCheck,
-     .text = "不正な数字を選択不可にする",
+     .text = QT_TRANSLATE_NOOP("CPPAssist", "不正な数字を選択不可にする"),
      .row = 2},
     {.kind = CtlCheck,
      .id = Idc::DblClickNinthCheck,
-     .text = "9個目の数字は DoubleClickで確定",
+     .text = QT_TRANSLATE_NOOP("CPPAssist", "9個目の数字は DoubleClickで確定"),
      .row = 3},
     {.kind = CtlCheck,
      .id = Idc::NoEmphasisDoneCheck,
-     .text = "9個確定した数字は強調しない",
+     .text = QT_TRANSLATE_NOOP("CPPAssist", "9個確定した数字は強調しない"),
      .row = 4},
     {.kind = CtlCheck,
      .id = Idc::ErasePeerNotesCheck,
-     .text = "確定した数字を同じ行・列・ワクのメモから消す",
+     .text = QT_TRANSLATE_NOOP("CPPAssist", "確定した数字を同じ行・列・ワクのメモから消す"),
      .row = 5},
 };
-const DialogTemplate AssistPage{"解答補助", AssistItems};
+const DialogTemplate AssistPage{QT_TRANSLATE_NOOP("CPPAssist", "解答補助"), AssistItems,
+                                "CPPAssist"};
 
 } // namespace
 

@@ -24,20 +24,28 @@ constexpr int SwatchHeight = 16;
 const DialogItem ColorItems[] = {
     {.kind = CtlDropList,
      .id = Idc::ColorList,
-     .text = "背景\nワク\n通常の数字\n固定数字\nワク（完成時）\n通常の数字（完成時）\n"
-             "固定数字（完成時）\n矛盾の警告\n強調表示\nカーソル\nメモの数字",
+     .text = QT_TRANSLATE_NOOP(
+         "CPPColorCust", "背景\nワク\n通常の数字\n固定数字\nワク（完成時）\n通常の数字（完成時）\n"
+                         "固定数字（完成時）\n矛盾の警告\n強調表示\nカーソル\nメモの数字"),
      .row = 0},
-    {.kind = CtlButton, .id = Idc::ChangeColor, .text = "変更", .row = 0, .column = 1},
+    {.kind = CtlButton,
+     .id = Idc::ChangeColor,
+     .text = QT_TRANSLATE_NOOP("CPPColorCust", "変更"),
+     .row = 0,
+     .column = 1},
     {.kind = CtlCustom,
      .id = Idc::ColorSample,
      .row = 1,
      .columnSpan = 2,
      .width = 175,
      .height = 88},
-    {.kind = CtlButton, .id = Idc::DarkColorsButton, .text = "暗い配色", .row = 2},
+    {.kind = CtlButton,
+     .id = Idc::DarkColorsButton,
+     .text = QT_TRANSLATE_NOOP("CPPColorCust", "暗い配色"),
+     .row = 2},
     {.kind = CtlButton,
      .id = Idc::DefaultColorsButton,
-     .text = "標準にもどす",
+     .text = QT_TRANSLATE_NOOP("CPPColorCust", "標準にもどす"),
      .row = 2,
      .column = 1},
     {.kind = CtlButton,
@@ -55,7 +63,8 @@ const DialogItem ColorItems[] = {
      .row = 5,
      .columnSpan = 2},
 };
-const DialogTemplate ColorPage{"表示色", ColorItems};
+const DialogTemplate ColorPage{QT_TRANSLATE_NOOP("CPPColorCust", "表示色"), ColorItems,
+                               "CPPColorCust"};
 
 } // namespace
 

@@ -9,19 +9,23 @@ namespace {
 const DialogItem EditModeItems[] = {
     {.kind = CtlCheck,
      .id = Idc::ConfirmDeleteCheck,
-     .text = "面を削除するときは確認を求める",
+     .text = QT_TRANSLATE_NOOP("CPPEditMode", "面を削除するときは確認を求める"),
      .row = 0},
     {.kind = CtlCheck,
      .id = Idc::DblClickEraseCheck,
-     .text = "数字を Double Clickで取消",
+     .text = QT_TRANSLATE_NOOP("CPPEditMode", "数字を Double Clickで取消"),
      .row = 1},
-    {.kind = CtlCheck, .id = Idc::UseQuestionCheck, .text = "「？」マークを使う", .row = 2},
+    {.kind = CtlCheck,
+     .id = Idc::UseQuestionCheck,
+     .text = QT_TRANSLATE_NOOP("CPPEditMode", "「？」マークを使う"),
+     .row = 2},
     {.kind = CtlCheck,
      .id = Idc::CursorAdvanceCheck,
-     .text = "キーボードで数字を確定後，カーソルを移動",
+     .text = QT_TRANSLATE_NOOP("CPPEditMode", "キーボードで数字を確定後，カーソルを移動"),
      .row = 3},
 };
-const DialogTemplate EditModePage{"編集", EditModeItems};
+const DialogTemplate EditModePage{QT_TRANSLATE_NOOP("CPPEditMode", "編集"), EditModeItems,
+                                  "CPPEditMode"};
 
 } // namespace
 

@@ -1,13 +1,17 @@
 #include "settings/ppregistfile.h"
 
+#include "resources/interfacelanguage.h"
 #include "settings/dialogids.h"
 #include "settings/pagelayout.h"
 #include "settings/registerfiletype.h"
 #include "toolkit/dialogtemplate.h"
 #include "toolkit/helpviewer.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,16 +19,30 @@ const DialogItem RegistItems[] = {
     {.kind = CtlIcon, .row = 0},
     {.kind = CtlButton,
      .id = Idc::RegistFile,
-     .text = "kelro ファイルを関連付ける",
+     .text = QT_TRANSLATE_NOOP("CPPRegistFile", "kelro ファイルを関連付ける"),
      .row = 0,
      .column = 1},
     {.kind = CtlStatic,
-     .text = "ファイルを関連付けると，問題集を ｴｸｽﾌﾟﾛｰﾗ から直接開くことができるようになります。",
+     .text = QT_TRANSLATE_NOOP(
+         "CPPRegistFile",
+         "ファイルを関連付けると，問題集を ｴｸｽﾌﾟﾛｰﾗ から直接開くことができるようになります。"),
      .row = 1,
      .columnSpan = 2,
      .width = 180},
+    // The language in a frame of its own, so that the association above keeps its places.
+    {.kind = CtlGroupBox,
+     .id = Idc::LanguageGroup,
+     .text = QT_TRANSLATE_NOOP("CPPRegistFile", "表示言語"),
+     .row = 2,
+     .columnSpan = 2},
+    {.kind = CtlDropList, .id = Idc::LanguageList, .parent = Idc::LanguageGroup},
+    {.kind = CtlStatic,
+     .text = QT_TRANSLATE_NOOP("CPPRegistFile", "次に起動したときから使われます。"),
+     .row = 1,
+     .parent = Idc::LanguageGroup},
 };
-const DialogTemplate RegistPage{"関連付け", RegistItems};
+const DialogTemplate RegistPage{QT_TRANSLATE_NOOP("CPPRegistFile", "関連付け"), RegistItems,
+                                "CPPRegistFile"};
 
 } // namespace
 
@@ -40,6 +58,22 @@ CPPRegistFile::CPPRegistFile(QWidget *parent)
     }
     // Failures are not reported: the association is a convenience.
     connect(m_btnRegist, &QPushButton::clicked, this, [] { RegisterFileType(); });
+    if (auto *languages = Control<QComboBox>(Idc::LanguageList)) {
+        languages->addItem(tr("システムに合わせる"), QString());
+        for (const QString &language : ProgramLanguages())
+            languages->addItem(LanguageName(language), language);
+    }
+}
+
+void CPPRegistFile::DoDataExchange(CDataExchange &dx)
+{
+    auto *languages = Control<QComboBox>(Idc::LanguageList);
+    if (!languages)
+        return;
+    if (dx.m_bSaveAndValidate)
+        m_strLanguage = languages->currentData().toString();
+    else
+        languages->setCurrentIndex(std::max(0, languages->findData(m_strLanguage)));
 }
 
 void CPPRegistFile::OnHelp()

@@ -2,33 +2,38 @@
 
 #include "collection/kelroinfo.h"
 
+#include "toolkit/cp932.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+
 #include <array>
 #include <cstdio>
-#include <ctime>
 
 namespace {
 
+// In local time, in the form of the interface language (QDateTime's format letters), with the
+// names of months and days of that language.
 std::string formatLocal(std::uint32_t date, const char *format)
 {
-    const std::time_t when = std::time_t(date);
-    std::tm local{};
-    if (!localtime_r(&when, &local))
-        return {};
-    std::array<char, 64> text{};
-    const std::size_t length = std::strftime(text.data(), text.size(), format, &local);
-    return std::string(text.data(), length);
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(qint64(date));
+    return toCp932(QLocale().toString(when, QCoreApplication::translate("RecordText", format)));
 }
 
 } // namespace
 
 std::string FormatSolvedDate(std::uint32_t date)
 {
-    return formatLocal(date, "%Y/%m/%d %H:%M");
+    //: The date and time of a record, in QDateTime's format letters. Letters that code page 932
+    //: cannot hold show as "?": digits and Latin letters are safe.
+    return formatLocal(date, QT_TRANSLATE_NOOP("RecordText", "yyyy/MM/dd HH:mm"));
 }
 
 std::string FormatSolvedDay(std::uint32_t date)
 {
-    return formatLocal(date, "%Y/%m/%d");
+    //: The date of a record, in QDateTime's format letters, as in the date and time.
+    return formatLocal(date, QT_TRANSLATE_NOOP("RecordText", "yyyy/MM/dd"));
 }
 
 std::string FormatTimeSpan(std::uint32_t seconds)

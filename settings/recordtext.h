@@ -5,10 +5,11 @@
 
 class CKelroInfo;
 
-// How records are written in the dialogs, the board lists and the status bar. Points in time are
-// seconds since 1970 shown in local time; spans are seconds.
+// How records are written in the dialogs, the board lists and the status bar, as code-page-932
+// bytes. Points in time are seconds since 1970 shown in local time, in the form of the interface
+// language; spans are seconds.
 
-// "%Y/%m/%d %H:%M", for example 1997/12/30 21:05.
+// "%Y/%m/%d %H:%M", for example 1997/12/30 21:05; in English 30 Dec 1997 21:05.
 std::string FormatSolvedDate(std::uint32_t date);
 // "%Y/%m/%d".
 std::string FormatSolvedDay(std::uint32_t date);

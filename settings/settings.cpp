@@ -1,6 +1,7 @@
 #include "settings/settings.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVariant>
@@ -160,6 +161,16 @@ void SaveRecentFiles(QSettings &store, const QStringList &files)
     }
 }
 
+// A language code as the translation files name them ("en", "pt_BR"); anything else is the
+// desktop's language.
+QString LoadLanguage(const QSettings &store)
+{
+    static const QRegularExpression code(QStringLiteral("^[a-z]{2,3}(_[A-Z][A-Za-z0-9]{1,7})?$"));
+    const QVariant value = store.value(QStringLiteral("Property/Language"));
+    const QString text = value.userType() == QMetaType::QString ? value.toString() : QString();
+    return code.match(text).hasMatch() ? text : QString();
+}
+
 } // namespace
 
 void CSettings::Load()
@@ -190,6 +201,7 @@ void CSettings::Load()
     const QVariant last = store.value(QStringLiteral("Recent/LastCollection"));
     LastCollection = last.userType() == QMetaType::QString ? last.toString() : QString();
     LastBoard = readSigned(store, "Recent/LastBoard", 0);
+    Language = LoadLanguage(store);
 }
 
 void CSettings::Save() const
@@ -214,6 +226,10 @@ void CSettings::Save() const
     store.setValue(QStringLiteral("Property/ReopenLast"), ReopenLast);
     store.setValue(QStringLiteral("Recent/LastCollection"), LastCollection);
     store.setValue(QStringLiteral("Recent/LastBoard"), LastBoard);
+    if (Language.isEmpty())
+        store.remove(QStringLiteral("Property/Language"));
+    else
+        store.setValue(QStringLiteral("Property/Language"), Language);
     store.sync(); // a store that cannot be written keeps its old values; nothing is reported
 }
 

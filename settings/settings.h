@@ -139,6 +139,9 @@ public:
     std::int32_t ReopenLast = 0;
     QString LastCollection;
     std::int32_t LastBoard = 0;
+    // The interface language as a language code ("ja", "en"); empty for the desktop's. Stored as
+    // "Property/Language" and applied at the next start.
+    QString Language;
 
     // Puts the path first in RecentFiles, keeping at most RecentFileCount.
     void AddRecentFile(const QString &path);

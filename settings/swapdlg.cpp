@@ -3,6 +3,7 @@
 #include "toolkit/dialogtemplate.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QRadioButton>
 
 #include <array>
@@ -18,27 +19,27 @@ constexpr int ButtonWidth = 50;
 const DialogItem SwapItems[] = {
     {.kind = CtlRadio,
      .id = Idc::SwapDigitsRadio,
-     .text = "数字を入れ替える",
+     .text = QT_TRANSLATE_NOOP("CSwapDlg", "数字を入れ替える"),
      .columnSpan = 5,
      .style = StyleGroup},
-    {.kind = CtlStatic, .row = 1, .width = IndentWidth},
+    {.kind = CtlStatic, .id = Idc::DigitsBefore, .row = 1, .width = IndentWidth},
     {.kind = CtlDropList,
      .id = Idc::DigitA,
      .text = OneToNine,
      .row = 1,
      .column = 1,
      .width = ListWidth},
-    {.kind = CtlStatic, .text = "と", .row = 1, .column = 2},
+    {.kind = CtlStatic, .id = Idc::DigitsBetween, .row = 1, .column = 2},
     {.kind = CtlDropList,
      .id = Idc::DigitB,
      .text = OneToNine,
      .row = 1,
      .column = 3,
      .width = ListWidth},
-    {.kind = CtlStatic, .text = "を入れ替える", .row = 1, .column = 4},
+    {.kind = CtlStatic, .id = Idc::DigitsAfter, .row = 1, .column = 4},
     {.kind = CtlRadio,
      .id = Idc::SwapRowsRadio,
-     .text = "ヨコの行を入れ替える",
+     .text = QT_TRANSLATE_NOOP("CSwapDlg", "ヨコの行を入れ替える"),
      .row = 2,
      .columnSpan = 5},
     {.kind = CtlDropList,
@@ -47,17 +48,18 @@ const DialogItem SwapItems[] = {
      .row = 3,
      .column = 1,
      .width = ListWidth},
-    {.kind = CtlStatic, .text = "行目と", .row = 3, .column = 2},
+    {.kind = CtlStatic, .id = Idc::RowsBefore, .row = 3},
+    {.kind = CtlStatic, .id = Idc::RowsBetween, .row = 3, .column = 2},
     {.kind = CtlDropList,
      .id = Idc::RowB,
      .text = OneToNine,
      .row = 3,
      .column = 3,
      .width = ListWidth},
-    {.kind = CtlStatic, .text = "を入れ替える", .row = 3, .column = 4},
+    {.kind = CtlStatic, .id = Idc::RowsAfter, .row = 3, .column = 4},
     {.kind = CtlRadio,
      .id = Idc::SwapColumnsRadio,
-     .text = "タテの列を入れ替える",
+     .text = QT_TRANSLATE_NOOP("CSwapDlg", "タテの列を入れ替える"),
      .row = 4,
      .columnSpan = 5},
     {.kind = CtlDropList,
@@ -66,28 +68,51 @@ const DialogItem SwapItems[] = {
      .row = 5,
      .column = 1,
      .width = ListWidth},
-    {.kind = CtlStatic, .text = "列目を", .row = 5, .column = 2},
+    {.kind = CtlStatic, .id = Idc::ColumnsBefore, .row = 5},
+    {.kind = CtlStatic, .id = Idc::ColumnsBetween, .row = 5, .column = 2},
     {.kind = CtlDropList,
      .id = Idc::ColumnB,
      .text = OneToNine,
      .row = 5,
      .column = 3,
      .width = ListWidth},
-    {.kind = CtlStatic, .text = "を入れ替える", .row = 5, .column = 4},
+    {.kind = CtlStatic, .id = Idc::ColumnsAfter, .row = 5, .column = 4},
     {.kind = CtlDefButton,
      .id = IDOK,
-     .text = "OK",
+     .text = QT_TRANSLATE_NOOP("CSwapDlg", "OK"),
      .column = 5,
      .style = StyleGroup,
      .width = ButtonWidth},
     {.kind = CtlButton,
      .id = IDCANCEL,
-     .text = "ｷｬﾝｾﾙ",
+     .text = QT_TRANSLATE_NOOP("CSwapDlg", "ｷｬﾝｾﾙ"),
      .row = 1,
      .column = 5,
      .width = ButtonWidth},
 };
-const DialogTemplate SwapDialog{"入れ替え", SwapItems};
+const DialogTemplate SwapDialog{QT_TRANSLATE_NOOP("CSwapDlg", "入れ替え"), SwapItems, "CSwapDlg"};
+
+// Each line reads as one sentence around its two lists (%1 the first, %2 the second), so that a
+// translation can put its words where its language wants them.
+struct SwapLine
+{
+    int before;
+    int between;
+    int after;
+    const char *sentence;
+};
+
+constexpr SwapLine SwapLines[] = {
+    //: The line of the two digit lists: %1 the first list, %2 the second, in this order.
+    {Idc::DigitsBefore, Idc::DigitsBetween, Idc::DigitsAfter,
+     QT_TRANSLATE_NOOP("CSwapDlg", "%1と%2を入れ替える")},
+    //: The line of the two row lists: %1 the first list, %2 the second, in this order.
+    {Idc::RowsBefore, Idc::RowsBetween, Idc::RowsAfter,
+     QT_TRANSLATE_NOOP("CSwapDlg", "%1行目と%2を入れ替える")},
+    //: The line of the two column lists: %1 the first list, %2 the second, in this order.
+    {Idc::ColumnsBefore, Idc::ColumnsBetween, Idc::ColumnsAfter,
+     QT_TRANSLATE_NOOP("CSwapDlg", "%1列目を%2を入れ替える")},
+};
 
 struct ListPair
 {
@@ -110,6 +135,20 @@ constexpr std::array<int, 3> KindRadios{Idc::SwapDigitsRadio, Idc::SwapRowsRadio
 CSwapDlg::CSwapDlg(QWidget *parent)
     : CDialog(SwapDialog, parent)
 {
+    for (const SwapLine &line : SwapLines) {
+        const QString sentence = tr(line.sentence);
+        const qsizetype first = sentence.indexOf(QLatin1String("%1"));
+        const qsizetype second = sentence.indexOf(QLatin1String("%2"), first + 2);
+        if (first < 0 || second < 0)
+            continue;
+        const QString words[] = {sentence.left(first), sentence.mid(first + 2, second - first - 2),
+                                 sentence.mid(second + 2)};
+        const int ids[] = {line.before, line.between, line.after};
+        for (int i = 0; i < 3; ++i) {
+            if (auto *label = Control<QLabel>(ids[i]))
+                label->setText(words[i].trimmed());
+        }
+    }
     for (int kind = 0; kind < int(KindRadios.size()); ++kind) {
         if (auto *radio = Control<QRadioButton>(KindRadios[size_t(kind)]))
             connect(radio, &QRadioButton::clicked, this, [this, kind] { EnableKind(kind); });

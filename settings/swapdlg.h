@@ -13,6 +13,16 @@ inline constexpr int RowA = 1028;
 inline constexpr int ColumnA = 1029;
 inline constexpr int RowB = 1030;
 inline constexpr int ColumnB = 1031;
+// The words around each pair of lists: before the first, between, after the second.
+inline constexpr int DigitsBefore = 1240;
+inline constexpr int DigitsBetween = 1241;
+inline constexpr int DigitsAfter = 1242;
+inline constexpr int RowsBefore = 1243;
+inline constexpr int RowsBetween = 1244;
+inline constexpr int RowsAfter = 1245;
+inline constexpr int ColumnsBefore = 1246;
+inline constexpr int ColumnsBetween = 1247;
+inline constexpr int ColumnsAfter = 1248;
 } // namespace Idc
 
 // Asks which two digits, rows or columns are to be exchanged. Indices are zero-based list

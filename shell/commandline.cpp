@@ -55,18 +55,21 @@ CommandLine ParseCommandLine(const QStringList &arguments)
     QCommandLineParser parser;
     // Qt's options are single-dash words (-platform); so are ours only in their long form.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("ケルロ: ナンバープレースの問題集を解いて作るパズルゲーム"));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("このヘルプを表示して終了します。"));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("バージョンを表示して終了します。"));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "ケルロ: ナンバープレースの問題集を解いて作るパズルゲーム"));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("CommandLine", "このヘルプを表示して終了します。"));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "バージョンを表示して終了します。"));
     parser.addOption(help);
     parser.addOption(version);
     addQtOptions(parser);
     parser.addPositionalArgument(
         QStringLiteral("file"),
-        QStringLiteral("開く問題集 (.kelro, .kel) またはテキストファイル (.txt)"),
+        QCoreApplication::translate("CommandLine",
+                                    "開く問題集 (.kelro, .kel) またはテキストファイル (.txt)"),
         QStringLiteral("[file]"));
 
     if (!parser.parse(arguments)) {

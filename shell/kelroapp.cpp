@@ -2,6 +2,7 @@
 
 #include "model/random.h"
 #include "resources/commandids.h"
+#include "resources/interfacelanguage.h"
 #include "resources/pictures.h"
 #include "resources/resourceids.h"
 #include "resources/stringresources.h"
@@ -10,8 +11,8 @@
 #include "shell/commandline.h"
 #include "shell/mainwnd.h"
 #include "toolkit/helpviewer.h"
-#include "toolkit/qttranslation.h"
 #include "toolkit/stringtable.h"
+#include "toolkit/translation.h"
 
 #include "kelroversion.h"
 
@@ -20,7 +21,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QStandardPaths>
 
 namespace {
@@ -40,6 +40,18 @@ QStringList installedHelpFolders()
             QDir::cleanPath(programDir.filePath(QStringLiteral("../share/kelro/help")))};
 }
 
+// The pages of the interface language come first, from a folder named after the language; the
+// Japanese pages stand in for any page a translation lacks.
+QStringList inLanguage(const QStringList &folders, const QString &language)
+{
+    if (language == QLatin1String(SourceLanguage))
+        return folders;
+    QStringList translated;
+    for (const QString &folder : folders)
+        translated << QDir(folder).filePath(language);
+    return translated + folders;
+}
+
 bool helpPagesInstalled()
 {
     for (const QString &folder : HelpFolders()) {
@@ -51,25 +63,35 @@ bool helpPagesInstalled()
 
 // The help pages travel inside the program too. A program started away from its pages (copied
 // on its own) writes them once into the user's cache, from where the browser can open them.
-void provideHelpPages()
+void provideHelpPages(const QString &language)
 {
-    SetHelpFolders(installedHelpFolders());
+    SetHelpFolders(inLanguage(installedHelpFolders(), language));
     if (helpPagesInstalled())
         return;
     const QString target =
         QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/help");
     if (!QDir().mkpath(target))
         return;
-    QDirIterator pages(EmbeddedHelp, QDir::Files);
+    QDirIterator pages(EmbeddedHelp, QDir::Files, QDirIterator::Subdirectories);
     while (pages.hasNext()) {
         const QString source = pages.next();
-        const QString copy = QDir(target).filePath(QFileInfo(source).fileName());
+        const QString copy = QDir(target).filePath(source.mid(EmbeddedHelp.size() + 1));
+        QDir().mkpath(QFileInfo(copy).path());
         QFile::remove(copy);
         if (QFile::copy(source, copy))
             QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             QFileDevice::ReadGroup | QFileDevice::ReadOther);
     }
-    SetHelpFolders(HelpFolders() << target);
+    SetHelpFolders(HelpFolders() << inLanguage({target}, language));
+}
+
+// The language chosen in the settings, or the desktop's; Japanese when the game speaks neither.
+std::unique_ptr<CInterfaceTranslation> interfaceTranslation()
+{
+    UseProgramTranslationFolders();
+    return std::make_unique<CInterfaceTranslation>(QString::fromLatin1(ProgramTranslation),
+                                                   InterfaceLanguage(theSettings.Language),
+                                                   QString::fromLatin1(SourceLanguage));
 }
 
 } // namespace
@@ -89,14 +111,15 @@ bool CKelroApp::InitInstance(const QStringList &arguments)
     QCoreApplication::setApplicationVersion(QStringLiteral(KELRO_VERSION));
     // Ties the windows to the installed desktop entry (taskbar icon, software centre).
     QGuiApplication::setDesktopFileName(QStringLiteral("jp.vantrel.kelro"));
-    InstallQtTranslation(QLocale(QLocale::Japanese, QLocale::Japan));
 
     theSettings.Load();
+    Translation = interfaceTranslation();
+    SetDefaultCaption(ProgramTitle());
     SeedRandomFromClock();
     theSettings.MainWndClass = MainWndClassName;
     QApplication::setWindowIcon(IconResource(Res::ProgramIcon));
     theSettings.BoardWndClass = BoardWndClassName;
-    provideHelpPages();
+    provideHelpPages(Translation->Language());
 
     MainWnd = std::make_unique<CMainWnd>();
     MainWnd->SetAppTarget(this);
@@ -112,6 +135,7 @@ bool CKelroApp::InitInstance(const QStringList &arguments)
 int CKelroApp::ExitInstance()
 {
     MainWnd.reset();
+    Translation.reset();
     theSettings.Save();
     return 0;
 }
@@ -122,7 +146,8 @@ int CKelroApp::Run(int argc, char **argv)
     CommandLine command;
     {
         const QCoreApplication terminal(argc, argv);
-        InstallQtTranslation(QLocale(QLocale::Japanese, QLocale::Japan));
+        theSettings.Load();
+        const std::unique_ptr<CInterfaceTranslation> language = interfaceTranslation();
         command = ParseCommandLine(QCoreApplication::arguments());
     }
     if (command.ExitCode)
@@ -144,6 +169,6 @@ void CKelroApp::AboutBox()
 void CKelroApp::HelpContents()
 {
     if (!OpenHelp(ContentsPage, {}, MainWnd.get()))
-        MessageBox(MainWnd.get(), QStringLiteral("ヘルプファイルが見つかりません。"),
-                   MsgIcon::Exclamation, MsgButtons::OK, QStringLiteral("ケルロ"));
+        MessageBox(MainWnd.get(), CMainWnd::tr("ヘルプファイルが見つかりません。"),
+                   MsgIcon::Exclamation, MsgButtons::OK, ProgramTitle());
 }

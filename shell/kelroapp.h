@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class CInterfaceTranslation;
 class CMainWnd;
 
 // The application: where the settings live, loading and saving them, the main window, the
@@ -17,8 +18,8 @@ public:
     CKelroApp();
     ~CKelroApp() override;
 
-    // Start-up before the event loop: settings, random seed, the main window shown, then the
-    // first argument after the program's name opened.
+    // Start-up before the event loop: settings, the interface language, random seed, the main
+    // window shown, then the first argument after the program's name opened.
     bool InitInstance(const QStringList &arguments);
     // After the event loop: the main window is gone and the settings are written back.
     int ExitInstance();
@@ -32,5 +33,6 @@ private:
     void AboutBox();
     void HelpContents();
 
+    std::unique_ptr<CInterfaceTranslation> Translation;
     std::unique_ptr<CMainWnd> MainWnd;
 };

@@ -13,10 +13,12 @@
 #include "resources/stringresources.h"
 #include "resources/toolbarresources.h"
 #include "settings/passworddlg.h"
+#include "settings/recordtext.h"
 #include "settings/settings.h"
 #include "shell/puzzleverdict.h"
 #include "shell/startpage.h"
 #include "toolkit/backgroundtask.h"
+#include "toolkit/cp932.h"
 #include "toolkit/helpviewer.h"
 #include "toolkit/menus.h"
 #include "toolkit/statusbar.h"
@@ -24,6 +26,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -35,8 +38,6 @@
 
 namespace {
 
-const QString AppCaption = QStringLiteral("ケルロ");
-
 // Pane 0 the prompts, pane 1 the board's comment, pane 2 the clock or the board's record; in
 // editing mode pane 3 what the givens make of the board; pane 4 the note mode indicator.
 constexpr PaneSpec StatusPanes[] = {{CMainWnd::PromptPaneWidth, false, false},
@@ -45,9 +46,20 @@ constexpr PaneSpec StatusPanes[] = {{CMainWnd::PromptPaneWidth, false, false},
                                     {100, false, true},
                                     {0, false, true}};
 constexpr int NoteModePane = 4;
-const QString NoteModeText = QStringLiteral("メモ入力");
-// The longest text of pane 2, which must never be cut whatever the font.
-const QString WidestClockText = QStringLiteral("経過時間 00:00:00");
+// The longest texts of pane 2, the clock and the record, which must never be cut whatever the
+// font or the language: the longest time, and the day of a record in every month.
+int widestTimePane(const QFontMetrics &metrics)
+{
+    const QString longestTime = QStringLiteral("00:00:00");
+    int widest = std::max(metrics.horizontalAdvance(CMainWnd::tr("経過時間 %1").arg(longestTime)),
+                          metrics.horizontalAdvance(CMainWnd::tr("記録 %1").arg(longestTime)));
+    for (int month = 1; month <= 12; ++month) {
+        const QDateTime noon(QDate(2000, month, 28), QTime(12, 0));
+        const QString day = fromCp932(FormatSolvedDay(std::uint32_t(noon.toSecsSinceEpoch())));
+        widest = std::max(widest, metrics.horizontalAdvance(CMainWnd::tr("ｸﾘｱ: %1").arg(day)));
+    }
+    return widest;
+}
 constexpr int PanePadding = 10;
 
 // Where the window system would put a new window of its own choosing; a size that holds a
@@ -95,7 +107,7 @@ CMainWnd::CMainWnd()
     LoadAccelTable(AccelResource(Res::Accelerators));
     if (!theSettings.MainWndClass.isEmpty())
         setObjectName(theSettings.MainWndClass);
-    setWindowTitle(AppCaption);
+    setWindowTitle(ProgramTitle());
     SetMenu(MenuResource(Res::SolvingMenu));
 
     connect(Verdict.get(), &CPuzzleVerdict::Ready, this, &CMainWnd::UpdatePuzzleStatus);
@@ -143,7 +155,7 @@ int CMainWnd::SaveMode() const
 
 int CMainWnd::ShowMessage(const QString &text, MsgIcon icon, MsgButtons buttons)
 {
-    return MessageBox(this, text, icon, buttons, AppCaption);
+    return MessageBox(this, text, icon, buttons, ProgramTitle());
 }
 
 template<class Window>
@@ -181,15 +193,15 @@ void CMainWnd::CreateBars()
 
     PaneSpec panes[std::size(StatusPanes)];
     std::copy(std::begin(StatusPanes), std::end(StatusPanes), panes);
-    panes[2].width =
-        std::max(panes[2].width, fontMetrics().horizontalAdvance(WidestClockText) + PanePadding);
+    panes[2].width = std::max(panes[2].width, widestTimePane(fontMetrics()) + PanePadding);
     panes[PuzzleStatusPane].width =
         std::max(panes[PuzzleStatusPane].width, WidestPuzzleStatus(fontMetrics()) + PanePadding);
-    panes[NoteModePane].width = fontMetrics().horizontalAdvance(NoteModeText) + PanePadding;
+    const QString noteMode = tr("メモ入力");
+    panes[NoteModePane].width = fontMetrics().horizontalAdvance(noteMode) + PanePadding;
     CStatusBar *status = CreateStatusBar(panes);
     status->Pane(PuzzleStatusPane)->hide();
     status->SetIdleText(Strings.Get(Res::IdleText));
-    status->SetIndicator(NoteModePane, Cmd::NoteMode, NoteModeText);
+    status->SetIndicator(NoteModePane, Cmd::NoteMode, noteMode);
     MainBar->setVisible(flagSet(ShowToolBar));
     status->setVisible(flagSet(ShowStatusBar));
 }
@@ -247,7 +259,7 @@ bool CMainWnd::OnCmdMsg(int id, CmdCall call, CCmdUI *state)
             UpdatePuzzleStatus();
         return handled;
     } catch (const std::bad_alloc &) {
-        ShowMessage(QStringLiteral("メモリが足りません。"), MsgIcon::Stop);
+        ShowMessage(tr("メモリが足りません。"), MsgIcon::Stop);
         return true;
     }
 }
@@ -278,7 +290,7 @@ bool CMainWnd::RouteCommand(int id, CmdCall call, CCmdUI *state)
 void CMainWnd::OpenHelpPage(const QString &page)
 {
     if (!OpenHelp(page, {}, this))
-        ShowMessage(QStringLiteral("ヘルプファイルが見つかりません。"), MsgIcon::Exclamation);
+        ShowMessage(tr("ヘルプファイルが見つかりません。"), MsgIcon::Exclamation);
 }
 
 void CMainWnd::RaiseChangeLevel(int level)
@@ -360,9 +372,9 @@ void CMainWnd::ReplaceCollection(std::unique_ptr<CKelroArc> collection)
 
 void CMainWnd::UpdateTitle()
 {
-    QString text = Collection ? AppCaption + QStringLiteral(" - ") + Title : AppCaption;
+    QString text = Collection ? ProgramTitle() + QStringLiteral(" - ") + Title : ProgramTitle();
     if (EditMode == Mode::Editing)
-        text += QStringLiteral(" (編集モード)");
+        text += tr(" (編集モード)");
     setWindowTitle(text);
 }
 
@@ -439,39 +451,47 @@ bool CMainWnd::CheckEditPassword()
         return true;
     // No typed text could ever match a digest that is not well formed.
     if (!CPasswordDigest::IsWellFormed(Collection->GetPassword())) {
-        ShowMessage(QStringLiteral("この問題集のパスワードの情報が壊れています。"),
-                    MsgIcon::Exclamation);
+        ShowMessage(tr("この問題集のパスワードの情報が壊れています。"), MsgIcon::Exclamation);
         return false;
     }
-    if (!EnteredPassword.empty() && PasswordMatches(EnteredPassword)) {
-        VerifiedDigest = Collection->GetPassword();
-        return true;
+    // A check stopped with キャンセル refuses the action without a word.
+    if (!EnteredPassword.empty()) {
+        const std::optional<bool> remembered = PasswordMatches(EnteredPassword);
+        if (!remembered)
+            return false;
+        if (*remembered) {
+            VerifiedDigest = Collection->GetPassword();
+            return true;
+        }
     }
     CPasswordDlg dialog(this);
     if (dialog.DoModal() != IDOK)
         return false;
     EnteredPassword = dialog.m_strPassword;
-    if (PasswordMatches(EnteredPassword)) {
+    const std::optional<bool> matches = PasswordMatches(EnteredPassword);
+    if (!matches)
+        return false;
+    if (*matches) {
         VerifiedDigest = Collection->GetPassword();
         return true;
     }
-    ShowMessage(QStringLiteral("パスワードが違います"), MsgIcon::Exclamation);
+    ShowMessage(tr("パスワードが違います"), MsgIcon::Exclamation);
     return false;
 }
 
-// The derivation takes about a second, longer for a digest that asks for more iterations: it
-// runs off the window's thread, which keeps painting.
-bool CMainWnd::PasswordMatches(const std::string &text)
+// The derivation takes a moment, longer for a digest that asks for more iterations: it runs off
+// the window's thread, which keeps painting, with progress and キャンセル. Nothing when cancelled.
+std::optional<bool> CMainWnd::PasswordMatches(const std::string &text)
 {
     const std::string digest = Collection->GetPassword();
-    bool matches = false;
-    RunInBackground(this,
-                    {.Label = QStringLiteral("パスワードを確認しています…"), .CanCancel = false},
-                    [&](const TaskProgress &) {
-                        matches = CPasswordDigest::Matches(digest, text);
-                        return true;
-                    });
-    return matches;
+    std::optional<bool> matches;
+    const TaskResult task =
+        RunInBackground(this, {.Label = tr("パスワードを確認しています…"), .CanCancel = true},
+                        [&](const TaskProgress &progress) {
+                            matches = CPasswordDigest::Matches(digest, text, progress);
+                            return matches.has_value();
+                        });
+    return task == TaskResult::Done ? matches : std::nullopt;
 }
 
 void CMainWnd::closeEvent(QCloseEvent *event)

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,7 +166,7 @@ private:
     void ToggleToolBar();
     void ToggleStatusBar();
     void OpenHelpPage(const QString &page);
-    bool PasswordMatches(const std::string &text);
+    std::optional<bool> PasswordMatches(const std::string &text);
     std::int64_t Now() const;
     int SaveMode() const;
     int ShowMessage(const QString &text, MsgIcon icon, MsgButtons buttons = MsgButtons::OK);
@@ -182,6 +183,7 @@ private:
     void MergeFile();
     void DeleteBoard();
     void ShowReadError(const CollectionRead &read);
+    void ShowReadWarning(const CollectionRead &read);
     bool HasUnsavedChanges() const;
     bool KeepsCollection(const CollectionRead &read);
     void InsertBoards(CKelroArc &source);

@@ -12,6 +12,7 @@
 #include "toolkit/backgroundtask.h"
 #include "toolkit/messageevent.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -23,19 +24,24 @@
 
 namespace {
 
-const QString OpenFilter =
-    QStringLiteral("Kelro Data File (*.kelro)|*.kelro;*.kel|Kelro Text File (*.txt)|*.txt||");
-const QString SaveFilter = QStringLiteral("Kelro Data File (*.kelro)|*.kelro||");
-const QString ExportFilter = QStringLiteral("Kelro Text File (*.txt)|*.txt||");
+// The file dialogs' filters: pairs of description and patterns, as the resources write them.
+const char *const OpenFilter = QT_TRANSLATE_NOOP(
+    "CMainWnd", "Kelro Data File (*.kelro)|*.kelro;*.kel|Kelro Text File (*.txt)|*.txt||");
+const char *const SaveFilter = QT_TRANSLATE_NOOP("CMainWnd", "Kelro Data File (*.kelro)|*.kelro||");
+const char *const ExportFilter = QT_TRANSLATE_NOOP("CMainWnd", "Kelro Text File (*.txt)|*.txt||");
 const QString ExportExtension = QStringLiteral("txt");
 const QString CollectionExtension = QStringLiteral("kelro");
-const QString NewCollectionTitle = QStringLiteral("新規 問題集");
-const QString ReadingLabel = QStringLiteral("問題集を読み込んでいます…");
+const char *const NewCollectionTitle = QT_TRANSLATE_NOOP("CMainWnd", "新規 問題集");
+const char *const ReadingLabel = QT_TRANSLATE_NOOP("CMainWnd", "問題集を読み込んでいます…");
+
+QString message(std::string_view text)
+{
+    return text.empty() ? QString() : QCoreApplication::translate("FileResult", text.data());
+}
 
 QString message(FileResult result)
 {
-    const std::string_view text = FileResultMessage(result);
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    return message(FileResultMessage(result));
 }
 
 // The name is the text after the last "/"; a "." in a folder name does not count.
@@ -83,7 +89,7 @@ std::optional<CollectionRead> readInBackground(QWidget *parent, const FileRead &
 {
     CollectionRead result;
     const TaskResult task =
-        RunInBackground(parent, ReadingLabel, [&](const TaskProgress &progress) {
+        RunInBackground(parent, CMainWnd::tr(ReadingLabel), [&](const TaskProgress &progress) {
             result = read([&progress](std::uint64_t done, std::uint64_t total) {
                 return progress(kibibytes(done), kibibytes(total));
             });
@@ -115,7 +121,7 @@ CFileDialogRequest openRequest(QWidget *parent)
     CFileDialogRequest request;
     request.parent = parent;
     request.open = true;
-    request.filter = OpenFilter;
+    request.filter = CMainWnd::tr(OpenFilter);
     request.fileMustExist = true;
     return request;
 }
@@ -221,8 +227,10 @@ void CMainWnd::OpenCollectionFile(const QString &path, const QString &title)
     ReplaceCollection(ok ? std::move(read.Arc) : std::make_unique<CKelroArc>());
     Title = title;
     // After a failed read the empty collection has no file, so that a plain save cannot write
-    // it over the file that could not be read.
-    PathName = ok ? QFileInfo(path).absoluteFilePath() : QString();
+    // it over the file that could not be read; nor can it write the boards of a file whose end
+    // could not be read over the boards it may still hold there.
+    const bool keepFile = !ok || read.Warning == ReadWarning::UnreadableEnd;
+    PathName = keepFile ? QString() : QFileInfo(path).absoluteFilePath();
     SourcePath.clear();
     if (ok)
         RememberFile(path);
@@ -230,6 +238,13 @@ void CMainWnd::OpenCollectionFile(const QString &path, const QString &title)
     if (!ok)
         ShowReadError(read);
     FinishOpen();
+    ShowReadWarning(read);
+}
+
+void CMainWnd::ShowReadWarning(const CollectionRead &read)
+{
+    if (read.Warning != ReadWarning::None)
+        ShowMessage(message(ReadWarningMessage(read.Warning)), MsgIcon::Exclamation);
 }
 
 void CMainWnd::ShowReadError(const CollectionRead &read)
@@ -318,7 +333,7 @@ void CMainWnd::SaveCollectionAs()
 {
     if (!Collection)
         return;
-    QString path = FileDialog(saveRequest(this, SaveFilter, Title, CollectionExtension));
+    QString path = FileDialog(saveRequest(this, tr(SaveFilter), Title, CollectionExtension));
     if (path.isEmpty())
         return;
     if (!fileName(path).contains(u'.'))
@@ -337,7 +352,7 @@ void CMainWnd::ExportCommand()
 {
     if (!Collection)
         return;
-    const QString path = FileDialog(saveRequest(this, ExportFilter, Title, ExportExtension));
+    const QString path = FileDialog(saveRequest(this, tr(ExportFilter), Title, ExportExtension));
     if (path.isEmpty())
         return;
     if (WriteBoardLineFile(*Collection, filePath(path)) != FileResult::Ok)
@@ -364,8 +379,8 @@ void CMainWnd::PromptSave()
 {
     if (!HasUnsavedChanges())
         return;
-    if (ShowMessage(QStringLiteral("ｹﾞｰﾑをﾌｧｲﾙに保存しますか？"), MsgIcon::Question,
-                    MsgButtons::YesNo) == IDYES)
+    if (ShowMessage(tr("ｹﾞｰﾑをﾌｧｲﾙに保存しますか？"), MsgIcon::Question, MsgButtons::YesNo) ==
+        IDYES)
         SaveCollection();
 }
 
@@ -373,7 +388,7 @@ void CMainWnd::NewCollection()
 {
     PromptSave();
     ReplaceCollection(std::make_unique<CKelroArc>());
-    Title = NewCollectionTitle;
+    Title = tr(NewCollectionTitle);
     PathName.clear();
     SourcePath.clear();
     ChangeLevel = Unchanged;
@@ -434,6 +449,7 @@ void CMainWnd::MergeFile()
         return;
     }
     InsertBoards(*read.Arc);
+    ShowReadWarning(read);
 }
 
 void CMainWnd::InsertBoards(CKelroArc &source)
@@ -452,8 +468,7 @@ void CMainWnd::DeleteBoard()
     if (!Collection || !CurEntry)
         return;
     if ((theSettings.Flags & ConfirmDelete) &&
-        ShowMessage(QStringLiteral("この面を削除しますか？"), MsgIcon::Question,
-                    MsgButtons::YesNo) != IDYES)
+        ShowMessage(tr("この面を削除しますか？"), MsgIcon::Question, MsgButtons::YesNo) != IDYES)
         return;
     // Removing chooses the next current board; the board window lets go of the removed one
     // before it is destroyed.

@@ -10,6 +10,7 @@
 #include "resources/boardmessages.h"
 #include "resources/commandids.h"
 #include "settings/newcollectiondlg.h"
+#include "settings/recordtext.h"
 #include "toolkit/backgroundtask.h"
 #include "toolkit/cp932.h"
 #include "toolkit/messageevent.h"
@@ -33,9 +34,14 @@ struct LevelText
 };
 
 constexpr std::array<LevelText, 3> LevelTexts{{
-    {"初級", "「すべての必然」だけで解けます。", 0.001},
-    {"中級", "「自動で解く」で解けますが、「すべての必然」だけでは解けません。", 0.002},
-    {"上級", "「自動で解く」では解ききれません。", 1.5},
+    {QT_TRANSLATE_NOOP("CMainWnd", "初級"),
+     QT_TRANSLATE_NOOP("CMainWnd", "「すべての必然」だけで解けます。"), 0.001},
+    {QT_TRANSLATE_NOOP("CMainWnd", "中級"),
+     QT_TRANSLATE_NOOP("CMainWnd",
+                       "「自動で解く」で解けますが、「すべての必然」だけでは解けません。"),
+     0.002},
+    {QT_TRANSLATE_NOOP("CMainWnd", "上級"),
+     QT_TRANSLATE_NOOP("CMainWnd", "「自動で解く」では解ききれません。"), 1.5},
 }};
 
 struct SymmetryText
@@ -45,43 +51,65 @@ struct SymmetryText
 };
 
 constexpr std::array<SymmetryText, 3> SymmetryTexts{{
-    {"点対称", "point"},
-    {"左右対称", "mirror"},
-    {"対称なし", "none"},
+    {QT_TRANSLATE_NOOP("CMainWnd", "点対称"), "point"},
+    {QT_TRANSLATE_NOOP("CMainWnd", "左右対称"), "mirror"},
+    {QT_TRANSLATE_NOOP("CMainWnd", "対称なし"), "none"},
 }};
 
 // How often the wait looks at the threads that make the boards.
 constexpr std::chrono::milliseconds BatchPoll(20);
 
-const QString ProgressTitle = QStringLiteral("問題を作っています");
+const char *const ProgressTitle = QT_TRANSLATE_NOOP("CMainWnd", "問題を作っています");
 
-const QString NewCollectionTitle = QStringLiteral("新規 問題集");
+const char *const NewCollectionTitle = QT_TRANSLATE_NOOP("CMainWnd", "新規 問題集");
+
+// Lines end in "\r\n" in the collection.
+std::string cp932(const QString &text)
+{
+    return toCp932(QString(text).replace(u'\n', QStringLiteral("\r\n")));
+}
+
+// A text that goes into the collection, in the interface language where code page 932 holds it
+// (it would be stored with "?" in place of what it cannot), otherwise in Japanese.
+QString fileText(const char *source)
+{
+    const QString translated = CMainWnd::tr(source);
+    return Cp932Unencodable(translated).isEmpty() ? translated : QString::fromUtf8(source);
+}
 
 QString infoText(const PuzzleRequest &request, int made)
 {
     const LevelText &level = LevelTexts[size_t(request.Level - 1)];
     const SymmetryText &symmetry = SymmetryTexts[size_t(request.Symmetry)];
-    QString info = QStringLiteral("ケルロ %1の問題集 (%2問、%3)\r\nどの面も答えはひとつで、%4")
-                       .arg(QString::fromUtf8(level.Name))
-                       .arg(made)
-                       .arg(QString::fromUtf8(symmetry.Name), QString::fromUtf8(level.HowToSolve));
-    info += QStringLiteral("\r\n%1 に種 %2 で作りました。")
-                .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyy/MM/dd")))
+    //: The information text of a generated collection: %1 the level, %2 the number of boards,
+    //: %3 the symmetry of the givens, %4 how the boards are solved.
+    QString info =
+        fileText(QT_TRANSLATE_NOOP("CMainWnd",
+                                   "ケルロ %1の問題集 (%2問、%3)\nどの面も答えはひとつで、%4"))
+            .arg(fileText(level.Name))
+            .arg(made)
+            .arg(fileText(symmetry.Name), fileText(level.HowToSolve));
+    //: %1 the day the collection was made, %2 the seed of its boards.
+    info += fileText(QT_TRANSLATE_NOOP("CMainWnd", "\n%1 に種 %2 で作りました。"))
+                .arg(fromCp932(FormatSolvedDay(std::uint32_t(QDateTime::currentSecsSinceEpoch()))))
                 .arg(request.Seed);
     // The tool makes the same boards from the same seed, board by board.
     if (made == request.Count)
-        info += QStringLiteral("\r\n(kelro-tool generate --level %1 --count %2 --symmetry %3 "
-                               "--seed %4 で同じ問題集ができます。)")
-                    .arg(request.Level)
-                    .arg(request.Count)
-                    .arg(QString::fromUtf8(symmetry.Option))
-                    .arg(request.Seed);
+        info +=
+            fileText(QT_TRANSLATE_NOOP("CMainWnd",
+                                       "\n(kelro-tool generate --level %1 --count %2 --symmetry %3 "
+                                       "--seed %4 で同じ問題集ができます。)"))
+                .arg(request.Level)
+                .arg(request.Count)
+                .arg(QString::fromUtf8(symmetry.Option))
+                .arg(request.Seed);
     return info;
 }
 
 QString progressText(int count, int made)
 {
-    return QStringLiteral("%1 面のうち %2 面できました").arg(count).arg(made);
+    //: %1 the number of boards asked for, %2 those made so far.
+    return CMainWnd::tr("%1 面のうち %2 面できました").arg(count).arg(made);
 }
 
 // The time left of a run, from the boards made so far once there are some: the threads share
@@ -102,8 +130,8 @@ public:
         const double perBoard = made > 0 ? elapsed / made : SecondsPerBoard;
         const double left = std::max(0.0, perBoard * (count - made) - (made > 0 ? 0.0 : elapsed));
         if (left < 1.0)
-            return QStringLiteral("まもなく終わります");
-        return QStringLiteral("残り 約 %1 秒").arg(std::lround(std::ceil(left)));
+            return CMainWnd::tr("まもなく終わります");
+        return CMainWnd::tr("残り 約 %n 秒", nullptr, int(std::lround(std::ceil(left))));
     }
 
 private:
@@ -142,7 +170,7 @@ std::vector<std::unique_ptr<CKelroMap>> CMainWnd::GeneratePuzzles(const PuzzleRe
     const CGenerateEstimate estimate(LevelTexts[size_t(request.Level - 1)].SecondsPerBoard /
                                      std::min(request.Count, DefaultPuzzleThreads()));
     const TaskWindow window{.Label = progressText(request.Count, 0),
-                            .Title = ProgressTitle,
+                            .Title = CMainWnd::tr(ProgressTitle),
                             .Describe = [&](int made, int) {
                                 return progressText(request.Count, made) + u'\n' +
                                        estimate.Text(made, request.Count);
@@ -161,10 +189,10 @@ std::vector<std::unique_ptr<CKelroMap>> CMainWnd::GeneratePuzzles(const PuzzleRe
     std::vector<CPuzzleBatch::Board> made = batch.TakeBoards();
     std::vector<std::unique_ptr<CKelroMap>> boards;
     if (batch.Failed())
-        ShowMessage(QStringLiteral("問題を作れませんでした。"), MsgIcon::Exclamation);
+        ShowMessage(tr("問題を作れませんでした。"), MsgIcon::Exclamation);
     const bool partial = int(made.size()) < request.Count;
     if (partial && !made.empty() &&
-        ShowMessage(QStringLiteral("できあがった %1 面を残しますか？").arg(made.size()),
+        ShowMessage(tr("できあがった %n 面を残しますか？", nullptr, int(made.size())),
                     MsgIcon::Question, MsgButtons::YesNo) != IDYES)
         return boards;
     if (cancelled && made.empty())
@@ -188,17 +216,18 @@ void CMainWnd::GenerateCollectionCommand()
     if (boards.empty())
         return;
     auto collection = std::make_unique<CKelroArc>();
-    collection->SetFileInfo(toCp932(infoText(request, int(boards.size()))));
-    const QString levelName = QString::fromUtf8(LevelTexts[size_t(request.Level - 1)].Name);
+    collection->SetFileInfo(cp932(infoText(request, int(boards.size()))));
+    const QString levelName = fileText(LevelTexts[size_t(request.Level - 1)].Name);
     int number = 0;
     for (std::unique_ptr<CKelroMap> &board : boards) {
         CKelro *entry = collection->Append(CKelro::Create(std::move(board)));
-        entry->GetInfo()->Comment =
-            toCp932(QStringLiteral("%1 第%2問").arg(levelName).arg(++number));
+        //: The comment of a generated board: %1 the level, %2 its number in the collection.
+        entry->GetInfo()->Comment = cp932(
+            fileText(QT_TRANSLATE_NOOP("CMainWnd", "%1 第%2問")).arg(levelName).arg(++number));
     }
     StopClock(false);
     ReplaceCollection(std::move(collection));
-    Title = NewCollectionTitle;
+    Title = tr(NewCollectionTitle);
     PathName.clear();
     SourcePath.clear();
     EnteredPassword.clear();

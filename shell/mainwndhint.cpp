@@ -15,8 +15,8 @@
 
 namespace {
 
-const QString AssistQuestion =
-    QStringLiteral("ヒントや答え合わせを使うと、この面の記録は残りません。\nよろしいですか？");
+const char *const AssistQuestion = QT_TRANSLATE_NOOP(
+    "CMainWnd", "ヒントや答え合わせを使うと、この面の記録は残りません。\nよろしいですか？");
 
 } // namespace
 
@@ -53,7 +53,7 @@ bool CMainWnd::ConfirmAssist()
 {
     if (SaveMode() != TimeTrial || PlayClock.WasAssisted())
         return true;
-    if (ShowMessage(AssistQuestion, MsgIcon::Exclamation, MsgButtons::OKCancel) != IDOK)
+    if (ShowMessage(tr(AssistQuestion), MsgIcon::Exclamation, MsgButtons::OKCancel) != IDOK)
         return false;
     PlayClock.MarkAssisted();
     return true;

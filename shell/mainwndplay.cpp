@@ -25,13 +25,8 @@
 
 namespace {
 
-const QString TimeTrialWarning =
-    QStringLiteral("\" ﾀｲﾑﾄﾗｲｱﾙ ﾓｰﾄﾞ \" を選択すると\n全ての答えが消去されます。");
-
-QString fromBytes(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+const char *const TimeTrialWarning =
+    QT_TRANSLATE_NOOP("CMainWnd", "\" ﾀｲﾑﾄﾗｲｱﾙ ﾓｰﾄﾞ \" を選択すると\n全ての答えが消去されます。");
 
 // The clock as "経過時間 %M:%S", from an hour on as "経過時間 %H:%M:%S".
 QString clockText(std::int64_t elapsed)
@@ -41,9 +36,11 @@ QString clockText(std::int64_t elapsed)
     const int hours = int(elapsed / 3600 % 24);
     const int minutes = int(elapsed / 60 % 60);
     const int seconds = int(elapsed % 60);
-    if (elapsed < CMainWnd::ClockHoursFrom)
-        return QString::asprintf("経過時間 %02d:%02d", minutes, seconds);
-    return QString::asprintf("経過時間 %02d:%02d:%02d", hours, minutes, seconds);
+    const QString time = elapsed < CMainWnd::ClockHoursFrom
+                             ? QString::asprintf("%02d:%02d", minutes, seconds)
+                             : QString::asprintf("%02d:%02d:%02d", hours, minutes, seconds);
+    //: The running clock of a time trial: %1 the time taken so far.
+    return CMainWnd::tr("経過時間 %1").arg(time);
 }
 
 } // namespace
@@ -86,8 +83,8 @@ bool CMainWnd::StopClock(bool confirm)
 {
     if (!PlayClock.IsRunning())
         return true;
-    if (confirm && ShowMessage(QStringLiteral("この面を中断します。"), MsgIcon::Exclamation,
-                               MsgButtons::OKCancel) != IDOK)
+    if (confirm &&
+        ShowMessage(tr("この面を中断します。"), MsgIcon::Exclamation, MsgButtons::OKCancel) != IDOK)
         return false;
     const bool paused = PlayClock.IsPaused();
     KillTimer(PlayClock.Stop());
@@ -116,9 +113,11 @@ void CMainWnd::UpdateRecordPanes()
     StatusBar()->SetPaneText(1, fromCp932(CurInfo->Comment));
     QString record;
     if (CurInfo->SolvingTime != NoTime)
-        record = QStringLiteral("記録 ") + fromBytes(FormatTimeSpan(CurInfo->SolvingTime));
+        //: %1 the time of the board's record.
+        record = tr("記録 %1").arg(fromCp932(FormatTimeSpan(CurInfo->SolvingTime)));
     else if (CurInfo->HasRecord())
-        record = QStringLiteral("ｸﾘｱ: ") + fromBytes(FormatSolvedDay(CurInfo->SolvedDate));
+        //: %1 the day the board was solved, without the clock.
+        record = tr("ｸﾘｱ: %1").arg(fromCp932(FormatSolvedDay(CurInfo->SolvedDate)));
     StatusBar()->SetPaneText(2, record);
 }
 
@@ -133,7 +132,7 @@ void CMainWnd::RestartCommand()
 {
     if (!Board->GetMap())
         return;
-    if (ShowMessage(QStringLiteral("この問題を最初からやり直しますか？"), MsgIcon::Question,
+    if (ShowMessage(tr("この問題を最初からやり直しますか？"), MsgIcon::Question,
                     MsgButtons::YesNo) != IDYES)
         return;
     StopClock(false);
@@ -162,7 +161,7 @@ void CMainWnd::RunCompletion()
     const std::int64_t now = Now();
     if (PlayClock.IsRunning() && PlayClock.WasAssisted()) {
         StopClock(false);
-        ShowAssistText(QStringLiteral("ヒントを使ったので、記録は残りません"));
+        ShowAssistText(tr("ヒントを使ったので、記録は残りません"));
     } else if (PlayClock.IsRunning())
         RecordTimedCompletion(now);
     else
@@ -281,8 +280,8 @@ void CMainWnd::SettingsCommand()
         const int before = SaveMode();
         for (;;) {
             theSettings.EditSettings(this);
-            if (SaveMode() != TimeTrial ||
-                ShowMessage(TimeTrialWarning, MsgIcon::Exclamation, MsgButtons::OKCancel) == IDOK)
+            if (SaveMode() != TimeTrial || ShowMessage(tr(TimeTrialWarning), MsgIcon::Exclamation,
+                                                       MsgButtons::OKCancel) == IDOK)
                 break;
             theSettings.SaveMode(before);
         }
@@ -302,20 +301,19 @@ void CMainWnd::PasswordCommand()
     if (dialog.DoModal() != IDOK)
         return;
     if (dialog.m_strPassword.empty() && Collection->CheckPassword() &&
-        ShowMessage(QStringLiteral("パスワードを削除しますか？"), MsgIcon::Question,
-                    MsgButtons::YesNo) != IDYES)
+        ShowMessage(tr("パスワードを削除しますか？"), MsgIcon::Question, MsgButtons::YesNo) !=
+            IDYES)
         return;
     // Deriving the new digest takes a moment: off the window's thread.
     std::string digest;
     if (!dialog.m_strPassword.empty())
-        RunInBackground(
-            this, {.Label = QStringLiteral("パスワードを設定しています…"), .CanCancel = false},
-            [&](const TaskProgress &) {
-                digest = CPasswordDigest::Create(dialog.m_strPassword);
-                return true;
-            });
+        RunInBackground(this, {.Label = tr("パスワードを設定しています…"), .CanCancel = false},
+                        [&](const TaskProgress &) {
+                            digest = CPasswordDigest::Create(dialog.m_strPassword);
+                            return true;
+                        });
     if (!dialog.m_strPassword.empty() && digest.empty()) {
-        ShowMessage(QStringLiteral("パスワードを設定できませんでした。"), MsgIcon::Exclamation);
+        ShowMessage(tr("パスワードを設定できませんでした。"), MsgIcon::Exclamation);
         return;
     }
     Collection->SetPasswordDigest(digest);

@@ -20,18 +20,18 @@ namespace {
 // The preview paints every page on the user-interface thread each time it is shown.
 constexpr int PreviewPageLimit = 100;
 
-const QString PdfFilter = QStringLiteral("PDF ﾌｧｲﾙ (*.pdf)|*.pdf||");
+const char *const PdfFilter = QT_TRANSLATE_NOOP("CMainWnd", "PDF ﾌｧｲﾙ (*.pdf)|*.pdf||");
 const QString PdfExtension = QStringLiteral("pdf");
 
 QString captionOf(PrintTarget target)
 {
     switch (target) {
     case PrintTarget::Printer:
-        return QStringLiteral("印刷");
+        return CMainWnd::tr("印刷");
     case PrintTarget::Preview:
-        return QStringLiteral("印刷プレビュー");
+        return CMainWnd::tr("印刷プレビュー");
     case PrintTarget::Pdf:
-        return QStringLiteral("PDF に書き出す");
+        return CMainWnd::tr("PDF に書き出す");
     }
     return {};
 }
@@ -111,7 +111,7 @@ void CMainWnd::PrintCommand(PrintTarget target)
         return;
     PrintJob job = MakePrintJob(*Collection, CurEntry, options, Title);
     if (job.Boards.empty()) {
-        ShowMessage(QStringLiteral("印刷する面がありません。"), MsgIcon::Exclamation);
+        ShowMessage(tr("印刷する面がありません。"), MsgIcon::Exclamation);
         return;
     }
     switch (target) {
@@ -137,8 +137,8 @@ void CMainWnd::PrintOnPrinter(const CPrintDocument &document)
                       QAbstractPrintDialog::PrintCollateCopies);
     if (CModalHost::Current().RunQtDialog(dialog) != QDialog::Accepted)
         return;
-    const TaskResult result = RunInBackground(
-        this, QStringLiteral("印刷しています..."), [&](const TaskProgress &progress) {
+    const TaskResult result =
+        RunInBackground(this, tr("印刷しています..."), [&](const TaskProgress &progress) {
             return document.Print(printer, [&](int done, int total) {
                 if (progress(done, total))
                     return true;
@@ -147,22 +147,21 @@ void CMainWnd::PrintOnPrinter(const CPrintDocument &document)
             });
         });
     if (result == TaskResult::Failed)
-        ShowMessage(QStringLiteral("印刷できませんでした。"), MsgIcon::Exclamation);
+        ShowMessage(tr("印刷できませんでした。"), MsgIcon::Exclamation);
 }
 
 void CMainWnd::ShowPrintPreview(PrintJob job)
 {
     const CPrintDocument whole(job);
     if (whole.ProblemPageCount() > PreviewPageLimit)
-        ShowMessage(QStringLiteral("プレビューには最初の %1 ページだけを表示します。")
-                        .arg(PreviewPageLimit),
+        ShowMessage(tr("プレビューには最初の %1 ページだけを表示します。").arg(PreviewPageLimit),
                     MsgIcon::Exclamation);
     const CPrintDocument document(previewPart(std::move(job)));
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(PrintPageLayout(document.Job().Options.Paper));
     printer.setDocName(Title);
     QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(QStringLiteral("印刷プレビュー"));
+    preview.setWindowTitle(tr("印刷プレビュー"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&document](QPrinter *device) { document.Print(*device); });
     CModalHost::Current().RunQtDialog(preview);
@@ -173,7 +172,7 @@ void CMainWnd::ExportPdf(const CPrintDocument &document)
     CFileDialogRequest request;
     request.parent = this;
     request.open = false;
-    request.filter = PdfFilter;
+    request.filter = tr(PdfFilter);
     request.fileName = Title + QStringLiteral(".") + PdfExtension;
     request.defaultExt = PdfExtension;
     request.overwritePrompt = true;
@@ -182,10 +181,10 @@ void CMainWnd::ExportPdf(const CPrintDocument &document)
         return;
     if (!QFileInfo(path).fileName().contains(u'.'))
         path += QStringLiteral(".") + PdfExtension;
-    const TaskResult result = RunInBackground(
-        this, QStringLiteral("PDF を書き出しています..."), [&](const TaskProgress &progress) {
+    const TaskResult result =
+        RunInBackground(this, tr("PDF を書き出しています..."), [&](const TaskProgress &progress) {
             return WritePdfFile(document, path, Title, progress);
         });
     if (result == TaskResult::Failed)
-        ShowMessage(QStringLiteral("PDF ﾌｧｲﾙを書き出せませんでした。"), MsgIcon::Exclamation);
+        ShowMessage(tr("PDF ﾌｧｲﾙを書き出せませんでした。"), MsgIcon::Exclamation);
 }

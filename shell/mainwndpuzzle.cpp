@@ -21,11 +21,11 @@ QString levelName(int level)
 {
     switch (level) {
     case LevelForced:
-        return QStringLiteral("初級");
+        return CMainWnd::tr("初級");
     case LevelAutoSolve:
-        return QStringLiteral("中級");
+        return CMainWnd::tr("中級");
     case LevelBeyondAutoSolve:
-        return QStringLiteral("上級");
+        return CMainWnd::tr("上級");
     default:
         return {};
     }
@@ -40,7 +40,7 @@ QString puzzleStatusText(int solutions, const std::optional<CPuzzleVerdict::Grad
         return text;
     text += QStringLiteral(" ") + levelName(grades->Level);
     if (grades->Grade > 0)
-        text += QStringLiteral(" · 難易度%1").arg(grades->Grade);
+        text += CMainWnd::tr(" · 難易度%1").arg(grades->Grade);
     return text;
 }
 
@@ -48,7 +48,7 @@ QString puzzleStatusTip(int solutions, const std::optional<CPuzzleVerdict::Grade
 {
     if (solutions != 1 || !grades || grades->Grade <= 0)
         return {};
-    return QStringLiteral("難易度 ") + GradeText(grades->Grade);
+    return CMainWnd::tr("難易度 %1").arg(GradeText(grades->Grade));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "shell/mainwnd.h"
 
 #include "board/mapwnd.h"
+#include "collection/fileresult.h"
 #include "collection/kelroarc.h"
 #include "resources/commandids.h"
 #include "settings/settings.h"
@@ -12,14 +13,13 @@
 #include "toolkit/menus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMenuBar>
 
 namespace {
-
-const QString CannotOpen = QStringLiteral("ファイルが開けません。");
 
 // "&1 name.kelro  (folder)": the access key, then what tells two files of one name apart.
 QString recentText(int index, const QString &path)
@@ -60,7 +60,7 @@ void CMainWnd::UpdateRecentItem(int index, CCmdUI &state)
     if (index < files.size())
         action->setText(recentText(index, files.at(index)));
     else if (index == 0)
-        action->setText(QStringLiteral("(なし)"));
+        action->setText(tr("(なし)"));
     action->setVisible(index < files.size() || index == 0);
 }
 
@@ -79,7 +79,9 @@ void CMainWnd::OpenListedFile(const QString &path)
 {
     if (!QFileInfo(path).isFile()) {
         theSettings.RemoveRecentFile(path);
-        ShowMessage(CannotOpen, MsgIcon::Stop);
+        ShowMessage(QCoreApplication::translate("FileResult",
+                                                FileResultMessage(FileResult::CannotOpen).data()),
+                    MsgIcon::Stop);
         UpdateStartPage();
         return;
     }
@@ -92,7 +94,9 @@ void CMainWnd::OpenShippedCollection(int level)
     PromptSave();
     StopClock(false);
     if (path.isEmpty()) {
-        ShowMessage(CannotOpen, MsgIcon::Stop);
+        ShowMessage(QCoreApplication::translate("FileResult",
+                                                FileResultMessage(FileResult::CannotOpen).data()),
+                    MsgIcon::Stop);
         return;
     }
     OpenPath(path);
@@ -150,13 +154,13 @@ void CMainWnd::UpdateStartPage()
                 Qt::QueuedConnection);
     }
     QList<QPair<QString, QString>> shipped;
-    const char *names[] = {"初級 (「すべての必然」だけで解ける 30 面)",
-                           "中級 (「自動で解く」で解ける 30 面)",
-                           "上級 (「自動で解く」では解ききれない 30 面)"};
+    const QString names[] = {tr("初級 (「すべての必然」だけで解ける 30 面)"),
+                             tr("中級 (「自動で解く」で解ける 30 面)"),
+                             tr("上級 (「自動で解く」では解ききれない 30 面)")};
     for (int level = 1; level <= 3; ++level) {
         const QString path = ShippedCollectionPath(level);
         if (!path.isEmpty())
-            shipped.append({QString::fromUtf8(names[level - 1]), path});
+            shipped.append({names[level - 1], path});
     }
     StartPage->SetEntries(theSettings.RecentFiles, shipped);
     StartPage->show();

@@ -23,18 +23,17 @@ CStartPage::CStartPage(QWidget *parent)
     setAutoFillBackground(true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(PageMargin, PageMargin, PageMargin, PageMargin);
-    auto *title = new QLabel(QStringLiteral("ケルロへようこそ"), this);
+    auto *title = new QLabel(tr("ケルロへようこそ"), this);
     QFont big = title->font();
     big.setPointSizeF(big.pointSizeF() * 1.5);
     big.setBold(true);
     title->setFont(big);
     layout->addWidget(title);
     layout->addWidget(new QLabel(
-        QStringLiteral("問題集を選んでください。ｸﾘｯｸするか、矢印ｷｰで選んで Enter で開きます。"),
-        this));
+        tr("問題集を選んでください。ｸﾘｯｸするか、矢印ｷｰで選んで Enter で開きます。"), this));
     layout->addWidget(Choices, 1);
     Choices->setSelectionMode(QAbstractItemView::SingleSelection);
-    Choices->setAccessibleName(QStringLiteral("問題集の一覧"));
+    Choices->setAccessibleName(tr("問題集の一覧"));
     connect(Choices, &QListWidget::itemClicked, this, &CStartPage::Choose);
     connect(Choices, &QListWidget::itemActivated, this, &CStartPage::Choose);
     parent->installEventFilter(this);
@@ -46,12 +45,12 @@ void CStartPage::SetEntries(const QStringList &recent,
 {
     Choices->clear();
     if (!recent.isEmpty()) {
-        AddHeading(QStringLiteral("最近使った問題集"));
+        AddHeading(tr("最近使った問題集"));
         for (const QString &path : recent)
             AddEntry(QFileInfo(path).fileName(), path, QDir::toNativeSeparators(path));
     }
     if (!shipped.isEmpty()) {
-        AddHeading(QStringLiteral("付属の問題集"));
+        AddHeading(tr("付属の問題集"));
         for (const auto &[title, path] : shipped)
             AddEntry(title, path, QDir::toNativeSeparators(path));
     }

@@ -108,7 +108,7 @@ std::unique_ptr<QProgressDialog> progressWindow(QWidget *parent, const TaskWindo
     progress->setWindowTitle(window.Title.isEmpty() ? QApplication::applicationDisplayName()
                                                     : window.Title);
     if (window.CanCancel)
-        progress->setCancelButtonText(QStringLiteral("ｷｬﾝｾﾙ"));
+        progress->setCancelButtonText(QCoreApplication::translate("RunInBackground", "ｷｬﾝｾﾙ"));
     else
         progress->setCancelButton(nullptr);
     progress->setWindowModality(Qt::WindowModal);

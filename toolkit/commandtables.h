@@ -2,7 +2,11 @@
 
 #include <Qt>
 
-// Data tables from which the builders make menus, accelerators and toolbars. Texts are UTF-8.
+// Data tables from which the builders make menus, accelerators and toolbars. Texts are UTF-8, in
+// the program's source language; the builders look them up in Qt's translator under these
+// contexts, so the tables mark them with QT_TRANSLATE_NOOP and the context.
+inline constexpr const char *MenuContext = "Menu";
+inline constexpr const char *StringContext = "Strings";
 
 // Standard commands that every frame window handles itself unless a subclass takes them first:
 // exit closes the window; help (also the F1 key) runs the default help command, which is the

@@ -1,6 +1,7 @@
 #include "toolkit/dataexchange.h"
 
 #include "toolkit/cp932.h"
+#include "toolkit/modalhost.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -29,6 +30,19 @@ QWidget *FindControl(const QWidget *root, int id)
     if (!root)
         return nullptr;
     return root->findChild<QWidget *>(QString::number(id));
+}
+
+void CDataExchange::Fail(QWidget *control, const QString &message)
+{
+    if (HasFailed)
+        return;
+    HasFailed = true;
+    MessageBox(RootWidget, message, MsgIcon::Exclamation);
+    if (control) {
+        control->setFocus();
+        if (auto *edit = qobject_cast<QLineEdit *>(control))
+            edit->selectAll();
+    }
 }
 
 QWidget *CDataExchange::Control(int id) const
@@ -165,6 +179,15 @@ void DDX_Text(CDataExchange &dx, int id, std::string &cp932)
     QString text = fromCp932(cp932);
     const QString before = text;
     DDX_Text(dx, id, text);
-    if (dx.m_bSaveAndValidate && text != before)
+    if (dx.m_bSaveAndValidate && text != before && DDV_Cp932(dx, dx.Control(id), text))
         cp932 = toCp932(text);
+}
+
+bool DDV_Cp932(CDataExchange &dx, QWidget *control, const QString &text)
+{
+    const QString refusal = Cp932Refusal(text);
+    if (refusal.isEmpty())
+        return true;
+    dx.Fail(control, refusal);
+    return false;
 }

@@ -31,8 +31,14 @@ public:
     QWidget *Root() const { return RootWidget; }
     QWidget *Control(int id) const; // warns when the control is missing
 
+    // A control whose text cannot be taken: the first failure tells the user why in a message
+    // box and puts the focus on the control; the dialog then stays open.
+    void Fail(QWidget *control, const QString &message);
+    bool Failed() const { return HasFailed; }
+
 private:
     QWidget *RootWidget;
+    bool HasFailed = false;
 };
 
 // A check box as 0 or 1.
@@ -45,5 +51,8 @@ void DDX_CBIndex(CDataExchange &dx, int id, int &index);
 // Edits (single-line, masked, multi-line) and static texts.
 void DDX_Text(CDataExchange &dx, int id, QString &value);
 // The same for a code-page-932 byte string. Reading back keeps the member's bytes when the text
-// was not changed, so that texts the conversion cannot carry both ways survive an OK.
+// was not changed, so that texts the conversion cannot carry both ways survive an OK; a text with
+// characters that code page 932 cannot hold is refused (Fail) instead of being stored otherwise.
 void DDX_Text(CDataExchange &dx, int id, std::string &cp932);
+// Refuses a text for a code-page-932 member, as DDX_Text does; true when code page 932 holds it.
+bool DDV_Cp932(CDataExchange &dx, QWidget *control, const QString &text);

@@ -17,10 +17,11 @@ int CDialog::DoModal()
     return CModalHost::Current().RunDialog(*this);
 }
 
-void CDialog::UpdateData(bool saveAndValidate)
+bool CDialog::UpdateData(bool saveAndValidate)
 {
     CDataExchange dx(this, saveAndValidate);
     DoDataExchange(dx);
+    return !dx.Failed();
 }
 
 void CDialog::EndDialog(int result)
@@ -51,8 +52,8 @@ void CDialog::DoDataExchange(CDataExchange &) {}
 
 void CDialog::OnOK()
 {
-    UpdateData(true);
-    EndDialog(IDOK);
+    if (UpdateData(true))
+        EndDialog(IDOK);
 }
 
 void CDialog::OnCancel()

@@ -22,7 +22,8 @@ public:
     // Runs the dialog through the modal host; answers IDOK, IDCANCEL or what EndDialog was given.
     int DoModal();
 
-    void UpdateData(bool saveAndValidate);
+    // False when a control refused its text (CDataExchange::Fail).
+    bool UpdateData(bool saveAndValidate);
     void EndDialog(int result);
 
     template<class T = QWidget>
@@ -42,7 +43,7 @@ public:
 protected:
     virtual void OnInitDialog();
     virtual void DoDataExchange(CDataExchange &dx);
-    virtual void OnOK();     // UpdateData(true), then EndDialog(IDOK)
+    virtual void OnOK();     // UpdateData(true), then EndDialog(IDOK) unless it failed
     virtual void OnCancel(); // EndDialog(IDCANCEL)
 
     // Enter, Escape and the close box arrive here.

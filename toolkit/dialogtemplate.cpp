@@ -3,6 +3,7 @@
 #include "toolkit/dataexchange.h"
 #include "toolkit/modalhost.h"
 #include "toolkit/reportlist.h"
+#include "toolkit/translation.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -24,9 +25,9 @@ namespace {
 
 constexpr int IconSize = 32;
 
-QString itemText(const DialogItem &item)
+QString itemText(const DialogTemplate &resource, const DialogItem &item)
 {
-    return QString::fromUtf8(item.text ? item.text : "");
+    return TranslatedText(resource.context, item.text);
 }
 
 QGridLayout *gridOf(QWidget *container)
@@ -42,9 +43,10 @@ QSize dialogUnits(const QWidget *widget, int width, int height)
     return QSize(width * metrics.averageCharWidth() / 4, height * metrics.height() / 8);
 }
 
-QPushButton *makeButton(QWidget *root, QWidget *parent, const DialogItem &item, bool isDefault)
+QPushButton *makeButton(QWidget *root, QWidget *parent, const QString &text, const DialogItem &item,
+                        bool isDefault)
 {
-    auto *button = new QPushButton(itemText(item), parent);
+    auto *button = new QPushButton(text, parent);
     button->setDefault(isDefault);
     if (auto *dialog = qobject_cast<QDialog *>(root)) {
         if (item.id == IDOK)
@@ -56,44 +58,45 @@ QPushButton *makeButton(QWidget *root, QWidget *parent, const DialogItem &item, 
 }
 
 // Every control is made a child of `parent`, the container whose grid will hold it.
-QWidget *makeControl(QWidget *root, QWidget *parent, const DialogItem &item)
+QWidget *makeControl(QWidget *root, QWidget *parent, const DialogTemplate &resource,
+                     const DialogItem &item)
 {
+    const QString text = itemText(resource, item);
     switch (item.kind) {
     case CtlStatic: {
-        auto *label = new QLabel(itemText(item), parent);
+        auto *label = new QLabel(text, parent);
         label->setTextFormat(Qt::PlainText);
         return label;
     }
     case CtlEdit:
     case CtlPassword: {
-        auto *edit = new QLineEdit(itemText(item), parent);
+        auto *edit = new QLineEdit(text, parent);
         if (item.kind == CtlPassword)
             edit->setEchoMode(QLineEdit::Password);
         edit->setReadOnly(item.style & StyleReadOnly);
         return edit;
     }
     case CtlMultiEdit: {
-        auto *edit = new QPlainTextEdit(itemText(item), parent);
+        auto *edit = new QPlainTextEdit(text, parent);
         edit->setReadOnly(item.style & StyleReadOnly);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return edit;
     }
     case CtlCheck:
-        return new QCheckBox(itemText(item), parent);
+        return new QCheckBox(text, parent);
     case CtlRadio:
-        return new QRadioButton(itemText(item), parent);
+        return new QRadioButton(text, parent);
     case CtlDropList: {
         auto *list = new QComboBox(parent);
-        const QString items = itemText(item);
-        if (!items.isEmpty())
-            list->addItems(items.split(u'\n'));
+        if (!text.isEmpty())
+            list->addItems(text.split(u'\n'));
         return list;
     }
     case CtlButton:
     case CtlDefButton:
-        return makeButton(root, parent, item, item.kind == CtlDefButton);
+        return makeButton(root, parent, text, item, item.kind == CtlDefButton);
     case CtlGroupBox:
-        return new QGroupBox(itemText(item), parent);
+        return new QGroupBox(text, parent);
     case CtlReportList:
         return new CReportList(parent);
     case CtlIcon: {
@@ -130,17 +133,22 @@ private:
 
 } // namespace
 
+QString DialogCaption(const DialogTemplate &resource)
+{
+    return TranslatedText(resource.context, resource.caption);
+}
+
 void BuildDialog(QWidget *root, const DialogTemplate &resource)
 {
     if (resource.caption)
-        root->setWindowTitle(QString::fromUtf8(resource.caption));
+        root->setWindowTitle(DialogCaption(resource));
     std::map<int, QWidget *> groups;
     RadioGrouper radios;
     for (const DialogItem &item : resource.items) {
         QWidget *container = root;
         if (item.parent != 0 && groups.contains(item.parent))
             container = groups[item.parent];
-        QWidget *control = makeControl(root, container, item);
+        QWidget *control = makeControl(root, container, resource, item);
         if (item.id != -1)
             SetControlId(control, item.id);
         if (item.kind == CtlGroupBox)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
 #include <span>
 
@@ -35,7 +37,7 @@ struct DialogItem
 {
     ControlKind kind;
     int id = -1;                // -1: a control nobody looks up
-    const char *text = nullptr; // UTF-8
+    const char *text = nullptr; // UTF-8, marked with QT_TRANSLATE_NOOP and the template's context
     int row = 0;
     int column = 0;
     int rowSpan = 1;
@@ -50,10 +52,16 @@ struct DialogTemplate
 {
     const char *caption = nullptr;
     std::span<const DialogItem> items;
+    // Where the caption and the texts of the controls are looked up in the translation (the
+    // dialog's class name); null for texts shown as they stand.
+    const char *context = nullptr;
 };
 
+// The caption of a resource in the interface language.
+QString DialogCaption(const DialogTemplate &resource);
+
 // Creates the controls of a resource in `root` (a dialog or a property page) and sets the caption
-// as window title.
+// as window title. The texts are those of the interface language.
 void BuildDialog(QWidget *root, const DialogTemplate &resource);
 
 // Puts `replacement` where the control `id` is, with its identifier and minimum size; the old

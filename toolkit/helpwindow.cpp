@@ -36,8 +36,8 @@ QToolButton *navigationButton(QWidget *parent, const QString &text, QStyle::Stan
 CHelpWindow::CHelpWindow(QWidget *owner)
     : QWidget(owner, Qt::Window)
     , BrowserView(new QTextBrowser(this))
-    , Back(navigationButton(this, QStringLiteral("戻る"), QStyle::SP_ArrowBack))
-    , Forward(navigationButton(this, QStringLiteral("進む"), QStyle::SP_ArrowForward))
+    , Back(navigationButton(this, tr("戻る"), QStyle::SP_ArrowBack))
+    , Forward(navigationButton(this, tr("進む"), QStyle::SP_ArrowForward))
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setAttribute(Qt::WA_DeleteOnClose, owner == nullptr);

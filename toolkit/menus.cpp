@@ -2,6 +2,7 @@
 
 #include "toolkit/cmdtarget.h"
 #include "toolkit/stringtable.h"
+#include "toolkit/translation.h"
 
 #include <QAction>
 #include <QMenu>
@@ -12,7 +13,7 @@ constexpr const char *CommandProperty = "kelroCommand";
 
 QString menuText(const MenuEntry &entry)
 {
-    return QString::fromUtf8(entry.text ? entry.text : "");
+    return TranslatedText(MenuContext, entry.text);
 }
 
 QAction *addItem(QWidget *target, const MenuEntry &entry, const CStringTable &strings)

@@ -138,12 +138,30 @@ CModalHost *CModalHost::Install(CModalHost *host)
     return previous;
 }
 
+namespace {
+
+QString &defaultCaption()
+{
+    static QString caption;
+    return caption;
+}
+
+} // namespace
+
+void SetDefaultCaption(const QString &caption)
+{
+    defaultCaption() = caption;
+}
+
 int MessageBox(QWidget *parent, const QString &text, MsgIcon icon, MsgButtons buttons,
                const QString &caption)
 {
-    const CMessageBoxRequest request{
-        parent, text, caption.isEmpty() ? QGuiApplication::applicationDisplayName() : caption, icon,
-        buttons};
+    const CMessageBoxRequest request{parent, text,
+                                     !caption.isEmpty() ? caption
+                                     : defaultCaption().isEmpty()
+                                         ? QGuiApplication::applicationDisplayName()
+                                         : defaultCaption(),
+                                     icon, buttons};
     return CModalHost::Current().ShowMessageBox(request);
 }
 

@@ -89,10 +89,11 @@ public:
     static CModalHost *Install(CModalHost *host);
 };
 
-// A message box captioned with the application's display name unless a caption is given;
-// answers IDOK, IDCANCEL, IDYES or IDNO.
+// A message box captioned with the default caption (SetDefaultCaption; the application's display
+// name until one is set) unless a caption is given; answers IDOK, IDCANCEL, IDYES or IDNO.
 int MessageBox(QWidget *parent, const QString &text, MsgIcon icon,
                MsgButtons buttons = MsgButtons::OK, const QString &caption = {});
+void SetDefaultCaption(const QString &caption);
 
 QString FileDialog(const CFileDialogRequest &request);
 std::optional<COLORREF> ChooseColor(QWidget *parent, COLORREF color);

@@ -9,15 +9,16 @@ CPropertyPage::CPropertyPage(const QString &caption, QWidget *parent)
 
 CPropertyPage::CPropertyPage(const DialogTemplate &resource, QWidget *parent)
     : QWidget(parent)
-    , CaptionText(QString::fromUtf8(resource.caption ? resource.caption : ""))
+    , CaptionText(DialogCaption(resource))
 {
     BuildDialog(this, resource);
 }
 
-void CPropertyPage::UpdateData(bool saveAndValidate)
+bool CPropertyPage::UpdateData(bool saveAndValidate)
 {
     CDataExchange dx(this, saveAndValidate);
     DoDataExchange(dx);
+    return !dx.Failed();
 }
 
 void CPropertyPage::OnSetActive()
@@ -32,8 +33,7 @@ void CPropertyPage::OnSetActive()
 
 bool CPropertyPage::OnKillActive()
 {
-    UpdateData(true);
-    return true;
+    return UpdateData(true);
 }
 
 void CPropertyPage::OnHelp() {}

@@ -26,7 +26,7 @@ public:
 
     bool WasShown() const { return Shown; }
 
-    void UpdateData(bool saveAndValidate);
+    bool UpdateData(bool saveAndValidate); // false when a control refused its text
 
     template<class T = QWidget>
     T *Control(int id) const

@@ -1,13 +1,88 @@
 #include "toolkit/reportlist.h"
 
+#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
-#include <functional>
-#include <memory>
 #include <utility>
+
+// The rows of a report list: a count and the owner's texts; the headers are the only texts kept.
+class CReportModel : public QAbstractTableModel
+{
+public:
+    int rowCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : Count;
+    }
+
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(Headers.size());
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole) || !Texts)
+            return {};
+        return Texts(index.row(), index.column());
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+            section >= Headers.size())
+            return {};
+        return Headers.at(section);
+    }
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override
+    {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        // Whether an edit may start is the delegate's to say.
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable |
+               Qt::ItemNeverHasChildren;
+    }
+
+    void InsertHeader(int column, const QString &header)
+    {
+        beginInsertColumns({}, column, column);
+        Headers.insert(column, header);
+        endInsertColumns();
+    }
+
+    void Reset(int count)
+    {
+        beginResetModel();
+        Count = std::max(count, 0);
+        endResetModel();
+    }
+
+    void InsertRow(int row)
+    {
+        beginInsertRows({}, row, row);
+        ++Count;
+        endInsertRows();
+    }
+
+    void RemoveRow(int row)
+    {
+        beginRemoveRows({}, row, row);
+        --Count;
+        endRemoveRows();
+    }
+
+    void Changed(int first, int last)
+    {
+        emit dataChanged(index(first, 0), index(last, std::max(columnCount() - 1, 0)));
+    }
+
+    QStringList Headers;
+    CReportList::ItemTexts Texts;
+    int Count = 0;
+};
 
 namespace {
 
@@ -44,86 +119,93 @@ private:
 } // namespace
 
 CReportList::CReportList(QWidget *parent)
-    : QTreeWidget(parent)
+    : QTreeView(parent)
+    , Model(std::make_unique<CReportModel>())
 {
+    setModel(Model.get());
     setRootIsDecorated(false);
     setItemsExpandable(false);
+    // Rows of one height let the view lay out a long list without asking for every row.
     setUniformRowHeights(true);
     setSortingEnabled(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setAllColumnsShowFocus(true);
-    setColumnCount(0);
     header()->setSectionsClickable(false);
     header()->setSortIndicatorShown(false);
     header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::Interactive);
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     setItemDelegate(new LabelDelegate(
         this, [this](int row, const QString &text) { emit LabelEdited(row, text); }));
-    connect(this, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item, int) {
-        emit ItemDoubleClicked(indexOfTopLevelItem(item));
-    });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex &index) { emit ItemDoubleClicked(index.row()); });
+}
+
+// The view lets go of the model before the model goes.
+CReportList::~CReportList()
+{
+    setModel(nullptr);
 }
 
 void CReportList::InsertColumn(int column, const QString &header, int width)
 {
-    QStringList headers;
-    for (int i = 0; i < columnCount(); ++i)
-        headers << headerItem()->text(i);
-    column = std::clamp(column, 0, int(headers.size()));
-    headers.insert(column, header);
-    setColumnCount(int(headers.size()));
-    setHeaderLabels(headers);
-    for (int i = 0; i < topLevelItemCount(); ++i) {
-        QTreeWidgetItem *row = topLevelItem(i);
-        for (int c = int(headers.size()) - 1; c > column; --c)
-            row->setText(c, row->text(c - 1));
-        row->setText(column, QString());
-    }
+    column = std::clamp(column, 0, GetColumnCount());
+    Model->InsertHeader(column, header);
     setColumnWidth(column, width);
 }
 
-int CReportList::InsertItem(int row, const QStringList &texts)
+QString CReportList::GetColumnHeader(int column) const
 {
-    row = std::clamp(row, 0, topLevelItemCount());
-    auto item = std::make_unique<QTreeWidgetItem>(texts);
-    item->setFlags(item->flags() | Qt::ItemIsEditable);
-    insertTopLevelItem(row, item.release()); // the list owns its rows
-    return row;
+    return Model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
 
-void CReportList::AppendItems(const QList<QStringList> &rows)
+int CReportList::GetColumnCount() const
 {
-    QList<QTreeWidgetItem *> items;
-    items.reserve(rows.size());
-    for (const QStringList &texts : rows) {
-        auto item = std::make_unique<QTreeWidgetItem>(texts);
-        item->setFlags(item->flags() | Qt::ItemIsEditable);
-        items << item.release();
-    }
-    addTopLevelItems(items); // the list owns its rows
+    return Model->columnCount();
 }
 
-void CReportList::SetItemText(int row, int column, const QString &text)
+void CReportList::SetItemTexts(ItemTexts texts)
 {
-    if (QTreeWidgetItem *item = topLevelItem(row))
-        item->setText(column, text);
+    Model->Texts = std::move(texts);
+    if (GetItemCount() > 0)
+        Model->Changed(0, GetItemCount() - 1);
 }
 
-QString CReportList::GetItemText(int row, int column) const
+void CReportList::SetItemCount(int count)
 {
-    const QTreeWidgetItem *item = topLevelItem(row);
-    return item ? item->text(column) : QString();
+    Model->Reset(count);
+}
+
+void CReportList::InsertItem(int row)
+{
+    Model->InsertRow(std::clamp(row, 0, GetItemCount()));
 }
 
 void CReportList::DeleteItem(int row)
 {
-    delete takeTopLevelItem(row);
+    if (row >= 0 && row < GetItemCount())
+        Model->RemoveRow(row);
 }
 
-void CReportList::DeleteAllItems()
+void CReportList::UpdateItems(int first, int last)
 {
-    clear();
+    first = std::max(first, 0);
+    last = std::min(last, GetItemCount() - 1);
+    if (first <= last)
+        Model->Changed(first, last);
+}
+
+QString CReportList::GetItemText(int row, int column) const
+{
+    if (row < 0 || row >= GetItemCount() || column < 0 || column >= GetColumnCount())
+        return {};
+    return Model->data(Model->index(row, column), Qt::DisplayRole).toString();
+}
+
+int CReportList::GetItemCount() const
+{
+    return Model->Count;
 }
 
 int CReportList::GetFocusedItem() const
@@ -134,17 +216,23 @@ int CReportList::GetFocusedItem() const
 
 int CReportList::GetSelectedItem() const
 {
-    const QList<QTreeWidgetItem *> selected = selectedItems();
-    return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.constFirst());
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.constFirst().row();
 }
 
 void CReportList::SelectItem(int row)
 {
-    QTreeWidgetItem *item = topLevelItem(row);
-    if (!item)
+    if (row < 0 || row >= GetItemCount())
         return;
-    setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    scrollToItem(item);
+    const QModelIndex index = Model->index(row, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
+    scrollTo(index);
+}
+
+QRect CReportList::GetItemRect(int row, int column) const
+{
+    return visualRect(Model->index(row, column));
 }
 
 void CReportList::SetLabelEdit(bool on)
@@ -154,6 +242,6 @@ void CReportList::SetLabelEdit(bool on)
 
 void CReportList::EditLabel(int row)
 {
-    if (QTreeWidgetItem *item = topLevelItem(row); item && LabelEditing)
-        editItem(item, 0);
+    if (LabelEditing && row >= 0 && row < GetItemCount())
+        edit(Model->index(row, 0));
 }

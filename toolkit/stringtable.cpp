@@ -1,5 +1,7 @@
 #include "toolkit/stringtable.h"
 
+#include "toolkit/translation.h"
+
 CStringTable::CStringTable(std::span<const StringEntry> entries)
 {
     Add(entries);
@@ -8,7 +10,7 @@ CStringTable::CStringTable(std::span<const StringEntry> entries)
 void CStringTable::Add(std::span<const StringEntry> entries)
 {
     for (const StringEntry &entry : entries)
-        Texts.insert(entry.id, QString::fromUtf8(entry.text ? entry.text : ""));
+        Texts.insert(entry.id, TranslatedText(StringContext, entry.text));
 }
 
 QString CStringTable::Get(int id) const

@@ -1,6 +1,7 @@
 #include "tools/collectionopen.h"
 
 #include "tools/toolcommand.h"
+#include "tools/tooltext.h"
 
 #include <iostream>
 #include <utility>
@@ -55,8 +56,13 @@ CollectionArgs ParseCollectionArgs(std::span<const std::string> args, std::size_
 CollectionRead OpenCollection(const std::string &path, BoardSaveMode mode)
 {
     switch (FileKindOf(path)) {
-    case FileKind::Collection:
-        return ReadCollectionFile(path, mode);
+    case FileKind::Collection: {
+        CollectionRead read = ReadCollectionFile(path, mode);
+        if (read.Warning != ReadWarning::None) {
+            std::cerr << ToolText("FileResult", ReadWarningMessage(read.Warning)) << '\n';
+        }
+        return read;
+    }
     case FileKind::Text:
         return ReadTextFile(path);
     case FileKind::Unsupported:
@@ -84,6 +90,6 @@ void KeepUntilExit(std::unique_ptr<CKelroArc> arc)
 
 int ReportFailure(FileResult result)
 {
-    std::cerr << FileResultMessage(result) << '\n';
+    std::cerr << ToolText("FileResult", FileResultMessage(result)) << '\n';
     return ExitFileError;
 }

@@ -18,6 +18,8 @@ struct CollectionArgs
 // [--save-mode 0|1|2] followed by exactly pathCount paths.
 CollectionArgs ParseCollectionArgs(std::span<const std::string> args, std::size_t pathCount);
 
+// What could not be read after the boards of a collection file is told on standard error; the
+// command goes on with the boards.
 CollectionRead OpenCollection(const std::string &path, BoardSaveMode mode);
 // The same for commands that write the boards out: a text file without boards fails as it does
 // in the game, since there is nothing to write.

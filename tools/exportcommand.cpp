@@ -4,10 +4,21 @@
 #include "tools/collectionopen.h"
 
 #include <ostream>
+#include <utility>
 
 namespace {
 
 const std::string StandardOutput = "-";
+
+bool writeLinesTo(std::ostream &out, const CKelroArc &arc)
+{
+    return WriteBoardLines(arc,
+                           [&out](std::string_view text) {
+                               out.write(text.data(), static_cast<std::streamsize>(text.size()));
+                               return static_cast<bool>(out);
+                           }) &&
+           out.flush();
+}
 
 } // namespace
 
@@ -15,17 +26,13 @@ int RunExportCommand(std::span<const std::string> args, std::ostream &out)
 {
     // Only the givens are written, which no save mode filters.
     const CollectionArgs parsed = ParseCollectionArgs(args, 2);
-    const CollectionRead read = OpenBoardsToWrite(parsed.paths[0], parsed.mode);
+    CollectionRead read = OpenBoardsToWrite(parsed.paths[0], parsed.mode);
     if (read.Result != FileResult::Ok) {
         return ReportFailure(read.Result);
     }
-    if (parsed.paths[1] == StandardOutput) {
-        out << WriteBoardLines(*read.Arc);
-        return out ? 0 : ReportFailure(FileResult::CannotWrite);
-    }
-    const FileResult written = WriteBoardLineFile(*read.Arc, parsed.paths[1]);
-    if (written != FileResult::Ok) {
-        return ReportFailure(written);
-    }
-    return 0;
+    const bool written = parsed.paths[1] == StandardOutput
+                             ? writeLinesTo(out, *read.Arc)
+                             : WriteBoardLineFile(*read.Arc, parsed.paths[1]) == FileResult::Ok;
+    KeepUntilExit(std::move(read.Arc));
+    return written ? 0 : ReportFailure(FileResult::CannotWrite);
 }

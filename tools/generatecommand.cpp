@@ -4,7 +4,9 @@
 #include "model/cp932.h"
 #include "model/solvers/grading.h"
 #include "model/solvers/puzzlebatch.h"
+#include "model/translatable.h"
 #include "tools/collectionopen.h"
+#include "tools/tooltext.h"
 
 #include <charconv>
 #include <chrono>
@@ -34,9 +36,9 @@ struct SymmetryName
 };
 
 constexpr SymmetryName SymmetryNames[] = {
-    {"point", "点対称", PuzzleSymmetry::Point},
-    {"mirror", "左右対称", PuzzleSymmetry::Mirror},
-    {"none", "対称なし", PuzzleSymmetry::None},
+    {"point", KELRO_TRANSLATE_NOOP("KelroTool", "点対称"), PuzzleSymmetry::Point},
+    {"mirror", KELRO_TRANSLATE_NOOP("KelroTool", "左右対称"), PuzzleSymmetry::Mirror},
+    {"none", KELRO_TRANSLATE_NOOP("KelroTool", "対称なし"), PuzzleSymmetry::None},
 };
 
 const SymmetryName &nameOf(PuzzleSymmetry symmetry)
@@ -66,9 +68,13 @@ struct LevelText
 };
 
 constexpr LevelText LevelTexts[] = {
-    {"初級", "「すべての必然」だけで解けます。"},
-    {"中級", "「自動で解く」で解けますが、「すべての必然」だけでは解けません。"},
-    {"上級", "「自動で解く」では解ききれません。"},
+    {KELRO_TRANSLATE_NOOP("KelroTool", "初級"),
+     KELRO_TRANSLATE_NOOP("KelroTool", "「すべての必然」だけで解けます。")},
+    {KELRO_TRANSLATE_NOOP("KelroTool", "中級"),
+     KELRO_TRANSLATE_NOOP("KelroTool",
+                          "「自動で解く」で解けますが、「すべての必然」だけでは解けません。")},
+    {KELRO_TRANSLATE_NOOP("KelroTool", "上級"),
+     KELRO_TRANSLATE_NOOP("KelroTool", "「自動で解く」では解ききれません。")},
 };
 
 std::uint64_t parseSeed(std::string_view text)
@@ -140,22 +146,38 @@ GenerateArgs parseArgs(std::span<const std::string> args)
     return parsed;
 }
 
+// The texts written into the collection, in the user's language where code page 932 holds it.
+std::string_view fileText(std::string_view source)
+{
+    return FileText("KelroTool", source);
+}
+
 std::string commentFor(int level, int number)
 {
     const LevelText &text = LevelTexts[level - 1];
-    return Utf8ToCp932(std::string(text.name) + " 第" + std::to_string(number) + "問");
+    //: The comment of a generated board: %1 the level, %2 its number in the collection.
+    return Utf8ToCp932(FormatText(fileText(KELRO_TRANSLATE_NOOP("KelroTool", "%1 第%2問")),
+                                  {fileText(text.name), std::to_string(number)}));
 }
 
 std::string infoFor(const GenerateArgs &parsed, std::uint64_t seed)
 {
     const LevelText &text = LevelTexts[parsed.level - 1];
-    const std::string info =
-        "ケルロ " + std::string(text.name) + "の問題集 (" + std::to_string(parsed.count) + "問、" +
-        std::string(nameOf(parsed.symmetry).text) + ")\r\n" + "どの面も答えはひとつで、" +
-        std::string(text.howToSolve) + "\r\nkelro-tool generate --level " +
-        std::to_string(parsed.level) + " --count " + std::to_string(parsed.count) + " --symmetry " +
-        std::string(nameOf(parsed.symmetry).option) + " --seed " + std::to_string(seed) +
-        " で作りました。";
+    const std::string command = "kelro-tool generate --level " + std::to_string(parsed.level) +
+                                " --count " + std::to_string(parsed.count) + " --symmetry " +
+                                std::string(nameOf(parsed.symmetry).option) + " --seed " +
+                                std::to_string(seed);
+    //: The information text of a generated collection: %1 the level, %2 the number of boards,
+    //: %3 the symmetry of the givens, %4 how the boards are solved, %5 the command that made it.
+    const std::string_view pattern = fileText(KELRO_TRANSLATE_NOOP(
+        "KelroTool",
+        "ケルロ %1の問題集 (%2問、%3)\nどの面も答えはひとつで、%4\n%5 で作りました。"));
+    std::string info;
+    for (const char c : FormatText(pattern, {fileText(text.name), std::to_string(parsed.count),
+                                             fileText(nameOf(parsed.symmetry).text),
+                                             fileText(text.howToSolve), command})) {
+        info += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
     return Utf8ToCp932(info);
 }
 

@@ -1,5 +1,7 @@
 // kelro-pdf: the pdf command of kelro-tool, a program of its own so that only this command loads
 // the drawing libraries. It needs no display.
+#include "resources/interfacelanguage.h"
+#include "toolkit/translation.h"
 #include "tools/pdfexport.h"
 #include "tools/toolcommand.h"
 
@@ -26,6 +28,11 @@ int main(int argc, char **argv)
     qInstallMessageHandler(reportSeriousMessages);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // The page texts in the language of the environment, as kelro-tool's messages.
+    UseProgramTranslationFolders();
+    const CInterfaceTranslation language(QString::fromLatin1(ProgramTranslation),
+                                         InterfaceLanguage(QString()),
+                                         QString::fromLatin1(SourceLanguage));
     const std::vector<std::string> args(argv + 1, argv + argc);
     try {
         return RunPdfExport(ParsePdfExportArgs(args));

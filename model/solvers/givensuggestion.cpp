@@ -84,7 +84,7 @@ private:
     {
         if (!RandomOrder)
             return std::countr_zero(candidates) + 1;
-        int skip = static_cast<int>(SplitMix64(State) % std::uint64_t(std::popcount(candidates)));
+        int skip = static_cast<int>(SplitMix64(State) % std::uint64_t(bitCount(candidates)));
         while (skip-- > 0)
             candidates &= candidates - 1;
         return std::countr_zero(candidates) + 1;

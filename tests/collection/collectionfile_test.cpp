@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -325,43 +326,58 @@ TEST(CollectionFile, LongClassTagIsAccepted)
     EXPECT_EQ(read.Arc->GetCount(), 2);
 }
 
-// The file ends with the object graph: whatever else follows is damage, the file is untouched.
+// The file ends with the object graph: whatever else follows is read past, as the described
+// reader does, and warned of, since it may be boards that a damaged count left unread.
 struct TrailingCase
 {
     const char *name;
     std::string file;
+    int count;
 };
 
 class CollectionFileTrailing : public testing::TestWithParam<TrailingCase>
 {};
 
-TEST_P(CollectionFileTrailing, IsDamaged)
+TEST_P(CollectionFileTrailing, ReadsTheBoardsAndWarns)
 {
-    EXPECT_EQ(ReadCollection(GetParam().file, BoardSaveMode::SaveAll).Result, FileResult::Damaged);
+    const CollectionRead read = ReadCollection(GetParam().file, BoardSaveMode::SaveAll);
+    ASSERT_EQ(read.Result, FileResult::Ok);
+    EXPECT_EQ(read.Arc->GetCount(), GetParam().count);
+    EXPECT_EQ(read.Warning, ReadWarning::UnreadableEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bytes, CollectionFileTrailing,
-    testing::Values(TrailingCase{"Text", exampleFile() + "trailing bytes"},
-                    TrailingCase{"OneZero", exampleFile() + std::string(1, '\0')},
-                    TrailingCase{"TwoFilesJoined", exampleFile() + twoBoardFile()},
-                    TrailingCase{"SecondEntryWithoutCount", twoBoardFile().substr(0, 21) + le32(1) +
-                                                                twoBoardFile().substr(25)}),
+    testing::Values(TrailingCase{"Text", exampleFile() + "trailing bytes", 1},
+                    TrailingCase{"OneZero", exampleFile() + std::string(1, '\0'), 1},
+                    TrailingCase{"TwoFilesJoined", exampleFile() + twoBoardFile(), 1},
+                    TrailingCase{"SecondEntryWithoutCount",
+                                 twoBoardFile().substr(0, 21) + le32(1) + twoBoardFile().substr(25),
+                                 1}),
     [](const testing::TestParamInfo<TrailingCase> &info) { return info.param.name; });
 
-// A count below the entries leaves them unread, one above runs out of data; both are damage.
-TEST(CollectionFile, CountThatDisagreesWithTheEntriesIsDamaged)
+// A count above the entries runs out of data: damage. One below leaves them after the graph:
+// the boards counted are read, and the rest is warned of.
+TEST(CollectionFile, CountThatDisagreesWithTheEntriesIsDamageOrAWarning)
 {
-    for (const std::int32_t count : {0, -1, 1, 3, INT32_MIN, INT32_MAX}) {
+    for (const std::int32_t count : {3, INT32_MAX}) {
         CollectionRead read =
             ReadCollection(replaced(twoBoardFile(), 21, le32(count)), BoardSaveMode::SaveAll);
         EXPECT_EQ(read.Result, FileResult::Damaged) << count;
+    }
+    for (const std::int32_t count : {0, -1, 1, INT32_MIN}) {
+        CollectionRead read =
+            ReadCollection(replaced(twoBoardFile(), 21, le32(count)), BoardSaveMode::SaveAll);
+        ASSERT_EQ(read.Result, FileResult::Ok) << count;
+        EXPECT_EQ(read.Arc->GetCount(), std::max(count, 0));
+        EXPECT_EQ(read.Warning, ReadWarning::UnreadableEnd);
     }
     for (const std::int32_t count : {0, -1, INT32_MIN}) {
         CollectionRead read = ReadCollection(
             headerWith(bytesFromHex("00"), bytesFromHex("00"), 100, count), BoardSaveMode::SaveAll);
         ASSERT_EQ(read.Result, FileResult::Ok) << count;
         EXPECT_EQ(read.Arc->GetCount(), 0);
+        EXPECT_EQ(read.Warning, ReadWarning::None);
     }
 }
 

@@ -72,6 +72,9 @@ CollectionRead readVia(ReadPath path, const std::string &file, BoardSaveMode mod
     if ((read.Arc != nullptr) != (read.Result == FileResult::Ok)) {
         return ::testing::AssertionFailure() << "collection present on failure or missing";
     }
+    if (read.Result != FileResult::Ok && read.Warning != ReadWarning::None) {
+        return ::testing::AssertionFailure() << "warning with a failure";
+    }
     return ::testing::AssertionSuccess();
 }
 
@@ -177,7 +180,7 @@ enum class Expect
     Damaged,     // the class framing breaks
     AnyAnswer,   // a text length: what follows shifts and may read as anything
     VersionByte, // Ok inside 100..199, else the version error
-    CountByte,   // any count but one leaves the board unread or runs out: damage
+    CountByte,   // more than one runs out: damage; none leaves the board after the graph
     SameBoard,   // a record number, a cell or the current flag: the board still reads
 };
 
@@ -249,7 +252,13 @@ void checkChangedExample(const std::string &file, std::size_t offset, const Coll
     }
     case Expect::CountByte: {
         const std::int32_t count = dwordAt(file, 21);
-        EXPECT_EQ(read.Result, count == 1 ? FileResult::Ok : FileResult::Damaged);
+        if (count > 1) {
+            EXPECT_EQ(read.Result, FileResult::Damaged);
+            return;
+        }
+        ASSERT_EQ(read.Result, FileResult::Ok);
+        EXPECT_EQ(read.Arc->GetCount(), count == 1 ? 1 : 0);
+        EXPECT_EQ(read.Warning, count == 1 ? ReadWarning::None : ReadWarning::UnreadableEnd);
         return;
     }
     case Expect::SameBoard:

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -120,7 +122,9 @@ private:
     std::string Data;
 };
 
-TEST_F(NotesFileTest, StreamsOfEitherKindReadTheNotesAndRefuseTrailingBytes)
+// Bytes after the block are no notes of this program's, and could be anything: the reader says
+// so, and keeps what the block holds.
+TEST_F(NotesFileTest, StreamsOfEitherKindReadTheNotesAndWarnOfTrailingBytes)
 {
     const std::string file = WriteCollection(arc, BoardSaveMode::SaveAll);
     for (const std::string &trailing : {std::string(), std::string("x")}) {
@@ -129,11 +133,9 @@ TEST_F(NotesFileTest, StreamsOfEitherKindReadTheNotesAndRefuseTrailingBytes)
         std::istream unsized(&buffer);
         for (std::istream *in : {static_cast<std::istream *>(&sized), &unsized}) {
             const CollectionRead read = ReadCollection(*in, BoardSaveMode::SaveAll);
-            if (!trailing.empty()) {
-                EXPECT_EQ(read.Result, FileResult::Damaged);
-                continue;
-            }
             ASSERT_EQ(read.Result, FileResult::Ok);
+            EXPECT_EQ(read.Warning,
+                      trailing.empty() ? ReadWarning::None : ReadWarning::UnreadableEnd);
             EXPECT_EQ(notesOf(*read.Arc->GetFirst()->GetMap()), notesOf(*arc.GetFirst()->GetMap()));
             EXPECT_EQ(notesOf(*read.Arc->GetLast()->GetMap()), notesOf(*arc.GetLast()->GetMap()));
         }
@@ -185,17 +187,6 @@ TEST_F(NotesFileTest, NotesThatWereAllClearedLeaveTheDescribedBytes)
     EXPECT_EQ(WriteCollection(arc, BoardSaveMode::SaveAll), plain);
 }
 
-// Changes inside the block, each told by what the reader must make of it.
-struct BlockCase
-{
-    const char *name;
-    std::function<void(std::string &block)> change;
-    FileResult result;
-};
-
-class DamagedNotesBlockTest : public NotesFileTest, public testing::WithParamInterface<BlockCase>
-{};
-
 void putDwordAt(std::string &bytes, std::size_t offset, std::uint32_t value)
 {
     for (int i = 0; i < 4; ++i) {
@@ -212,19 +203,52 @@ std::uint32_t dwordAt(const std::string &bytes, std::size_t offset)
     return value;
 }
 
-TEST_P(DamagedNotesBlockTest, CostsTheNotesAtMostAndNeverTheCollection)
+// The file of the collection without its block, and the block.
+class NotesBlockTest : public NotesFileTest
 {
-    const std::string plain = withoutNotes(BoardSaveMode::SaveAll);
-    std::string block = WriteCollection(arc, BoardSaveMode::SaveAll).substr(plain.size());
-    GetParam().change(block);
-    const CollectionRead read = ReadCollection(plain + block, BoardSaveMode::SaveAll);
-    ASSERT_EQ(read.Result, GetParam().result);
-    if (read.Result == FileResult::Ok) {
+protected:
+    NotesBlockTest()
+        : plain(withoutNotes(BoardSaveMode::SaveAll))
+        , block(WriteCollection(arc, BoardSaveMode::SaveAll).substr(plain.size()))
+    {}
+
+    // Every board and record of the collection is there, with the notes of the block or none.
+    void expectEveryBoard(const CollectionRead &read, bool notesKept) const
+    {
+        ASSERT_EQ(read.Result, FileResult::Ok);
         EXPECT_EQ(plainContentOf(*read.Arc), plainContentOf(arc));
-        for (const CKelro *entry = read.Arc->GetFirst(); entry; entry = entry->GetNext()) {
-            EXPECT_FALSE(entry->GetMap()->HasNotes()) << entry->GetPosition();
+        const CKelro *written = arc.GetFirst();
+        for (const CKelro *entry = read.Arc->GetFirst(); entry;
+             entry = entry->GetNext(), written = written->GetNext()) {
+            EXPECT_EQ(notesOf(*entry->GetMap()),
+                      notesOf(notesKept ? *written->GetMap() : CKelroMap()))
+                << entry->GetPosition();
         }
     }
+
+    const std::string plain;
+    const std::string block;
+};
+
+// Changes inside the block, each told by what the reader must make of it.
+struct BlockCase
+{
+    const char *name;
+    std::function<void(std::string &block)> change;
+    ReadWarning warning;
+    bool notesKept;
+};
+
+class DamagedNotesBlockTest : public NotesBlockTest, public testing::WithParamInterface<BlockCase>
+{};
+
+TEST_P(DamagedNotesBlockTest, CostsTheNotesAtMostAndNeverABoard)
+{
+    std::string changed = block;
+    GetParam().change(changed);
+    const CollectionRead read = ReadCollection(plain + changed, BoardSaveMode::SaveAll);
+    expectEveryBoard(read, GetParam().notesKept);
+    EXPECT_EQ(read.Warning, GetParam().warning);
 }
 
 // Offsets in the block: signature 0..7, payload length 8..11, section name 12..15, section
@@ -232,19 +256,67 @@ TEST_P(DamagedNotesBlockTest, CostsTheNotesAtMostAndNeverTheCollection)
 INSTANTIATE_TEST_SUITE_P(
     Changes, DamagedNotesBlockTest,
     testing::Values(
-        BlockCase{"MaskBitFlipped", [](std::string &b) { b[30] ^= 1; }, FileResult::Ok},
-        BlockCase{"ChecksumFlipped", [](std::string &b) { b.back() ^= 0x40; }, FileResult::Ok},
-        BlockCase{"CutShort", [](std::string &b) { b.resize(b.size() - 1); }, FileResult::Ok},
-        BlockCase{"CutAfterTheLength", [](std::string &b) { b.resize(12); }, FileResult::Ok},
+        BlockCase{"AsWritten", [](std::string &) {}, ReadWarning::None, true},
+        BlockCase{"MaskBitFlipped", [](std::string &b) { b[30] ^= 1; }, ReadWarning::NotesLost,
+                  false},
+        BlockCase{"ChecksumFlipped", [](std::string &b) { b.back() ^= 0x40; },
+                  ReadWarning::NotesLost, false},
+        BlockCase{"CutShort", [](std::string &b) { b.resize(b.size() - 1); },
+                  ReadWarning::NotesLost, false},
+        BlockCase{"CutAfterTheLength", [](std::string &b) { b.resize(12); }, ReadWarning::NotesLost,
+                  false},
         BlockCase{"HugeLength", [](std::string &b) { putDwordAt(b, 8, 0xFFFFFFF0u); },
-                  FileResult::Ok},
-        BlockCase{"SignatureCutShort", [](std::string &b) { b.resize(5); }, FileResult::Damaged},
-        BlockCase{"SignatureChanged", [](std::string &b) { b[1] = 'k'; }, FileResult::Damaged},
+                  ReadWarning::NotesLost, false},
+        BlockCase{"SignatureCutShort", [](std::string &b) { b.resize(5); }, ReadWarning::NotesLost,
+                  false},
         BlockCase{"ShorterLength", [](std::string &b) { putDwordAt(b, 8, dwordAt(b, 8) - 1); },
-                  FileResult::Damaged},
-        BlockCase{"BytesAfterTheBlock", [](std::string &b) { b += "x"; }, FileResult::Damaged},
-        BlockCase{"BlockTwice", [](std::string &b) { b += b; }, FileResult::Damaged}),
+                  ReadWarning::NotesLost, false},
+        // Not recognisably this program's block: what follows the boards may be boards.
+        BlockCase{"SignatureBitFlipped", [](std::string &b) { b[0] ^= 1; },
+                  ReadWarning::UnreadableEnd, false},
+        BlockCase{"SignatureChanged", [](std::string &b) { b[1] = 'k'; },
+                  ReadWarning::UnreadableEnd, false},
+        BlockCase{"BytesAfterTheBlock", [](std::string &b) { b += "x"; },
+                  ReadWarning::UnreadableEnd, true},
+        BlockCase{"BlockTwice", [](std::string &b) { b += b; }, ReadWarning::UnreadableEnd, true}),
     [](const testing::TestParamInfo<BlockCase> &info) { return info.param.name; });
+
+// Every bit of the block flipped, and the block cut at every length, on bytes and on streams:
+// the boards are always all there, the notes come whole or not at all, and the reader says which.
+TEST_F(NotesBlockTest, EveryFlippedBitAndEveryCutKeepsEveryBoard)
+{
+    const auto readEveryWay = [&](const std::string &changed, ReadWarning warning) {
+        const std::string file = plain + changed;
+        std::istringstream sized(file);
+        UnseekableBuffer buffer(file);
+        std::istream unsized(&buffer);
+        for (const CollectionRead &read : {ReadCollection(file, BoardSaveMode::SaveAll),
+                                           ReadCollection(sized, BoardSaveMode::SaveAll),
+                                           ReadCollection(unsized, BoardSaveMode::SaveAll)}) {
+            expectEveryBoard(read, false);
+            EXPECT_EQ(read.Warning, warning);
+        }
+    };
+    for (std::size_t offset = 0; offset < block.size(); ++offset) {
+        for (int bit = 0; bit < 8; ++bit) {
+            SCOPED_TRACE(testing::Message() << "offset " << offset << ", bit " << bit);
+            std::string flipped = block;
+            flipped[offset] = static_cast<char>(flipped[offset] ^ 1 << bit);
+            readEveryWay(flipped, offset < ExtensionSignature.size() ? ReadWarning::UnreadableEnd
+                                                                     : ReadWarning::NotesLost);
+        }
+        if (HasFailure()) {
+            return;
+        }
+    }
+    for (std::size_t size = 1; size < block.size(); ++size) {
+        SCOPED_TRACE(testing::Message() << "cut at " << size);
+        readEveryWay(block.substr(0, size), ReadWarning::NotesLost);
+        if (HasFailure()) {
+            return;
+        }
+    }
+}
 
 // The block with its payload length and checksum made to fit its present payload, so that only
 // the content can be wrong.
@@ -277,6 +349,7 @@ TEST_P(NotesBlockContentTest, NotesAreReadOnlyFromContentThatFits)
     ASSERT_EQ(read.Result, FileResult::Ok);
     EXPECT_EQ(notesOf(*read.Arc->GetFirst()->GetMap()),
               GetParam().notesRead ? notesOf(*arc.GetFirst()->GetMap()) : notesOf(CKelroMap()));
+    EXPECT_EQ(read.Warning, GetParam().notesRead ? ReadWarning::None : ReadWarning::NotesLost);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -308,7 +381,7 @@ TEST_F(NotesFileTest, StoredNotesOfFilledCellsAndBitsAboveNineAreDropped)
 }
 
 // Single-bit flips of the board count and bytes appended to each shipped collection: none
-// reads as a shorter or longer collection.
+// reads as a shorter or longer collection without a word.
 // The offset after a text with a BYTE or a BYTE and WORD length prefix.
 std::size_t afterText(const std::string &file, std::size_t offset)
 {
@@ -329,30 +402,53 @@ protected:
     }
 };
 
-TEST_P(ShippedSampleMutationTest, EveryFlippedBitOfTheCountIsDamage)
+// A count made larger runs out of data; one made smaller leaves boards after the graph, which
+// the reader reads as the described reader does and warns of.
+TEST_P(ShippedSampleMutationTest, EveryFlippedBitOfTheCountIsDamageOrAWarning)
 {
     const std::string file = sample();
-    ASSERT_EQ(ReadCollection(file, BoardSaveMode::SaveAll).Result, FileResult::Ok);
+    const CollectionRead whole = ReadCollection(file, BoardSaveMode::SaveAll);
+    ASSERT_EQ(whole.Result, FileResult::Ok);
     const std::size_t count = afterText(file, afterText(file, 15)) + 4; // after the version
     for (int bit = 0; bit < 32; ++bit) {
         std::string flipped = file;
         flipped[count + bit / 8] = static_cast<char>(flipped[count + bit / 8] ^ (1 << bit % 8));
+        const auto stored = static_cast<std::int32_t>(dwordAt(flipped, count));
         for (const BoardSaveMode mode : SaveModes) {
-            EXPECT_EQ(ReadCollection(flipped, mode).Result, FileResult::Damaged)
-                << "bit " << bit << ", mode " << static_cast<int>(mode);
+            SCOPED_TRACE(testing::Message()
+                         << "bit " << bit << ", mode " << static_cast<int>(mode));
+            const CollectionRead read = ReadCollection(flipped, mode);
+            if (stored > whole.Arc->GetCount()) {
+                EXPECT_EQ(read.Result, FileResult::Damaged);
+                continue;
+            }
+            ASSERT_EQ(read.Result, FileResult::Ok);
+            EXPECT_EQ(read.Warning, ReadWarning::UnreadableEnd);
+            EXPECT_EQ(read.Arc->GetCount(), std::max(stored, 0));
         }
     }
 }
 
-TEST_P(ShippedSampleMutationTest, EveryAppendedByteIsDamage)
+TEST_P(ShippedSampleMutationTest, EveryAppendedByteKeepsEveryBoardAndIsTold)
 {
     const std::string file = sample();
+    const std::string boards =
+        WriteCollection(*ReadCollection(file, BoardSaveMode::SaveAll).Arc, BoardSaveMode::SaveAll);
     for (int value = 0; value < 256; ++value) {
-        EXPECT_EQ(ReadCollection(file + static_cast<char>(value), BoardSaveMode::SaveAll).Result,
-                  FileResult::Damaged)
+        const CollectionRead read =
+            ReadCollection(file + static_cast<char>(value), BoardSaveMode::SaveAll);
+        ASSERT_EQ(read.Result, FileResult::Ok) << value;
+        EXPECT_EQ(WriteCollection(*read.Arc, BoardSaveMode::SaveAll), boards) << value;
+        // A byte that begins the signature is taken for this program's block, cut short.
+        EXPECT_EQ(read.Warning, value == static_cast<unsigned char>(ExtensionSignature[0])
+                                    ? ReadWarning::NotesLost
+                                    : ReadWarning::UnreadableEnd)
             << value;
     }
-    EXPECT_EQ(ReadCollection(file + file, BoardSaveMode::SaveAll).Result, FileResult::Damaged);
+    const CollectionRead twice = ReadCollection(file + file, BoardSaveMode::SaveAll);
+    ASSERT_EQ(twice.Result, FileResult::Ok);
+    EXPECT_EQ(twice.Warning, ReadWarning::UnreadableEnd);
+    EXPECT_EQ(WriteCollection(*twice.Arc, BoardSaveMode::SaveAll), boards);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -30,6 +31,50 @@ TEST(PasswordDigest, DerivesFromTheCodePageBytes)
     EXPECT_FALSE(CPasswordDigest::Matches(KnownDigest, "\xE3\x82\xB1\xE3\x83\xAB\xE3\x83\xAD"))
         << "the UTF-8 form of the same text is another password";
     EXPECT_FALSE(CPasswordDigest::Matches(KnownDigest, ""));
+}
+
+// The check with progress derives step by step; the library's own derivation made the digests.
+// Passwords longer than a block of the hash are hashed first, as RFC 2104 asks.
+TEST(PasswordDigest, CheckWithProgressAgreesWithTheLibrarysDerivation)
+{
+    const std::string longPassword(100, 'p');
+    for (const int iterations : {1, 2, 4095, 4096, 4097, 10000}) {
+        for (const std::string_view password :
+             {std::string_view(), Password, std::string_view(longPassword)}) {
+            SCOPED_TRACE(testing::Message()
+                         << iterations << " iterations, " << password.size() << " bytes");
+            const std::string digest =
+                CPasswordDigest::Create(password, iterations, countingSalt());
+            int reports = 0;
+            int lastDone = 0;
+            const auto progress = [&](int done, int total) {
+                EXPECT_GT(done, lastDone);
+                EXPECT_LT(done, total);
+                EXPECT_EQ(total, iterations);
+                lastDone = done;
+                ++reports;
+                return true;
+            };
+            EXPECT_EQ(CPasswordDigest::Matches(digest, password, progress), std::optional(true));
+            lastDone = 0;
+            EXPECT_EQ(CPasswordDigest::Matches(digest, "other", progress), std::optional(false));
+            EXPECT_EQ(reports, 2 * ((iterations - 1) / 4096));
+        }
+    }
+    EXPECT_EQ(CPasswordDigest::Matches(KnownDigest, Password, [](int, int) { return true; }),
+              std::optional(true));
+}
+
+TEST(PasswordDigest, CheckStopsWhenTheProgressSaysSo)
+{
+    const std::string digest = CPasswordDigest::Create("secret", 20000, countingSalt());
+    int reports = 0;
+    const std::optional<bool> stopped =
+        CPasswordDigest::Matches(digest, "secret", [&](int, int) { return ++reports < 2; });
+    EXPECT_EQ(stopped, std::nullopt);
+    EXPECT_EQ(reports, 2);
+    EXPECT_EQ(CPasswordDigest::Matches("not a digest", "x", [](int, int) { return false; }),
+              std::optional(false));
 }
 
 TEST(PasswordDigest, EveryDigestGetsAFreshSalt)
@@ -87,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"SignedIterations", withField(1, "+1000")},
         MalformedCase{"BlankInIterations", withField(1, " 1000")},
         MalformedCase{"HexIterations", withField(1, "0x3e8")},
-        MalformedCase{"TooManyIterations", withField(1, "10000001")},
+        MalformedCase{"TooManyIterations", withField(1, "2000001")},
+        MalformedCase{"CraftedToBeSlow", withField(1, "9999999")},
         MalformedCase{"OverflowingIterations", withField(1, "4294968296")},
         MalformedCase{"UppercaseSalt", withField(2, "000102030405060708090A0B0C0D0E0F")},
         MalformedCase{"ShortSalt", withField(2, "000102030405060708090a0b0c0d0e0")},
@@ -108,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PasswordDigest, BoundaryIterationCountsAreWellFormed)
 {
-    EXPECT_TRUE(CPasswordDigest::IsWellFormed(withField(1, "10000000")));
+    EXPECT_TRUE(CPasswordDigest::IsWellFormed(withField(1, "2000000")));
     EXPECT_TRUE(CPasswordDigest::IsWellFormed(withField(1, "1")));
     EXPECT_TRUE(CPasswordDigest::Matches(withField(1, "0001000"), Password))
         << "leading zeros are still the decimal count";
@@ -125,6 +171,7 @@ TEST(CryptoLibrary, LoadsOnlyALibraryWithEveryFunction)
     EXPECT_NE(library->Pbkdf2Hmac, nullptr);
     EXPECT_NE(library->Sha256, nullptr);
     EXPECT_NE(library->RandomBytes, nullptr);
+    EXPECT_NE(library->MacFinal, nullptr);
 }
 
 TEST(CollectionPassword, NewCollectionIsUnprotected)

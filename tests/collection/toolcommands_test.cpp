@@ -8,8 +8,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sys/wait.h>
 #include <thread>
 
@@ -178,6 +181,79 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"Folder", "folder.kelro", "", "ファイルが開けません。"}),
     [](const testing::TestParamInfo<FailureCase> &info) { return info.param.name; });
 
+// What may follow the boards of a file, changed as damage or another program would change it.
+struct TrailerCase
+{
+    const char *name;
+    std::function<std::string(const std::string &plain, const std::string &block)> file;
+    const char *warning;
+};
+
+const char *const NotesLost = "ファイルのメモの部分が壊れているため、メモを読み込めませんでした。\n"
+                              "問題はすべて読み込みました。\n";
+const char *const UnreadableEnd = "ファイルの終わりの部分を読み込めませんでした。\n"
+                                  "問題やメモが欠けているかもしれません。\n";
+
+class ToolTrailers : public ToolCommands, public testing::WithParamInterface<TrailerCase>
+{};
+
+// The commands go on with every board and say once, on standard error, what they could not read.
+TEST_P(ToolTrailers, CommandsReadEveryBoardAndWarnOnce)
+{
+    auto arc = sampleArc();
+    const std::string plain = collection("plain.kelro", *arc);
+    arc->GetFirst()->GetMap()->ToggleNote(4, 2);
+    const std::string withNotes = WriteCollection(*arc, BoardSaveMode::SaveAll);
+    const std::string plainBytes = withNotes.substr(0, fs::file_size(plain));
+    const std::string changed =
+        file("changed.kelro", GetParam().file(plainBytes, withNotes.substr(plainBytes.size())));
+    for (const char *command : {"dump", "check"}) {
+        const ToolRun intact = runTool({command, plain});
+        const ToolRun run = runTool({command, changed});
+        EXPECT_EQ(run.status, 0) << command;
+        EXPECT_EQ(run.out, intact.out) << command;
+        EXPECT_EQ(run.err, GetParam().warning) << command;
+    }
+    const std::string out = (folder / "out.kelro").string();
+    const ToolRun convert = runTool({"convert", changed, out});
+    EXPECT_EQ(convert.status, 0);
+    EXPECT_EQ(convert.err, GetParam().warning);
+    std::ifstream written(out, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), plainBytes);
+    EXPECT_EQ(runTool({"convert", changed, changed}).status, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ToolTrailers,
+    testing::Values(TrailerCase{"SignatureBitFlipped",
+                                [](const std::string &plain, std::string block) {
+                                    block[0] = static_cast<char>(block[0] ^ 1);
+                                    return plain + block;
+                                },
+                                UnreadableEnd},
+                    TrailerCase{"CutInsideTheSignature",
+                                [](const std::string &plain, const std::string &block) {
+                                    return plain + block.substr(0, 3);
+                                },
+                                NotesLost},
+                    TrailerCase{"LengthMadeSmaller",
+                                [](const std::string &plain, std::string block) {
+                                    block[8] = static_cast<char>(block[8] - 1);
+                                    return plain + block;
+                                },
+                                NotesLost},
+                    TrailerCase{"ChecksumChanged",
+                                [](const std::string &plain, std::string block) {
+                                    block.back() = static_cast<char>(block.back() ^ 0x10);
+                                    return plain + block;
+                                },
+                                NotesLost},
+                    TrailerCase{
+                        "OtherBytesAppended",
+                        [](const std::string &plain, const std::string &) { return plain + "XYZ"; },
+                        UnreadableEnd}),
+    [](const testing::TestParamInfo<TrailerCase> &info) { return info.param.name; });
+
 // Binary data written over a text file, or over the file being read, loses it.
 TEST_F(ToolCommands, ConvertRefusesAnOutputThatIsTheInputOrATextFile)
 {
@@ -199,27 +275,115 @@ TEST_F(ToolCommands, ConvertRefusesAnOutputThatIsTheInputOrATextFile)
     EXPECT_EQ(ReadCollectionFile(kelro, BoardSaveMode::SaveAll).Result, FileResult::Ok);
 }
 
-// A tool ended by a signal in the middle of saving leaves no temporary file behind.
-TEST_F(ToolCommands, KilledWhileSavingLeavesNoTemporaryFile)
+// Where the file system has unnamed files, the file the tool writes has no name until it is
+// whole; elsewhere the tool removes its named temporary file when a signal ends it.
+enum class FileSystem
 {
-    auto arc = std::make_unique<CKelroArc>();
-    for (int i = 0; i < 20000; ++i) {
-        arc->Append(CKelro::Create())->GetInfo()->Comment = std::string(200, 'c');
+    WithUnnamedFiles,
+    WithoutUnnamedFiles,
+};
+
+class ToolKilledWhileSaving : public ToolCommands, public testing::WithParamInterface<FileSystem>
+{
+protected:
+    void SetUp() override
+    {
+        ToolCommands::SetUp();
+        if (GetParam() == FileSystem::WithoutUnnamedFiles) {
+            ::setenv("LD_PRELOAD", KELRO_NO_UNNAMED_FILES, 1);
+            // A sanitizer's own library must come first, which a preloaded one would not.
+            const char *options = std::getenv("ASAN_OPTIONS");
+            savedOptions = options ? std::optional<std::string>(options) : std::nullopt;
+            ::setenv("ASAN_OPTIONS",
+                     (savedOptions.value_or("") + ":verify_asan_link_order=0").c_str(), 1);
+        }
+        auto arc = std::make_unique<CKelroArc>();
+        for (int i = 0; i < 20000; ++i) {
+            arc->Append(CKelro::Create())->GetInfo()->Comment = std::string(200, 'c');
+        }
+        in = collection("in.kelro", *arc);
+        out = (folder / "out.kelro").string();
     }
-    const std::string in = collection("in.kelro", *arc);
-    const std::string out = (folder / "out.kelro").string();
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        const int pid = startTool({"convert", in, out});
-        ASSERT_GT(pid, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(attempt * 3));
-        ::kill(pid, attempt % 2 == 0 ? SIGTERM : SIGINT);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
+
+    void TearDown() override
+    {
+        if (GetParam() == FileSystem::WithoutUnnamedFiles) {
+            ::unsetenv("LD_PRELOAD");
+            if (savedOptions) {
+                ::setenv("ASAN_OPTIONS", savedOptions->c_str(), 1);
+            } else {
+                ::unsetenv("ASAN_OPTIONS");
+            }
+        }
+        ToolCommands::TearDown();
     }
-    for (const fs::directory_entry &entry : fs::directory_iterator(folder)) {
-        EXPECT_TRUE(entry.path() == fs::path(in) || entry.path() == fs::path(out)) << entry.path();
+
+    // Starts convert attempts times and ends each with signal after a growing delay; every other
+    // attempt replaces the output, the others make it anew.
+    void killWhileConverting(int attempts, const std::function<int(int attempt)> &signal)
+    {
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            if (attempt % 2 == 0) {
+                fs::remove(out);
+            }
+            const int pid = startTool({"convert", in, out});
+            ASSERT_GT(pid, 0);
+            std::this_thread::sleep_for(std::chrono::milliseconds(attempt * 3));
+            ::kill(pid, signal(attempt));
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            if (fs::exists(out)) {
+                EXPECT_EQ(ReadCollectionFile(out, BoardSaveMode::SaveAll).Result, FileResult::Ok);
+            }
+        }
+    }
+
+    void expectOnlyInputAndOutput() const
+    {
+        for (const fs::directory_entry &entry : fs::directory_iterator(folder)) {
+            EXPECT_TRUE(entry.path() == fs::path(in) || entry.path() == fs::path(out))
+                << entry.path();
+        }
+    }
+
+    std::string in;
+    std::string out;
+    std::optional<std::string> savedOptions;
+};
+
+TEST_P(ToolKilledWhileSaving, BySignalLeavesNoTemporaryFile)
+{
+    killWhileConverting(40, [](int attempt) { return attempt % 2 == 0 ? SIGTERM : SIGINT; });
+    expectOnlyInputAndOutput();
+}
+
+// A named file cannot be removed after a kill; the output is whole in any case.
+TEST_P(ToolKilledWhileSaving, OutrightKeepsTheOutputWholeAndWithUnnamedFilesLeavesNothing)
+{
+    killWhileConverting(40, [](int) { return SIGKILL; });
+    if (GetParam() == FileSystem::WithUnnamedFiles) {
+        expectOnlyInputAndOutput();
     }
 }
+
+TEST_P(ToolKilledWhileSaving, ConvertStillWritesTheWholeFile)
+{
+    ASSERT_EQ(runTool({"convert", in, out}).status, 0);
+    ASSERT_EQ(runTool({"convert", in, out}).status, 0);
+    const CollectionRead read = ReadCollectionFile(out, BoardSaveMode::SaveAll);
+    ASSERT_EQ(read.Result, FileResult::Ok);
+    EXPECT_EQ(read.Arc->GetCount(), 20000);
+    expectOnlyInputAndOutput();
+}
+
+INSTANTIATE_TEST_SUITE_P(FileSystems, ToolKilledWhileSaving,
+                         testing::Values(FileSystem::WithUnnamedFiles,
+                                         FileSystem::WithoutUnnamedFiles),
+                         [](const testing::TestParamInfo<FileSystem> &info) {
+                             return info.param == FileSystem::WithUnnamedFiles
+                                        ? "WithUnnamedFiles"
+                                        : "WithoutUnnamedFiles";
+                         });
 
 TEST_F(ToolCommands, ConvertWritesACollectionFile)
 {
@@ -303,6 +467,37 @@ TEST_F(ToolCommands, ExportedLinesOpenAsTheSameBoards)
     EXPECT_EQ(digitsOf(*read.Arc->GetLast()->GetMap()), "5" + std::string(80, '0'));
 }
 
+// The lines are written as they are made: export needs little more memory than the collection
+// itself, as convert does, and not the whole text besides.
+TEST_F(ToolCommands, ExportOfALargeCollectionFitsInTheMemoryConvertNeeds)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer needs more address space than the limit leaves";
+#endif
+    auto arc = std::make_unique<CKelroArc>();
+    CKelroMap board;
+    setBoard(board, SolvedGrid, std::string(CellCount, '1'));
+    std::uintmax_t lineBytes = 0;
+    for (int i = 0; i < 200000; ++i) {
+        CKelro *entry = arc->Append(CKelro::Create());
+        *entry->GetMap() = board;
+        entry->GetInfo()->Comment = "Board " + std::to_string(i + 1);
+        lineBytes += CellCount + 1 + entry->GetInfo()->Comment.size() + 1;
+    }
+    const std::string in = collection("large.kelro", *arc);
+    arc.reset();
+    // The collection in memory takes about 1.8 times its file; its lines take another half.
+    const std::size_t limitKiB = fs::file_size(in) * 23 / 10 / 1024;
+    for (const std::vector<std::string> &args :
+         {std::vector<std::string>{"convert", in, (folder / "out.kelro").string()},
+          {"export", in, (folder / "out.txt").string()},
+          {"export", in, "-"}}) {
+        const ToolRun run = runTool(args, "", limitKiB);
+        EXPECT_EQ(run.status, 0) << args[0] << " " << args[2] << ": " << run.err;
+    }
+    EXPECT_EQ(fs::file_size(folder / "out.txt"), lineBytes);
+}
+
 TEST_F(ToolCommands, ExportOfATextFileWithoutBoardsWritesNothing)
 {
     const ToolRun run = runTool({"export", file("e.txt", "*info only\n"), "-"});
@@ -376,7 +571,7 @@ void writeHugeComment(const fs::path &path)
     fs::resize_file(path, (std::uintmax_t{1} << 31) + bytes.size());
 }
 
-TEST_F(ToolCommands, CollectionTooLargeForMemoryIsAReadError)
+TEST_F(ToolCommands, CollectionTooLargeForMemorySaysSo)
 {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer needs more address space than the limit leaves";
@@ -388,7 +583,7 @@ TEST_F(ToolCommands, CollectionTooLargeForMemoryIsAReadError)
           {"convert", huge.string(), (folder / "out.kelro").string()}}) {
         const ToolRun run = runTool(args, "", 256 * 1024);
         EXPECT_EQ(run.status, 1) << args[0];
-        EXPECT_EQ(run.err, "ファイルの読込中にエラーが発生しました。\n") << args[0];
+        EXPECT_EQ(run.err, "メモリが足りないため、ファイルを読み込めませんでした。\n") << args[0];
     }
     EXPECT_FALSE(fs::exists(folder / "out.kelro"));
 }

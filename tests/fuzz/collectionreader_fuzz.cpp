@@ -1,4 +1,5 @@
-// The collection file reader on any bytes, under each save mode and through bytes and streams.
+// The collection file reader on any bytes, under each save mode and through bytes and streams,
+// with the same result and warning.
 // Whatever reads without error writes back and reads again to the same collection; the save
 // mode only filters player entries; a read stays within its time and memory budget.
 #include "collection/collectionfile.h"
@@ -132,7 +133,7 @@ void checkStreams(std::string_view bytes, const CollectionRead &fromBytes)
         CFuzzBudget budget(bytes.size());
         const CollectionRead read = ReadCollection(*in, BoardSaveMode::SaveAll);
         budget.Check("stream read");
-        FUZZ_CHECK(read.Result == fromBytes.Result);
+        FUZZ_CHECK(read.Result == fromBytes.Result && read.Warning == fromBytes.Warning);
         FUZZ_CHECK((read.Arc ? WriteCollection(*read.Arc, BoardSaveMode::SaveAll) : "") ==
                    expected);
     }
@@ -150,8 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         budget.Check("read");
         FUZZ_CHECK(isReaderResult(reads[i].Result));
         FUZZ_CHECK((reads[i].Arc != nullptr) == (reads[i].Result == FileResult::Ok));
+        FUZZ_CHECK(reads[i].Result == FileResult::Ok || reads[i].Warning == ReadWarning::None);
         // The mode filters boards after they are read; it never changes the outcome.
-        FUZZ_CHECK(reads[i].Result == reads[0].Result);
+        FUZZ_CHECK(reads[i].Result == reads[0].Result && reads[i].Warning == reads[0].Warning);
     }
     checkStreams(bytes, reads[0]);
     if (reads[0].Result != FileResult::Ok) {

@@ -34,7 +34,7 @@ CReportList &listOf(CDialog &dialog)
 // A point of the row inside the given column.
 QPoint rowPoint(CReportList &list, int row, int column = 0)
 {
-    const QRect rect = list.visualItemRect(list.topLevelItem(row));
+    const QRect rect = list.GetItemRect(row);
     return QPoint(list.header()->sectionViewportPosition(column) + 20, rect.center().y());
 }
 
@@ -135,7 +135,7 @@ TEST_F(BoardLists, FourColumnsOfEveryBoardWithTheCurrentOneSelected)
         const QStringList headers{"コメント", "解いた人", "解いた日", "所要時間"};
         const int widths[] = {192, 72, 72, 64};
         for (int column = 0; column < 4; ++column) {
-            EXPECT_EQ(list.headerItem()->text(column), headers[column]);
+            EXPECT_EQ(list.GetColumnHeader(column), headers[column]);
             EXPECT_GE(list.columnWidth(column), widths[column]) << "at least the original width";
             EXPECT_LE(list.fontMetrics().horizontalAdvance(list.GetItemText(0, column)),
                       list.columnWidth(column) - 8)
@@ -405,6 +405,27 @@ TEST_F(BoardLists, EditingACommentInPlaceStoresItAndRewritesTheRow)
     EXPECT_EQ(arc.GetCurrent(), current);
 }
 
+// A comment that code page 932 cannot hold is refused with a message; the row and the board
+// keep the comment they had, and the collection is not marked as edited.
+TEST_F(BoardLists, ACommentCodePage932CannotHoldIsRefusedInPlace)
+{
+    CListEditDlg dialog(&mainWindow);
+    script.AnswerMessageBox(IDOK);
+    run(dialog, [this](CDialog &d) {
+        QLineEdit *editor = editComment(d, 3);
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        typeText(editor, QStringLiteral("Straße"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(listOf(d).GetItemText(3, 0), "D");
+        EXPECT_TRUE(mainWindow.Take().empty());
+    });
+    ASSERT_EQ(script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(script.MessageBoxes()[0].text, QStringLiteral("保存できない文字が含まれています：ß"));
+    EXPECT_EQ(commentsOf(arc), "A||C|D|E");
+}
+
 TEST_F(BoardLists, EditThisBoardHandsBackTheFocusedRow)
 {
     CListEditDlg dialog(&mainWindow);
@@ -465,9 +486,9 @@ TEST_F(BoardLists, GradeAndSolutionsFollowTheDescribedColumns)
     CListEditDlg dialog(&mainWindow);
     run(dialog, [this](CDialog &d) {
         CReportList &list = listOf(d);
-        ASSERT_EQ(list.columnCount(), 6);
-        EXPECT_EQ(list.headerItem()->text(4), "難易度");
-        EXPECT_EQ(list.headerItem()->text(5), "解");
+        ASSERT_EQ(list.GetColumnCount(), 6);
+        EXPECT_EQ(list.GetColumnHeader(4), "難易度");
+        EXPECT_EQ(list.GetColumnHeader(5), "解");
         QApplication::processEvents(); // the rows on screen are graded once the list is drawn
         EXPECT_EQ(list.GetItemText(3, 4), "1 マスの必然");
         EXPECT_EQ(list.GetItemText(3, 5), "唯一解");
@@ -480,7 +501,7 @@ TEST_F(BoardLists, GradeAndSolutionsFollowTheDescribedColumns)
     CListDlg solving(&mainWindow);
     run(solving, [](CDialog &d) {
         CReportList &list = listOf(d);
-        EXPECT_EQ(list.columnCount(), 5) << "the solving list shows no solutions column";
+        EXPECT_EQ(list.GetColumnCount(), 5) << "the solving list shows no solutions column";
         QApplication::processEvents();
         EXPECT_EQ(list.GetItemText(3, 4), "1 マスの必然");
     });

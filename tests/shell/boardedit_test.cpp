@@ -9,6 +9,7 @@
 #include "toolkit/messageevent.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,26 @@ TEST_F(BoardEditTest, BoardsFromATextFileKeepTheirCommentsButNotItsPassword)
     Run(Cmd::InsertFromFile);
     EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1|テキスト*");
     EXPECT_EQ(m_window->GetCollection()->CheckPassword(), 0);
+}
+
+// Boards of a file whose end could not be read are inserted, with the same word as on opening.
+TEST_F(BoardEditTest, BoardsFromAFileWithAnUnreadableEndArriveWithTheWarning)
+{
+    EditBoards(2, 1);
+    const QString other = WriteCollectionFile(
+        QStringLiteral("other.kelro"), {{PuzzleWithout({3}), "x1"}, {PuzzleWithout({4}), "x2"}});
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("XYZ");
+    file.close();
+    m_script.AnswerFileDialog(other);
+    m_script.AnswerMessageBox(IDOK);
+    Run(Cmd::InsertFromFile);
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1|x1*|x2|b2");
+    ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(LastMessage().text, QStringLiteral("ファイルの終わりの部分を読み込めませんでした。\n"
+                                                 "問題やメモが欠けているかもしれません。"));
+    EXPECT_EQ(LastMessage().icon, MsgIcon::Exclamation);
 }
 
 struct MergeFailure

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 const QString Unsupported = QStringLiteral("この形式のファイルはサポートしていません。");
@@ -191,15 +193,93 @@ INSTANTIATE_TEST_SUITE_P(
         FailedOpen{"cut.kelro", OneEmptyBoard.left(200), false, Damaged, MsgIcon::Stop, true},
         FailedOpen{"future.kel", withVersion(OneEmptyBoard, 200), false, BadVersion, MsgIcon::Stop,
                    true},
-        FailedOpen{"trailing.kelro", OneEmptyBoard + "x", false, Damaged, MsgIcon::Stop, true},
-        FailedOpen{"joined.kelro", OneEmptyBoard + OneEmptyBoard, false, Damaged, MsgIcon::Stop,
-                   true},
-        FailedOpen{"nocount.kelro", withCount(OneEmptyBoard, 0), false, Damaged, MsgIcon::Stop,
-                   true},
         FailedOpen{"folder.kelro", QByteArray(), true, CannotOpen, MsgIcon::Stop, false},
         FailedOpen{"folder.kel", QByteArray(), true, CannotOpen, MsgIcon::Stop, false},
         FailedOpen{"folder.txt", QByteArray(), true, CannotOpen, MsgIcon::Stop, false},
         FailedOpen{"empty.txt", "no boards here\n", false, NoBoards, MsgIcon::Exclamation, true}));
+
+const QString NotesLost =
+    QStringLiteral("ファイルのメモの部分が壊れているため、メモを読み込めませんでした。\n"
+                   "問題はすべて読み込みました。");
+const QString UnreadableEnd = QStringLiteral(
+    "ファイルの終わりの部分を読み込めませんでした。\n問題やメモが欠けているかもしれません。");
+
+// Two boards, the first with notes, with the notes block changed by change.
+QByteArray withNotesBlock(const std::function<void(QByteArray &block)> &change)
+{
+    std::unique_ptr<CKelroArc> arc =
+        MakeCollection({{PuzzleWithout({0, 1}), "n1"}, {PuzzleWithout({2}), "n2"}});
+    const std::string plain = WriteCollection(*arc, BoardSaveMode::SaveAll);
+    arc->GetFirst()->GetMap()->ToggleNote(0, 5);
+    const std::string bytes = WriteCollection(*arc, BoardSaveMode::SaveAll);
+    QByteArray block = QByteArray::fromStdString(bytes.substr(plain.size()));
+    change(block);
+    return QByteArray::fromStdString(plain) + block;
+}
+
+struct FileEndCase
+{
+    const char *name;
+    QByteArray bytes;
+    const char *comments; // the boards read
+    QString message;
+    bool fileKept; // the first save asks for a name instead of writing over the file
+};
+
+class FileEndTest : public OpenTest, public testing::WithParamInterface<FileEndCase>
+{};
+
+// What follows the boards could not be read: the boards open, the player is told once, and a
+// file that may hold more boards is not written over by a plain save.
+TEST_P(FileEndTest, OpensTheBoardsSaysOnceWhatWasLostAndKeepsTheFileSafe)
+{
+    const FileEndCase &c = GetParam();
+    const QString path = WriteFile(QStringLiteral("end.kelro"), c.bytes);
+    m_script.AnswerMessageBox(IDOK);
+    m_window->OpenPath(path);
+    ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
+    EXPECT_EQ(LastMessage().text, c.message);
+    EXPECT_EQ(LastMessage().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), c.comments);
+    EXPECT_EQ(m_window->GetTitle(), QStringLiteral("end"));
+    EXPECT_EQ(m_window->GetBoard()->GetMap(),
+              m_window->GetCurEntry() ? m_window->GetCurEntry()->GetMap() : nullptr);
+    EXPECT_FALSE(m_window->GetCollection()->GetFirst() &&
+                 m_window->GetCollection()->GetFirst()->GetMap()->HasNotes());
+
+    const QString copy = Path(QStringLiteral("copy.kelro"));
+    if (c.fileKept)
+        m_script.AnswerFileDialog(copy);
+    Run(Cmd::Save);
+    EXPECT_EQ(m_script.FileDialogs().size(), c.fileKept ? 1u : 0u);
+    EXPECT_EQ(m_script.MessageBoxes().size(), 1u) << LastMessage().text.toStdString();
+    const QString written = c.fileKept ? copy : path;
+    const CollectionRead saved =
+        ReadCollectionFile(QFile::encodeName(written).toStdString(), BoardSaveMode::SaveAll);
+    ASSERT_EQ(saved.Result, FileResult::Ok);
+    EXPECT_EQ(saved.Warning, ReadWarning::None);
+    EXPECT_EQ(CommentsOf(saved.Arc.get()), c.comments);
+    if (c.fileKept) {
+        EXPECT_EQ(ReadFile(path), c.bytes);
+        EXPECT_EQ(m_window->GetPathName(), copy);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FileEndTest,
+    testing::Values(
+        FileEndCase{"NotesChecksumChanged", withNotesBlock([](QByteArray &b) { b.back() ^= 1; }),
+                    "n1*|n2", NotesLost, false},
+        FileEndCase{"NotesCutInsideTheSignature",
+                    withNotesBlock([](QByteArray &b) { b.truncate(4); }), "n1*|n2", NotesLost,
+                    false},
+        FileEndCase{"NotesSignatureBitFlipped",
+                    withNotesBlock([](QByteArray &b) { b[0] = char(b[0] ^ 1); }), "n1*|n2",
+                    UnreadableEnd, true},
+        FileEndCase{"OtherBytesAppended", OneEmptyBoard + "XYZ", "*", UnreadableEnd, true},
+        FileEndCase{"TwoFilesJoined", OneEmptyBoard + OneEmptyBoard, "*", UnreadableEnd, true},
+        FileEndCase{"CountMadeZero", withCount(OneEmptyBoard, 0), "", UnreadableEnd, true}),
+    [](const testing::TestParamInfo<FileEndCase> &info) { return info.param.name; });
 
 TEST_F(OpenTest, TextFileHasNoPathSoItsSaveAsksForANameAfterItsTitle)
 {
@@ -389,25 +469,10 @@ const QByteArray &largeCollection()
 class LargeOpenTest : public OpenTest
 {
 protected:
-    LargeOpenTest()
-    {
-        m_large = WriteFile(QStringLiteral("large.kelro"), largeCollection());
-        // A user who presses キャンセル as soon as a read has begun, before the progress window
-        // has had time to show; what it says is kept.
-        m_press.setInterval(0);
-        QObject::connect(&m_press, &QTimer::timeout, [this] {
-            auto *progress = m_window->findChild<QProgressDialog *>();
-            if (!progress)
-                return;
-            m_label = progress->labelText();
-            progress->findChild<QPushButton *>()->click();
-            m_press.stop();
-        });
-    }
+    LargeOpenTest() { m_large = WriteFile(QStringLiteral("large.kelro"), largeCollection()); }
 
     QString m_large;
-    QTimer m_press;
-    QString m_label;
+    CCancelPress m_press{m_window};
 };
 
 // Counts the progress windows that show while it lives.
@@ -489,7 +554,7 @@ TEST_P(CancelledOpenTest, KeepsTheOpenCollectionItsBoardAndTheRecentFiles)
     const CMainWnd::Mode editMode = m_window->GetEditMode();
     const int changeLevel = m_window->GetChangeLevel();
 
-    m_press.start();
+    m_press.Start();
     switch (GetParam()) {
     case OpenWay::CommandLine:
         m_window->OpenPath(m_large);
@@ -511,7 +576,7 @@ TEST_P(CancelledOpenTest, KeepsTheOpenCollectionItsBoardAndTheRecentFiles)
     }
     Pump();
 
-    EXPECT_EQ(m_label, Reading);
+    EXPECT_EQ(m_press.Label(), Reading);
     EXPECT_TRUE(m_script.MessageBoxes().empty()) << LastMessage().text.toStdString();
     EXPECT_EQ(m_window->GetCollection(), collection);
     EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1|b2*");
@@ -534,11 +599,11 @@ TEST_F(LargeOpenTest, CancelledReadFromTheStartPageKeepsThePage)
     theSettings.AddRecentFile(m_large);
     CreateWindow();
     QListWidget *list = m_window->GetStartPage()->List();
-    m_press.start();
+    m_press.Start();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(1)).center());
     Pump();
-    EXPECT_EQ(m_label, Reading);
+    EXPECT_EQ(m_press.Label(), Reading);
     EXPECT_TRUE(m_script.MessageBoxes().empty());
     EXPECT_EQ(m_window->GetCollection(), nullptr);
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral("ケルロ"));

@@ -330,7 +330,7 @@ TEST_F(MainWindowTest, PasswordIsCheckedOffTheWindowsThread)
         QTimer::singleShot(0, m_window.get(), [&] {
             ranDuringCheck = m_window->GetEditMode() == CMainWnd::Mode::Solving;
             const QCursor *cursor = QApplication::overrideCursor();
-            busyCursor = cursor && cursor->shape() == Qt::WaitCursor;
+            busyCursor = cursor && cursor->shape() == Qt::BusyCursor;
         });
         dialog.PressOK();
         return IDOK;
@@ -342,19 +342,51 @@ TEST_F(MainWindowTest, PasswordIsCheckedOffTheWindowsThread)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(MainWindowTest, DamagedPasswordDigestIsToldInsteadOfAskedForEverMore)
+// The check of a digest of the most iterations accepted takes a second or more: it shows its
+// progress, and キャンセル stops it and refuses the action without a word.
+TEST_F(MainWindowTest, LongPasswordCheckShowsProgressAndCanBeCancelled)
 {
     auto arc = MakeCollection({{PuzzleWithout({0, 1}), "secret"}});
-    arc->SetPasswordDigest("pbkdf2-sha256$600000$zz$00");
+    arc->SetPasswordDigest(CPasswordDigest::Create("kagi", CPasswordDigest::MaxIterations));
     const std::string bytes = WriteCollection(*arc, BoardSaveMode::SaveAll);
-    m_window->OpenPath(WriteFile(QStringLiteral("damaged.kelro"),
-                                 QByteArray(bytes.data(), qsizetype(bytes.size()))));
-    m_script.AnswerMessageBox(IDOK);
+    m_window->OpenPath(
+        WriteFile(QStringLiteral("slow.kelro"), QByteArray(bytes.data(), qsizetype(bytes.size()))));
+    CCancelPress press(m_window);
+    m_script.AnswerDialog(typePassword(QStringLiteral("kagi")));
+    press.Start();
     Run(Cmd::ToggleEditing);
-    EXPECT_TRUE(m_script.Dialogs().empty());
-    EXPECT_EQ(MessageTexts(),
-              std::vector<QString>{QStringLiteral("この問題集のパスワードの情報が壊れています。")});
+    EXPECT_EQ(press.Label(), QStringLiteral("パスワードを確認しています…"));
     EXPECT_EQ(m_window->GetEditMode(), CMainWnd::Mode::Solving);
+    EXPECT_TRUE(m_script.MessageBoxes().empty()) << LastMessage().text.toStdString();
+
+    // The typed password is remembered; asked again, the check runs to its end.
+    Run(Cmd::ToggleEditing);
+    EXPECT_EQ(m_window->GetEditMode(), CMainWnd::Mode::Editing);
+    EXPECT_EQ(m_script.Dialogs().size(), 1u);
+}
+
+// A digest that asks for millions of iterations would make every check take seconds: it counts
+// as damaged, as one that is not a digest at all.
+TEST_F(MainWindowTest, DamagedPasswordDigestIsToldInsteadOfAskedForEverMore)
+{
+    const std::string hex(96, 'a');
+    for (const std::string &digest :
+         {std::string("pbkdf2-sha256$600000$zz$00"),
+          "pbkdf2-sha256$9999999$" + hex.substr(0, 32) + "$" + hex.substr(32)}) {
+        SCOPED_TRACE(digest);
+        auto arc = MakeCollection({{PuzzleWithout({0, 1}), "secret"}});
+        arc->SetPasswordDigest(digest);
+        const std::string bytes = WriteCollection(*arc, BoardSaveMode::SaveAll);
+        m_window->OpenPath(WriteFile(QStringLiteral("damaged.kelro"),
+                                     QByteArray(bytes.data(), qsizetype(bytes.size()))));
+        m_script.AnswerMessageBox(IDOK);
+        Run(Cmd::ToggleEditing);
+        EXPECT_TRUE(m_script.Dialogs().empty());
+        EXPECT_EQ(LastMessage().text,
+                  QStringLiteral("この問題集のパスワードの情報が壊れています。"));
+        EXPECT_EQ(m_window->GetEditMode(), CMainWnd::Mode::Solving);
+    }
+    EXPECT_EQ(m_script.MessageBoxes().size(), 2u);
 }
 
 TEST_F(MainWindowTest, UnprotectedCollectionEntersEditingWithoutADialog)

@@ -1,4 +1,4 @@
-// Files too large for memory: reading them fails like a read error and loses nothing that is
+// Files too large for memory: reading them fails with its own message and loses nothing that is
 // open. The allocation limit of this program stands for the machine's memory.
 
 #include "allocationlimit.h"
@@ -15,7 +15,8 @@
 namespace {
 
 constexpr std::size_t Limit = 1 << 20;
-const QString ReadError = QStringLiteral("ファイルの読込中にエラーが発生しました。");
+const QString OutOfMemoryMessage =
+    QStringLiteral("メモリが足りないため、ファイルを読み込めませんでした。");
 
 // One board whose comment alone is four times the limit.
 std::string hugeCollection()
@@ -40,7 +41,7 @@ TEST(OutOfMemory, ReadersReportItInsteadOfThrowing)
     CAllocationLimit limit(Limit);
     EXPECT_EQ(ReadCollection(bytes, BoardSaveMode::SaveAll).Result, FileResult::OutOfMemory);
     EXPECT_EQ(ReadCollection(stream, BoardSaveMode::SaveAll).Result, FileResult::OutOfMemory);
-    EXPECT_EQ(FileResultMessage(FileResult::OutOfMemory), ReadError.toStdString());
+    EXPECT_EQ(FileResultMessage(FileResult::OutOfMemory), OutOfMemoryMessage.toStdString());
 }
 
 class OutOfMemoryShell : public ShellTest
@@ -59,7 +60,7 @@ protected:
     void ExpectKept()
     {
         ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
-        EXPECT_EQ(LastMessage().text, ReadError);
+        EXPECT_EQ(LastMessage().text, OutOfMemoryMessage);
         EXPECT_EQ(LastMessage().icon, MsgIcon::Stop);
         EXPECT_EQ(CommentsOf(m_window->GetCollection()), "unsaved*|b2");
         EXPECT_EQ(m_window->GetPathName(), Path(QStringLiteral("first.kelro")));

@@ -38,17 +38,6 @@ protected:
 
     CMapWnd *Board() const { return m_window->GetBoard(); }
 
-    // Types the solution's digit into a cell with the keyboard.
-    void Play(int cell)
-    {
-        if (!Board()->IsCursorShown())
-            QTest::keyClick(Board(), Qt::Key_Right);
-        while (Board()->GetCursor() != cell)
-            QTest::keyClick(Board(), Qt::Key_Right);
-        QTest::keyClick(Board(), Solution[cell]);
-        Pump();
-    }
-
     QImage Picture() const { return Board()->grab().toImage(); }
 
     CPausePanel *Panel() const { return Board()->findChild<CPausePanel *>(); }

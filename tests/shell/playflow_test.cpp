@@ -83,24 +83,6 @@ protected:
         return path;
     }
 
-    // Moves the keyboard cursor to a cell with the arrow keys, as a player would.
-    void MoveCursorTo(int cell)
-    {
-        CMapWnd *board = m_window->GetBoard();
-        if (!board->IsCursorShown())
-            QTest::keyClick(board, Qt::Key_Right);
-        while (board->GetCursor() != cell)
-            QTest::keyClick(board, Qt::Key_Right);
-    }
-
-    // Types the solution's digit into a cell.
-    void Play(int cell)
-    {
-        MoveCursorTo(cell);
-        QTest::keyClick(m_window->GetBoard(), Solution[cell]);
-        Pump();
-    }
-
     // Fills the one empty cell of a board cut from the solution.
     void Complete()
     {

@@ -1,5 +1,6 @@
 #include "shellfixture.h"
 
+#include "board/mapwnd.h"
 #include "collection/collectionfile.h"
 #include "settings/settings.h"
 #include "toolkit/cp932.h"
@@ -12,6 +13,9 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
 
 std::string PuzzleWithout(const std::vector<int> &cells)
 {
@@ -79,6 +83,19 @@ void quietPlatformWarnings()
 }
 
 } // namespace
+
+CCancelPress::CCancelPress(const std::unique_ptr<CMainWndUnderTest> &window)
+{
+    m_timer.setInterval(0);
+    QObject::connect(&m_timer, &QTimer::timeout, [this, &window] {
+        auto *progress = window ? window->findChild<QProgressDialog *>() : nullptr;
+        if (!progress)
+            return;
+        m_label = progress->labelText();
+        progress->findChild<QPushButton *>()->click();
+        m_timer.stop();
+    });
+}
 
 ShellTest::ShellTest()
 {
@@ -150,6 +167,22 @@ bool ShellTest::Run(int command)
     const bool ran = m_window->ExecuteCommand(command);
     Pump();
     return ran;
+}
+
+void ShellTest::MoveCursorTo(int cell)
+{
+    CMapWnd *board = m_window->GetBoard();
+    if (!board->IsCursorShown())
+        QTest::keyClick(board, Qt::Key_Right);
+    while (board->GetCursor() != cell)
+        QTest::keyClick(board, Qt::Key_Right);
+}
+
+void ShellTest::Play(int cell)
+{
+    MoveCursorTo(cell);
+    QTest::keyClick(m_window->GetBoard(), Solution[cell]);
+    Pump();
 }
 
 QString ShellTest::Pane(int index) const

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,20 @@ public:
     bool refuseTimers = false;
 };
 
+// Presses キャンセル on the window's progress window as soon as there is one, before it has had
+// time to show, as a user who cancels at once; what it said is kept.
+class CCancelPress
+{
+public:
+    explicit CCancelPress(const std::unique_ptr<CMainWndUnderTest> &window);
+    void Start() { m_timer.start(); }
+    const QString &Label() const { return m_label; }
+
+private:
+    QTimer m_timer;
+    QString m_label;
+};
+
 class ShellTest : public testing::Test
 {
 protected:
@@ -84,6 +99,10 @@ protected:
     void Pump();
     // Runs a command as a menu, toolbar button or accelerator would, then handles what it posted.
     bool Run(int command);
+    // Moves the keyboard cursor to a cell with the arrow keys, as a player would.
+    void MoveCursorTo(int cell);
+    // Types the solution's digit into a cell with the keyboard.
+    void Play(int cell);
     QString Pane(int index) const;
     // The menu item as the user sees it when its menu opens.
     MenuItemState MenuItem(int command);

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -184,6 +185,27 @@ TEST_F(PdfExport, TextHoldsEveryBoardNumberAndComment)
         EXPECT_NE(text.out.find(comment), std::string::npos) << comment;
     }
     EXPECT_NE(text.out.find("ケルロ 中級の問題集"), std::string::npos) << "the information header";
+}
+
+// Under an English environment the pages speak English: board numbers, the answers' heading and
+// the notes on boards without one solution.
+TEST_F(PdfExport, PagesOfAnEnglishEnvironmentAreEnglish)
+{
+    const char *saved = std::getenv("LANGUAGE");
+    const std::string before = saved ? saved : "";
+    setenv("LANGUAGE", "en", 1);
+    const std::string collection = path("english.kelro");
+    ASSERT_EQ(
+        runTool({"generate", "--level", "1", "--count", "2", "--seed", "3", collection}).status, 0);
+    const ToolRun text = runProgram(
+        "pdftotext", {"-enc", "UTF-8", exportPdf(collection, {"--answers", "--info"}), "-"});
+    setenv("LANGUAGE", before.c_str(), 1);
+    ASSERT_EQ(text.status, 0) << text.err;
+    for (const char *expected :
+         {"No. 1", "Beginner No. 1", "No. 2", "Answers", "Kelro Beginner collection"})
+        EXPECT_NE(text.out.find(expected), std::string::npos) << expected << " in " << text.out;
+    EXPECT_EQ(text.out.find("第"), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find("解答"), std::string::npos) << text.out;
 }
 
 struct LayoutCase
