@@ -515,6 +515,13 @@ void CMapWnd::TrackContextPopup(ContextPopup popup, QPoint screenPos)
     QMenu *shown = PopupAt(*menu, int(popup));
     if (!shown)
         return;
+    // The full-width digits "１" to "９" in the Japanese face, so that they keep their width and
+    // form whatever face the desktop's menus would borrow them from.
+    if (popup == ContextPopup::SolvingDigits || popup == ContextPopup::EditingDigits) {
+        QFont face = shown->font();
+        face.setFamily(ResolveFontFace(DigitFace));
+        shown->setFont(face);
+    }
     if (frame) {
         // The frame hands the chosen command back to this window first. It may replace this
         // window, so nothing of it is touched afterwards.
