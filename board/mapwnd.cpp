@@ -373,8 +373,12 @@ void CMapWnd::DrawMarkShapes(const QRect &interior, const CellLook &look)
     const int width = std::max(2, CellSize / 11);
     QRect inside = interior;
     if (look.CursorFrame) {
+        // A line in the board's ink or ground inside it parts the cursor from a mark's fill of
+        // about the same lightness.
         frameRect(inside, width, Options.CursorPos);
         inside.adjust(width, width, -width, -width);
+        frameRect(inside, 1, MoreContrasting(look.Fill, Options.Number, Options.BackGround));
+        inside.adjust(1, 1, -1, -1);
     }
     if (look.ShapeFrame)
         frameRect(inside, width, look.ShapeInk);

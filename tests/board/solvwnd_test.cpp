@@ -4,11 +4,11 @@
 #include "resources/boardmessages.h"
 #include "resources/commandids.h"
 
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
-#include <QRawFont>
 #include <QMenu>
+#include <QRawFont>
 #include <QTest>
 
 #include <gtest/gtest.h>
