@@ -1,14 +1,29 @@
 #include "toolkit/colorref.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
 
+// The linear light of each channel value, worked out once: pictures ask for many pixels.
+const std::array<double, 256> &linearLight()
+{
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values{};
+        for (int channel = 0; channel < 256; ++channel) {
+            const double value = channel / 255.0;
+            values[size_t(channel)] =
+                value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        }
+        return values;
+    }();
+    return table;
+}
+
 double linear(COLORREF channel)
 {
-    const double value = double(channel & 0xFF) / 255.0;
-    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    return linearLight()[channel & 0xFF];
 }
 
 } // namespace
