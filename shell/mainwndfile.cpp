@@ -451,6 +451,8 @@ void CMainWnd::MergeFile()
         ShowReadError(read);
         return;
     }
+    if (!CheckSourcePassword(*read.Arc))
+        return;
     InsertBoards(*read.Arc);
     ShowReadWarning(read);
 }

@@ -505,6 +505,16 @@ erases every answer.</translation>
             <numerusform>About %n seconds left</numerusform>
         </translation>
     </message>
+    <message>
+        <source>パスワードを確認できません。
+必要なライブラリ (libcrypto.so.3) が見つかりません。</source>
+        <translation>The password cannot be checked.
+The library it needs (libcrypto.so.3) was not found.</translation>
+    </message>
+    <message>
+        <source>残り時間を計算しています</source>
+        <translation>Working out the time left</translation>
+    </message>
 </context>
 <context>
     <name>CNewCollectionDlg</name>
