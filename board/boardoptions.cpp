@@ -23,7 +23,9 @@ BoardOptions BoardOptionsOf(const CSettings &settings)
     options.EmphasizedNum = color(8);
     options.CursorPos = color(9);
     options.NoteNumber = color(10);
-    options.HintCell = scheme.HintCell;
+    options.HintCell = color(11);
+    options.HintCandidate = color(12);
+    options.HintRemoved = color(13);
     options.ShowDeadEnd = flag(ShowDeadEnd);
     options.ShowDuplicate = flag(ShowDuplicate);
     options.DisableIllegal = flag(DisableIllegal);

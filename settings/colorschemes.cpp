@@ -40,6 +40,5 @@ CColorScheme BoardScheme(const CSettings &settings, const QPalette &palette)
     CColorScheme scheme;
     for (int i = 0; i < ColorCount; ++i)
         scheme.Colors[size_t(i)] = settings.GetColor(i);
-    scheme.HintCell = settings.HintCell;
     return scheme;
 }

@@ -7,18 +7,15 @@
 
 class QPalette;
 
-// A whole set of the board's colours: the colours of the colour page, in the order of CSettings,
-// and the hint's.
+// A whole set of the board's colours: the colours of the colour page, in the order of CSettings.
 struct CColorScheme
 {
     std::array<COLORREF, ColorCount> Colors{};
-    COLORREF HintCell = 0;
 };
 
 // The presets of the colour page.
-inline constexpr CColorScheme StandardScheme{DefaultColors, DefaultHintCell};
-inline constexpr CColorScheme DarkScheme{DarkColors, DarkHintCell};
-inline constexpr CColorScheme ColorBlindScheme{ColorBlindColors, ColorBlindHintCell};
+inline constexpr CColorScheme StandardScheme{DefaultColors};
+inline constexpr CColorScheme DarkScheme{DarkColors};
 
 // The board in the desktop's colours, light or dark as its palette is: the ground, the grid and
 // the player's digits those of the palette's text fields, the cursor a shade of its selection,

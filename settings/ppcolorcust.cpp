@@ -24,9 +24,10 @@ constexpr int SwatchHeight = 16;
 const DialogItem ColorItems[] = {
     {.kind = CtlDropList,
      .id = Idc::ColorList,
-     .text = QT_TRANSLATE_NOOP(
-         "CPPColorCust", "背景\nワク\n通常の数字\n固定数字\nワク（完成時）\n通常の数字（完成時）\n"
-                         "固定数字（完成時）\n矛盾の警告\n強調表示\nカーソル\nメモの数字"),
+     .text = QT_TRANSLATE_NOOP("CPPColorCust",
+                               "背景\nワク\n通常の数字\n固定数字\nワク（完成時）\n通常の数字（"
+                               "完成時）\n固定数字（完成時）\n矛盾の警告\n強調表示\nカーソル\n"
+                               "メモの数字\nヒントのマス\nヒントで使う候補\nヒントで消す候補"),
      .row = 0},
     {.kind = CtlButton,
      .id = Idc::ChangeColor,
@@ -161,24 +162,23 @@ void CPPColorCust::OnChange()
 
 void CPPColorCust::OnDefaultColors()
 {
-    ChoosePreset(DefaultColors, DefaultHintCell);
+    ChoosePreset(DefaultColors);
 }
 
 void CPPColorCust::OnDarkColors()
 {
-    ChoosePreset(DarkColors, DarkHintCell);
+    ChoosePreset(DarkColors);
 }
 
 void CPPColorCust::OnColorBlindColors()
 {
-    ChoosePreset(ColorBlindColors, ColorBlindHintCell);
+    ChoosePreset(ColorBlindColors);
 }
 
 // A preset is the page's own colours: the board no longer follows the desktop.
-void CPPColorCust::ChoosePreset(const std::array<COLORREF, ColorCount> &colors, COLORREF hintCell)
+void CPPColorCust::ChoosePreset(const std::array<COLORREF, ColorCount> &colors)
 {
     m_crColors = colors;
-    m_crHintCell = hintCell;
     if (auto *follow = Control<QCheckBox>(Idc::FollowDesktopCheck))
         follow->setChecked(false);
     UpdateSwatch();

@@ -25,11 +25,9 @@ public:
     explicit CPPColorCust(QWidget *parent = nullptr);
 
     // In the order of CSettings: BackGround, Frame, Number, ConstNumber, CompFrame, CompNumber,
-    // CompConstNum, DuplicateNum, EmphasizedNum, CursorPos, NoteNumber.
+    // CompConstNum, DuplicateNum, EmphasizedNum, CursorPos, NoteNumber, HintCell, HintCandidate,
+    // HintRemoved.
     std::array<COLORREF, ColorCount> m_crColors{};
-    // Not in the list: set only by the presets, "標準にもどす", "暗い配色" and
-    // "色覚に配慮した配色".
-    COLORREF m_crHintCell = DefaultHintCell;
     int m_nColor = 0;         // the colour being edited, exchanged with list 1036
     int m_bFollowDesktop = 0; // "デスクトップに合わせる" (1222): the desktop's colours instead
     int m_bMarkShapes = 0;    // "矛盾の警告を模様でも表示する" (1223)
@@ -52,7 +50,7 @@ private:
     void OnDefaultColors();
     void OnDarkColors();
     void OnColorBlindColors();
-    void ChoosePreset(const std::array<COLORREF, ColorCount> &colors, COLORREF hintCell);
+    void ChoosePreset(const std::array<COLORREF, ColorCount> &colors);
     void OnFollowDesktop(bool follow);
     void OnMarkShapes(bool shapes);
     COLORREF *ChosenColor();
