@@ -1,11 +1,12 @@
 #include "resources/steptexts.h"
 
+#include "resources/techniquetexts.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
 #include <array>
-#include <bit>
 
 // Every text here is Japanese in the source and looked up in the translation under the context
 // "StepTexts": a new technique or pattern needs only its row in a table below and its entry in
@@ -14,13 +15,19 @@
 namespace {
 
 // By StepTechnique, 0 unused.
-constexpr std::array<const char *, 8> TechniqueNames{
+constexpr std::array<const char *, 14> TechniqueNames{
     "",
-    QT_TRANSLATE_NOOP("StepTexts", "マスの必然"),
     QT_TRANSLATE_NOOP("StepTexts", "ワク･行･列の必然"),
+    QT_TRANSLATE_NOOP("StepTexts", "マスの必然"),
     QT_TRANSLATE_NOOP("StepTexts", "締め出し"),
-    QT_TRANSLATE_NOOP("StepTexts", "二国同盟･三国同盟"),
-    QT_TRANSLATE_NOOP("StepTexts", "Xウィング･ソードフィッシュ"),
+    QT_TRANSLATE_NOOP("StepTexts", "二国同盟･三国同盟･四国同盟"),
+    QT_TRANSLATE_NOOP("StepTexts", "Xウィング･ソードフィッシュ･ジェリーフィッシュ"),
+    QT_TRANSLATE_NOOP("StepTexts", "XYウィング･XYZウィング"),
+    QT_TRANSLATE_NOOP("StepTexts", "ユニークネス"),
+    QT_TRANSLATE_NOOP("StepTexts", "組み合わせの除外"),
+    QT_TRANSLATE_NOOP("StepTexts", "チェーン"),
+    QT_TRANSLATE_NOOP("StepTexts", "ニシオ･複数のチェーン"),
+    QT_TRANSLATE_NOOP("StepTexts", "動的なチェーン"),
     QT_TRANSLATE_NOOP("StepTexts", "仮置き"),
     QT_TRANSLATE_NOOP("StepTexts", "探索が必要"),
 };
@@ -46,6 +53,43 @@ constexpr PatternLabel PatternLabels[] = {
     {PatternXWing, QT_TRANSLATE_NOOP("StepTexts", "【Xウィング】")},
     {PatternSwordfish, QT_TRANSLATE_NOOP("StepTexts", "【ソードフィッシュ】")},
     {PatternTrial, QT_TRANSLATE_NOOP("StepTexts", "【仮置き】")},
+    {PatternFullHouse, QT_TRANSLATE_NOOP("StepTexts", "【残りひとマス】")},
+    {PatternDirectPointing, QT_TRANSLATE_NOOP("StepTexts", "【締め出し】")},
+    {PatternDirectClaiming, QT_TRANSLATE_NOOP("StepTexts", "【締め出し】")},
+    {PatternDirectHiddenPair, QT_TRANSLATE_NOOP("StepTexts", "【隠れた二国同盟】")},
+    {PatternDirectHiddenTriple, QT_TRANSLATE_NOOP("StepTexts", "【隠れた三国同盟】")},
+    {PatternNakedQuad, QT_TRANSLATE_NOOP("StepTexts", "【四国同盟】")},
+    {PatternHiddenQuad, QT_TRANSLATE_NOOP("StepTexts", "【隠れた四国同盟】")},
+    {PatternJellyfish, QT_TRANSLATE_NOOP("StepTexts", "【ジェリーフィッシュ】")},
+    {PatternXyWing, QT_TRANSLATE_NOOP("StepTexts", "【XYウィング】")},
+    {PatternXyzWing, QT_TRANSLATE_NOOP("StepTexts", "【XYZウィング】")},
+    {PatternUniqueRectangle1, QT_TRANSLATE_NOOP("StepTexts", "【ユニークレクタングル】")},
+    {PatternUniqueRectangle2, QT_TRANSLATE_NOOP("StepTexts", "【ユニークレクタングル】")},
+    {PatternUniqueRectangle3, QT_TRANSLATE_NOOP("StepTexts", "【ユニークレクタングル】")},
+    {PatternUniqueRectangle4, QT_TRANSLATE_NOOP("StepTexts", "【ユニークレクタングル】")},
+    {PatternUniqueLoop1, QT_TRANSLATE_NOOP("StepTexts", "【ユニークループ】")},
+    {PatternUniqueLoop2, QT_TRANSLATE_NOOP("StepTexts", "【ユニークループ】")},
+    {PatternUniqueLoop3, QT_TRANSLATE_NOOP("StepTexts", "【ユニークループ】")},
+    {PatternUniqueLoop4, QT_TRANSLATE_NOOP("StepTexts", "【ユニークループ】")},
+    {PatternBug1, QT_TRANSLATE_NOOP("StepTexts", "【BUG】")},
+    {PatternBug2, QT_TRANSLATE_NOOP("StepTexts", "【BUG】")},
+    {PatternBug3, QT_TRANSLATE_NOOP("StepTexts", "【BUG】")},
+    {PatternBug4, QT_TRANSLATE_NOOP("StepTexts", "【BUG】")},
+    {PatternAlignedPairExclusion, QT_TRANSLATE_NOOP("StepTexts", "【2マスの組み合わせ除外】")},
+    {PatternAlignedTripleExclusion, QT_TRANSLATE_NOOP("StepTexts", "【3マスの組み合わせ除外】")},
+    {PatternXCycle, QT_TRANSLATE_NOOP("StepTexts", "【Xサイクル】")},
+    {PatternXChain, QT_TRANSLATE_NOOP("StepTexts", "【Xチェーン】")},
+    {PatternYCycle, QT_TRANSLATE_NOOP("StepTexts", "【Yサイクル】")},
+    {PatternCycle, QT_TRANSLATE_NOOP("StepTexts", "【双方向サイクル】")},
+    {PatternForcingChain, QT_TRANSLATE_NOOP("StepTexts", "【強制チェーン】")},
+    {PatternNishio, QT_TRANSLATE_NOOP("StepTexts", "【ニシオ】")},
+    {PatternCellForcingChains, QT_TRANSLATE_NOOP("StepTexts", "【マスの強制チェーン】")},
+    {PatternRegionForcingChains, QT_TRANSLATE_NOOP("StepTexts", "【ワク･行･列の強制チェーン】")},
+    {PatternDynamicContradiction, QT_TRANSLATE_NOOP("StepTexts", "【動的な背理チェーン】")},
+    {PatternDynamicDoubleForcing, QT_TRANSLATE_NOOP("StepTexts", "【動的な二重チェーン】")},
+    {PatternDynamicCellForcing, QT_TRANSLATE_NOOP("StepTexts", "【動的なマスの強制チェーン】")},
+    {PatternDynamicRegionForcing,
+     QT_TRANSLATE_NOOP("StepTexts", "【動的なワク･行･列の強制チェーン】")},
 };
 
 QString translated(const char *source)
@@ -53,46 +97,11 @@ QString translated(const char *source)
     return QCoreApplication::translate("StepTexts", source);
 }
 
-// "第3ワク", "第2行", "第7列" for units numbered as the step engine does.
-QString unitText(int unit)
-{
-    if (unit < FirstColumnUnit)
-        //: A row of the board, numbered from 1 at the top.
-        return QCoreApplication::translate("StepTexts", "第%1行").arg(unit + 1);
-    if (unit < FirstBoxUnit)
-        //: A column of the board, numbered from 1 at the left.
-        return QCoreApplication::translate("StepTexts", "第%1列").arg(unit - FirstColumnUnit + 1);
-    //: A box of the board, numbered from 1 to 9 in reading order.
-    return QCoreApplication::translate("StepTexts", "第%1ワク").arg(unit - FirstBoxUnit + 1);
-}
-
-// Joins "1", "3", "7" as "1、3 と 7".
-QString listText(QStringList items)
-{
-    if (items.size() < 2)
-        return items.join(QString());
-    const QString last = items.takeLast();
-    //: Between the items of a list but the last two: "1、3 と 7".
-    const QString comma = QCoreApplication::translate("StepTexts", "、");
-    //: Between the last two items of a list: "1、3 と 7".
-    const QString andLast = QCoreApplication::translate("StepTexts", " と ");
-    return items.join(comma) + andLast + last;
-}
-
-// "3", "3 と 7", "1、3 と 7".
-QString digitsText(unsigned mask)
-{
-    QStringList digits;
-    for (; mask != 0; mask &= mask - 1)
-        digits << QString::number(std::countr_zero(mask) + 1);
-    return listText(digits);
-}
-
 QString unitsText(const std::vector<int> &units, std::size_t from, std::size_t to)
 {
     QStringList texts;
     for (std::size_t i = from; i < to && i < units.size(); ++i)
-        texts << unitText(units[i]);
+        texts << UnitText(units[i]);
     if (texts.size() < 2)
         return texts.join(QString());
     const QString last = texts.takeLast();
@@ -103,9 +112,9 @@ QString unitsText(const std::vector<int> &units, std::size_t from, std::size_t t
 
 QString lockedText(const SolvingStep &step)
 {
-    const QString digit = digitsText(step.Digits);
-    const QString inside = unitText(step.Units.at(0));
-    const QString target = unitText(step.Units.at(1));
+    const QString digit = DigitsText(step.Digits);
+    const QString inside = UnitText(step.Units.at(0));
+    const QString target = UnitText(step.Units.at(1));
     //: %1 the unit whose candidates are locked, %2 the digit, %3 the unit they lie in.
     return QCoreApplication::translate(
                "StepTexts",
@@ -115,23 +124,34 @@ QString lockedText(const SolvingStep &step)
 
 QString subsetText(const SolvingStep &step, bool naked)
 {
-    const QString unit = unitText(step.Units.at(0));
-    const QString digits = digitsText(step.Digits);
+    const QString unit = UnitText(step.Units.at(0));
+    const QString digits = DigitsText(step.Digits);
     const int count = int(step.Cells.size());
     if (naked)
-        //: %1 the unit, %2 the number of cells (2 or 3), %3 the digits.
+        //: %1 the unit, %2 the number of cells (2 to 4), %3 the digits.
         return QCoreApplication::translate("StepTexts",
                                            "%1のこの%2つのマスには %3 しか入りません。%1のほかの"
                                            "マスから %3 を消せます")
             .arg(unit)
             .arg(count)
             .arg(digits);
-    //: %1 the unit, %2 the digits, %3 the number of cells (2 or 3).
+    //: %1 the unit, %2 the digits, %3 the number of cells (2 to 4).
     return QCoreApplication::translate(
                "StepTexts",
                "%1で %2 が入るのはこの%3つのマスだけです。このマスのほかの候補を消せます")
         .arg(unit, digits)
         .arg(count);
+}
+
+// A direct form: the usual text, and the single its eliminations leave in the unit given.
+QString directText(const QString &text, int unit, int digit)
+{
+    //: After a pointing or a hidden subset: %1 the unit, %2 the digit its eliminations leave
+    //: with one cell there.
+    return text +
+           QCoreApplication::translate("StepTexts", "。そのため%1で %2 が入るのはこのマスだけです")
+               .arg(UnitText(unit))
+               .arg(digit);
 }
 
 // The units of a fish are its cover lines, then its base lines.
@@ -141,13 +161,13 @@ QString fishText(const SolvingStep &step)
     //: %1 the digit, %2 the base lines, %3 the cover lines.
     return QCoreApplication::translate(
                "StepTexts", "%1 が入るのは%2では%3の中だけです。%3のほかのマスから %1 を消せます")
-        .arg(digitsText(step.Digits), unitsText(step.Units, size, step.Units.size()),
+        .arg(DigitsText(step.Digits), unitsText(step.Units, size, step.Units.size()),
              unitsText(step.Units, 0, size));
 }
 
 QString trialText(const SolvingStep &step)
 {
-    const QString dead = digitsText(step.DeadEndDigits);
+    const QString dead = DigitsText(step.DeadEndDigits);
     if (step.PlaceCell >= 0)
         //: %1 the digits tried, %2 the digit that the cell must hold.
         return QCoreApplication::translate(
@@ -160,12 +180,6 @@ QString trialText(const SolvingStep &step)
         .arg(dead);
 }
 
-// "5行4列".
-QString cellText(int cell)
-{
-    return QCoreApplication::translate("StepTexts", "%1行%2列").arg(cell / 9 + 1).arg(cell % 9 + 1);
-}
-
 // A strong link: when the first candidate is false, the second is true; a weak one: when the
 // first is true, the second is false. %1 and %3 are cells, %2 and %4 digits.
 QString linkText(const StepLink &link)
@@ -174,9 +188,9 @@ QString linkText(const StepLink &link)
                              ? QT_TRANSLATE_NOOP("StepTexts", "%1が %2 でなければ、%3は %4")
                              : QT_TRANSLATE_NOOP("StepTexts", "%1が %2 なら、%3は %4 ではない");
     return translated(format)
-        .arg(cellText(link.From.Cell))
+        .arg(CellText(link.From.Cell))
         .arg(link.From.Digit)
-        .arg(cellText(link.To.Cell))
+        .arg(CellText(link.To.Cell))
         .arg(link.To.Digit);
 }
 
@@ -205,6 +219,12 @@ QString chainText(const std::vector<StepLink> &links)
 QString bodyText(const SolvingStep &step)
 {
     switch (step.Pattern) {
+    case PatternFullHouse:
+        //: %1 the unit, %2 the digit.
+        return QCoreApplication::translate("StepTexts",
+                                           "%1で空いているのはこのマスだけです。入るのは %2 です")
+            .arg(UnitText(step.Units.at(0)))
+            .arg(step.PlaceDigit);
     case PatternNakedSingle:
         return QCoreApplication::translate("StepTexts", "このマスに入る数字は %1 だけです")
             .arg(step.PlaceDigit);
@@ -213,24 +233,36 @@ QString bodyText(const SolvingStep &step)
     case PatternHiddenSingleColumn:
         //: %1 the unit, %2 the digit.
         return QCoreApplication::translate("StepTexts", "%1で %2 が入るのはこのマスだけです")
-            .arg(unitText(step.Units.at(0)))
+            .arg(UnitText(step.Units.at(0)))
             .arg(step.PlaceDigit);
     case PatternPointing:
     case PatternClaiming:
         return lockedText(step);
+    case PatternDirectPointing:
+    case PatternDirectClaiming:
+        return directText(lockedText(step), step.Units.at(2), step.PlaceDigit);
     case PatternNakedPair:
     case PatternNakedTriple:
+    case PatternNakedQuad:
         return subsetText(step, true);
     case PatternHiddenPair:
     case PatternHiddenTriple:
+    case PatternHiddenQuad:
         return subsetText(step, false);
+    case PatternDirectHiddenPair:
+    case PatternDirectHiddenTriple:
+        return directText(subsetText(step, false), step.Units.at(1), step.PlaceDigit);
     case PatternXWing:
     case PatternSwordfish:
+    case PatternJellyfish:
         return fishText(step);
     case PatternTrial:
         return trialText(step);
     case PatternNone:
+    case PatternCount:
         break;
+    default:
+        return TechniqueExplanation(step);
     }
     return QString();
 }
@@ -268,7 +300,7 @@ QString StepExplanation(const SolvingStep &step)
 {
     if (!step.IsFound())
         return QString();
-    return PatternText(step.Pattern) + bodyText(step);
+    return PatternText(step.Pattern) + NestingText(step.Nesting) + bodyText(step);
 }
 
 QString StepHeading(const SolvingStep &step)

@@ -50,8 +50,10 @@ int RunCheckCommand(std::span<const std::string> args, std::ostream &out)
     for (const CKelro *entry = read.Arc->GetFirst(); entry != nullptr; entry = entry->GetNext()) {
         const CKelroMap board = entry->GetMap() ? *entry->GetMap() : CKelroMap();
         const PuzzleGrade grade = GradePuzzle(board);
+        const TechniqueRating rating = RateByTechniques(board);
         out << "entry " << entry->GetPosition() << " solutions " << grade.Solutions << " level "
-            << grade.Level << " grade " << GradeByTechniques(board) << '\n';
+            << grade.Level << " grade " << rating.Grade << " rating " << RatingText(rating.Rating)
+            << '\n';
     }
     return 0;
 }

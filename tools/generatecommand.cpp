@@ -8,11 +8,13 @@
 #include "tools/collectionopen.h"
 #include "tools/tooltext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <iostream>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -25,8 +27,42 @@ struct GenerateArgs
     int count = 0;
     PuzzleSymmetry symmetry = PuzzleSymmetry::Point;
     std::optional<std::uint64_t> seed;
+    int ratingLow = 0; // tenths; 0 for ratingHigh takes any
+    int ratingHigh = 0;
+    bool byRating = false;
     std::string path;
 };
+
+constexpr int LowestRating = 10;   // 1.0, the last cell of a unit
+constexpr int HighestRating = 120; // 12.0, past the nested chains
+
+// "7", "7.2" or "10.5" in tenths, or -1.
+int parseTenths(std::string_view text)
+{
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view tenth = point == std::string_view::npos ? "0" : text.substr(point + 1);
+    int units = 0;
+    const auto [end, error] = std::from_chars(whole.data(), whole.data() + whole.size(), units);
+    if (whole.empty() || error != std::errc{} || end != whole.data() + whole.size() ||
+        tenth.size() != 1 || tenth[0] < '0' || tenth[0] > '9')
+        return -1;
+    return units * 10 + (tenth[0] - '0');
+}
+
+// "6.0-7.9": both ends included.
+void parseRatingRange(std::string_view text, GenerateArgs &parsed)
+{
+    const std::size_t dash = text.find('-');
+    const int low = dash == std::string_view::npos ? -1 : parseTenths(text.substr(0, dash));
+    const int high = dash == std::string_view::npos ? -1 : parseTenths(text.substr(dash + 1));
+    if (low < LowestRating || high > HighestRating || low > high) {
+        throw UsageError("--rating must be two ratings from 1.0 to 12.0 such as 6.0-7.9, not \"" +
+                         std::string(text) + "\"");
+    }
+    parsed.ratingLow = low;
+    parsed.ratingHigh = high;
+}
 
 struct SymmetryName
 {
@@ -121,7 +157,7 @@ void checkArgs(const GenerateArgs &parsed)
 GenerateArgs parseArgs(std::span<const std::string> args)
 {
     GenerateArgs parsed;
-    bool level = false, count = false, seed = false, symmetry = false;
+    bool level = false, count = false, seed = false, symmetry = false, rating = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--level") {
             parsed.level = ParseInteger(optionValue(args, i, level), "--level");
@@ -131,6 +167,10 @@ GenerateArgs parseArgs(std::span<const std::string> args)
             parsed.symmetry = parseSymmetry(optionValue(args, i, symmetry));
         } else if (args[i] == "--seed") {
             parsed.seed = parseSeed(optionValue(args, i, seed));
+        } else if (args[i] == "--rating") {
+            parseRatingRange(optionValue(args, i, rating), parsed);
+        } else if (args[i] == "--by-rating" && !parsed.byRating) {
+            parsed.byRating = true;
         } else if (args[i].starts_with("--")) {
             throw UsageError("unknown option \"" + args[i] + "\"");
         } else if (!parsed.path.empty()) {
@@ -163,10 +203,17 @@ std::string commentFor(int level, int number)
 std::string infoFor(const GenerateArgs &parsed, std::uint64_t seed)
 {
     const LevelText &text = LevelTexts[parsed.level - 1];
-    const std::string command = "kelro-tool generate --level " + std::to_string(parsed.level) +
-                                " --count " + std::to_string(parsed.count) + " --symmetry " +
-                                std::string(nameOf(parsed.symmetry).option) + " --seed " +
-                                std::to_string(seed);
+    std::string command = "kelro-tool generate --level " + std::to_string(parsed.level) +
+                          " --count " + std::to_string(parsed.count) + " --symmetry " +
+                          std::string(nameOf(parsed.symmetry).option) + " --seed " +
+                          std::to_string(seed);
+    if (parsed.ratingHigh > 0) {
+        command +=
+            " --rating " + RatingText(parsed.ratingLow) + "-" + RatingText(parsed.ratingHigh);
+    }
+    if (parsed.byRating) {
+        command += " --by-rating";
+    }
     //: The information text of a generated collection: %1 the level, %2 the number of boards,
     //: %3 the symmetry of the givens, %4 how the boards are solved, %5 the command that made it.
     const std::string_view pattern = fileText(KELRO_TRANSLATE_NOOP(
@@ -179,6 +226,25 @@ std::string infoFor(const GenerateArgs &parsed, std::uint64_t seed)
         info += c == '\n' ? std::string("\r\n") : std::string(1, c);
     }
     return Utf8ToCp932(info);
+}
+
+// The easiest first; boards rated alike keep the order they were made in.
+void sortByRating(std::vector<CPuzzleBatch::Board> &boards, std::vector<int> &ratings)
+{
+    std::vector<std::size_t> order(boards.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = i;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return ratings[a] < ratings[b]; });
+    std::vector<CPuzzleBatch::Board> sorted;
+    std::vector<int> sortedRatings;
+    for (std::size_t i : order) {
+        sorted.push_back(std::move(boards[i]));
+        sortedRatings.push_back(ratings[i]);
+    }
+    boards = std::move(sorted);
+    ratings = std::move(sortedRatings);
 }
 
 // Without a seed the clock gives one; it is written into the information text all the same, so
@@ -199,21 +265,35 @@ int RunGenerateCommand(std::span<const std::string> args, std::ostream &out)
 {
     const GenerateArgs parsed = parseArgs(args);
     const std::uint64_t seed = seedFor(parsed);
-    CPuzzleBatch batch({parsed.level, parsed.count, parsed.symmetry, seed}, DefaultPuzzleThreads());
+    CPuzzleBatch batch(
+        {parsed.level, parsed.count, parsed.symmetry, seed, parsed.ratingLow, parsed.ratingHigh},
+        DefaultPuzzleThreads());
     std::vector<CPuzzleBatch::Board> boards = batch.TakeBoards();
     if (batch.Failed()) {
-        std::cerr << "kelro-tool generate: no puzzle of level " << parsed.level << " found within "
-                  << CPuzzleGenerator::DefaultMaxAttempts << " attempts for one of the boards"
-                  << "; nothing written\n";
+        std::cerr << "kelro-tool generate: no puzzle of level " << parsed.level;
+        if (parsed.ratingHigh > 0) {
+            std::cerr << " rated " << RatingText(parsed.ratingLow) << " to "
+                      << RatingText(parsed.ratingHigh);
+        }
+        std::cerr << " found within " << CPuzzleGenerator::DefaultMaxAttempts
+                  << " attempts for one of the boards; nothing written\n";
         return ExitNoPuzzle;
     }
     CKelroArc arc;
     arc.SetFileInfo(infoFor(parsed, seed));
+    std::vector<int> ratings;
+    for (const CPuzzleBatch::Board &board : boards) {
+        ratings.push_back(RateByTechniques(*board.Map).Rating);
+    }
+    if (parsed.byRating) {
+        sortByRating(boards, ratings);
+    }
     int number = 0;
     for (CPuzzleBatch::Board &board : boards) {
+        out << "entry " << number + 1 << " level " << parsed.level << " givens "
+            << CellCount - board.Map->GetEmptyCount() << " attempts " << board.Attempts
+            << " rating " << RatingText(ratings[static_cast<std::size_t>(number)]) << '\n';
         ++number;
-        out << "entry " << number << " level " << parsed.level << " givens "
-            << CellCount - board.Map->GetEmptyCount() << " attempts " << board.Attempts << '\n';
         CKelro *entry = arc.Append(CKelro::Create(std::move(board.Map)));
         entry->GetInfo()->Comment = commentFor(parsed.level, number);
     }

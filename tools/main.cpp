@@ -56,14 +56,22 @@ constexpr std::string_view Usage =
     "  dump [--save-mode 0|1|2] FILE\n"
     "  convert [--save-mode 0|1|2] IN OUT\n"
     "  check-password FILE    (the candidate password as one line on standard input)\n"
-    "  check FILE             (solutions 0, 1 or 2 = two or more, level 0..3 and grade 0..7\n"
-    "                          per board)\n"
-    "  generate --level 1|2|3 --count N [--symmetry point|mirror|none] [--seed S] OUT\n"
+    "  check FILE             (solutions 0, 1 or 2 = two or more, level 0..3, grade 0..13 and\n"
+    "                          rating 0.0..12.0 per board)\n"
+    "  generate --level 1|2|3 --count N [--symmetry point|mirror|none] [--seed S]\n"
+    "           [--rating A-B] [--by-rating] OUT\n"
     "  export FILE OUT        (the givens of every board as 81-character lines; OUT - for\n"
     "                          standard output)\n"
-    "  hint --cells CELLS [--const FLAGS]   (wrong entries and the easiest next step)\n"
+    "  hint --cells CELLS [--const FLAGS] [--notes M1,...,M81] [--path]\n"
+    "                         (wrong entries and the easiest next step, or every step to the\n"
+    "                          solution)\n"
     "  pdf FILE OUT.pdf [--per-page 1|2|4|6] [--answers] [--range A-B] [--entries] [--info]\n"
-    "      [--paper a4|letter]  (answers of a protected collection: password on standard input)\n";
+    "      [--paper a4|letter]  (answers of a protected collection: password on standard input)\n"
+    "grades: 1 hidden singles, 2 naked singles, 3 locked candidates, 4 subsets, 5 fish,\n"
+    "  6 wings, 7 uniqueness, 8 aligned exclusion, 9 chains, 10 Nishio and cell or region\n"
+    "  forcing chains, 11 dynamic chains, 12 trial, 13 needs search; 0 without one solution.\n"
+    "ratings: the community's difficulty scale (Sudoku Explainer), the hardest step when\n"
+    "  always taking the easiest; 0.0 without one solution or when search is needed.\n";
 
 } // namespace
 

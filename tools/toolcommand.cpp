@@ -79,6 +79,11 @@ int ParseInteger(std::string_view text, std::string_view what)
     return value;
 }
 
+std::string RatingText(int tenths)
+{
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
 void PrintCellsAndConsts(const CKelroMap &board, std::ostream &out)
 {
     out << "cells ";

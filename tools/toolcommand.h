@@ -22,6 +22,9 @@ inline constexpr int ExitUsage = 2;
 // A decimal integer, optionally negative; what names it in a message.
 int ParseInteger(std::string_view text, std::string_view what);
 
+// A rating in tenths of the community's scale as the tool prints it: "7.2".
+std::string RatingText(int tenths);
+
 class CKelroMap;
 
 // The "cells" and "const" lines that the board and dump commands print alike.

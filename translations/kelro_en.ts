@@ -1637,14 +1637,6 @@ Made with %5.</translation>
         <translation>Locked candidates</translation>
     </message>
     <message>
-        <source>二国同盟･三国同盟</source>
-        <translation>Pairs and triples</translation>
-    </message>
-    <message>
-        <source>Xウィング･ソードフィッシュ</source>
-        <translation>X-Wing and Swordfish</translation>
-    </message>
-    <message>
         <source>仮置き</source>
         <translation>Trial</translation>
     </message>
@@ -1738,12 +1730,12 @@ Made with %5.</translation>
     </message>
     <message>
         <source>%1のこの%2つのマスには %3 しか入りません。%1のほかのマスから %3 を消せます</source>
-        <extracomment>%1 the unit, %2 the number of cells (2 or 3), %3 the digits.</extracomment>
+        <extracomment>%1 the unit, %2 the number of cells (2 to 4), %3 the digits.</extracomment>
         <translation>These %2 cells of %1 can hold only %3. %3 can be removed from the other cells of %1</translation>
     </message>
     <message>
         <source>%1で %2 が入るのはこの%3つのマスだけです。このマスのほかの候補を消せます</source>
-        <extracomment>%1 the unit, %2 the digits, %3 the number of cells (2 or 3).</extracomment>
+        <extracomment>%1 the unit, %2 the digits, %3 the number of cells (2 to 4).</extracomment>
         <translation>In %1, %2 fit only in these %3 cells. The other candidates of these cells can be removed</translation>
     </message>
     <message>
@@ -1788,8 +1780,288 @@ Made with %5.</translation>
         <translation>Several solutions</translation>
     </message>
     <message>
+        <source>二国同盟･三国同盟･四国同盟</source>
+        <translation>Pairs, triples and quads</translation>
+    </message>
+    <message>
+        <source>Xウィング･ソードフィッシュ･ジェリーフィッシュ</source>
+        <translation>X-Wing, Swordfish and Jellyfish</translation>
+    </message>
+    <message>
+        <source>XYウィング･XYZウィング</source>
+        <translation>XY-Wing and XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>ユニークネス</source>
+        <translation>Uniqueness</translation>
+    </message>
+    <message>
+        <source>組み合わせの除外</source>
+        <translation>Aligned exclusion</translation>
+    </message>
+    <message>
+        <source>チェーン</source>
+        <translation>Chains</translation>
+    </message>
+    <message>
+        <source>ニシオ･複数のチェーン</source>
+        <translation>Nishio and multiple chains</translation>
+    </message>
+    <message>
+        <source>動的なチェーン</source>
+        <translation>Dynamic chains</translation>
+    </message>
+    <message>
+        <source>【残りひとマス】</source>
+        <translation>Last cell: </translation>
+    </message>
+    <message>
+        <source>【四国同盟】</source>
+        <translation>Naked quad: </translation>
+    </message>
+    <message>
+        <source>【隠れた四国同盟】</source>
+        <translation>Hidden quad: </translation>
+    </message>
+    <message>
+        <source>【ジェリーフィッシュ】</source>
+        <translation>Jellyfish: </translation>
+    </message>
+    <message>
+        <source>【XYウィング】</source>
+        <translation>XY-Wing: </translation>
+    </message>
+    <message>
+        <source>【XYZウィング】</source>
+        <translation>XYZ-Wing: </translation>
+    </message>
+    <message>
+        <source>【ユニークレクタングル】</source>
+        <translation>Unique rectangle: </translation>
+    </message>
+    <message>
+        <source>【ユニークループ】</source>
+        <translation>Unique loop: </translation>
+    </message>
+    <message>
+        <source>【BUG】</source>
+        <translation>Bivalue universal grave: </translation>
+    </message>
+    <message>
+        <source>【2マスの組み合わせ除外】</source>
+        <translation>Aligned pair exclusion: </translation>
+    </message>
+    <message>
+        <source>【3マスの組み合わせ除外】</source>
+        <translation>Aligned triple exclusion: </translation>
+    </message>
+    <message>
+        <source>【Xサイクル】</source>
+        <translation>X-cycle: </translation>
+    </message>
+    <message>
+        <source>【Xチェーン】</source>
+        <translation>X-chain: </translation>
+    </message>
+    <message>
+        <source>【Yサイクル】</source>
+        <translation>Y-cycle: </translation>
+    </message>
+    <message>
+        <source>【双方向サイクル】</source>
+        <translation>Bidirectional cycle: </translation>
+    </message>
+    <message>
+        <source>【強制チェーン】</source>
+        <translation>Forcing chain: </translation>
+    </message>
+    <message>
+        <source>【ニシオ】</source>
+        <translation>Nishio: </translation>
+    </message>
+    <message>
+        <source>【マスの強制チェーン】</source>
+        <translation>Cell forcing chains: </translation>
+    </message>
+    <message>
+        <source>【ワク･行･列の強制チェーン】</source>
+        <translation>Region forcing chains: </translation>
+    </message>
+    <message>
+        <source>【動的な背理チェーン】</source>
+        <translation>Dynamic contradiction chain: </translation>
+    </message>
+    <message>
+        <source>【動的な二重チェーン】</source>
+        <translation>Dynamic double forcing chain: </translation>
+    </message>
+    <message>
+        <source>【動的なマスの強制チェーン】</source>
+        <translation>Dynamic cell forcing chains: </translation>
+    </message>
+    <message>
+        <source>【動的なワク･行･列の強制チェーン】</source>
+        <translation>Dynamic region forcing chains: </translation>
+    </message>
+    <message>
+        <source>。そのため%1で %2 が入るのはこのマスだけです</source>
+        <extracomment>After a pointing or a hidden subset: %1 the unit, %2 the digit its eliminations leave with one cell there.</extracomment>
+        <translation>. So in %1, %2 fits only in this cell</translation>
+    </message>
+    <message>
+        <source>%1で空いているのはこのマスだけです。入るのは %2 です</source>
+        <extracomment>%1 the unit, %2 the digit.</extracomment>
+        <translation>This is the only empty cell of %1. It holds %2</translation>
+    </message>
+    <message>
+        <source>%1が %2</source>
+        <extracomment>A candidate taken as true: %1 the cell, %2 the digit.</extracomment>
+        <translation>%1 is %2</translation>
+    </message>
+    <message>
+        <source>%1が %2 でない</source>
+        <extracomment>A candidate taken as false: %1 the cell, %2 the digit.</extracomment>
+        <translation>%1 is not %2</translation>
+    </message>
+    <message>
+        <source> → </source>
+        <extracomment>Between the steps of a chain.</extracomment>
+        <translation> → </translation>
+    </message>
+    <message>
+        <source>%1に何が入っても、%2のどちらかが %3 になります。%4</source>
+        <extracomment>%1 the pivot cell, %2 the two pincer cells, %3 the digit, %4 the conclusion.</extracomment>
+        <translation>Whatever %1 holds, one of %2 is %3. %4</translation>
+    </message>
+    <message>
+        <source>%1と%2のどれかが必ず %3 になります。%4</source>
+        <extracomment>%1 the pivot cell, %2 the two pincer cells, %3 the digit, %4 the conclusion.</extracomment>
+        <translation>One of %1 and %2 must be %3. %4</translation>
+    </message>
+    <message>
+        <source>この%1つのマスに %2 しか残らないと、%2 を入れ替えた答えがもうひとつできてしまいます。</source>
+        <extracomment>%1 the number of cells of the rectangle or loop, %2 its two digits.</extracomment>
+        <translation>If these %1 cells kept only %2, swapping %2 would give a second solution. </translation>
+    </message>
+    <message>
+        <source>そのため%1には %2 は入りません</source>
+        <extracomment>%1 the cell with more candidates, %2 the two digits.</extracomment>
+        <translation>So %1 cannot hold %2</translation>
+    </message>
+    <message>
+        <source>そのため%1のどれかに %2 が入ります。%3</source>
+        <extracomment>%1 the cells with one more candidate, %2 that digit, %3 the conclusion.</extracomment>
+        <translation>So one of %1 holds %2. %3</translation>
+    </message>
+    <message>
+        <source>そのため%1のほかの候補は、%2のほかのマスと組んで同盟をつくります。%3</source>
+        <extracomment>%1 the cells with more candidates, %2 the unit, %3 the conclusion.</extracomment>
+        <translation>So the other candidates of %1 form a naked set with other cells of %2. %3</translation>
+    </message>
+    <message>
+        <source>%1で一方の数字が入るのは%2だけなので、%3</source>
+        <extracomment>%1 the unit, %2 the cells with more candidates, %3 the conclusion.</extracomment>
+        <translation>In %1 one of the two digits fits only in %2. %3</translation>
+    </message>
+    <message>
+        <source>どのマスも候補が2つずつになると、答えが2通りになってしまいます。%1のどれかには余分な候補 %2 が入ります。</source>
+        <extracomment>%1 the cells with more than two candidates, %2 their extra digits.</extracomment>
+        <translation>If every cell were down to two candidates, the puzzle would have two solutions. One of %1 holds an extra candidate, %2. </translation>
+    </message>
+    <message>
+        <source>その候補は%1のほかのマスと組んで同盟をつくります。%2</source>
+        <extracomment>%1 the unit, %2 the conclusion.</extracomment>
+        <translation>That candidate forms a naked set with other cells of %1. %2</translation>
+    </message>
+    <message>
+        <source>%1に入る数字の組み合わせのうち、同じ数字が並ぶものと、近くのマスの候補をすべて奪うものを除くと、残る組み合わせに出てこない候補があります。%2</source>
+        <extracomment>%1 the two or three cells, %2 the conclusion.</extracomment>
+        <translation>Of the combinations of digits for %1, those that repeat a digit in one unit or take every candidate of a nearby cell are impossible, and some candidates are in none of the others. %2</translation>
+    </message>
+    <message>
+        <source>鎖が輪になっています: %1。輪の弱いつながりの両側はどちらか一方が正しいので、%2</source>
+        <extracomment>%1 the loop of the chain, %2 the conclusion.</extracomment>
+        <translation>The chain closes in a loop: %1. Exactly one end of each weak link of the loop is true. %2</translation>
+    </message>
+    <message>
+        <source>%1と、鎖をたどって矛盾します。%2</source>
+        <extracomment>%1 the chain from the cell&apos;s digit taken as false back to it, %2 the conclusion.</extracomment>
+        <translation>%1: following the chain leads to a contradiction. %2</translation>
+    </message>
+    <message>
+        <source>鎖の両端のどちらかは必ず正しくなります: %1。%2</source>
+        <extracomment>%1 the chain, %2 the conclusion.</extracomment>
+        <translation>One end of the chain must be true: %1. %2</translation>
+    </message>
+    <message>
+        <source>%1に %2 を仮に置くと、%2 の置き場所が次々に決まって行き詰まります。%3</source>
+        <extracomment>%1 the cell, %2 the digit tried, %3 the conclusion.</extracomment>
+        <translation>Putting %2 in %1 fixes the places of %2 one after another into a dead end. %3</translation>
+    </message>
+    <message>
+        <source>%1から始めると、%2 のつながりのあとで食い違いが起きます。%3</source>
+        <extracomment>%1 the candidate assumed, %2 the number of links, %3 the conclusion.</extracomment>
+        <translation>Starting from %1, the consequences contradict each other after %2 links. %3</translation>
+    </message>
+    <message>
+        <source>%1に %2 が入っても入らなくても同じ結論になります。%3</source>
+        <extracomment>%1 the cell, %2 the digit, %3 the conclusion.</extracomment>
+        <translation>Whether %1 holds %2 or not, the same follows. %3</translation>
+    </message>
+    <message>
+        <source>%1のどの候補から始めても、%2 本の鎖が同じ結論に行き着きます。%3</source>
+        <extracomment>%1 the cell, %2 the number of chains, %3 the conclusion.</extracomment>
+        <translation>Whichever candidate of %1 is true, the %2 chains reach the same conclusion. %3</translation>
+    </message>
+    <message>
+        <source>%1で %2 が入るどのマスから始めても、%3 本の鎖が同じ結論に行き着きます。%4</source>
+        <extracomment>%1 the unit, %2 the digit, %3 the number of chains, %4 the conclusion.</extracomment>
+        <translation>Wherever %2 stands in %1, the %3 chains reach the same conclusion. %4</translation>
+    </message>
+    <message>
         <source>%1行%2列</source>
+        <extracomment>A cell of the board: %1 its row, %2 its column, both numbered from 1.</extracomment>
         <translation>r%1c%2</translation>
+    </message>
+    <message>
+        <source>%1は %2 です</source>
+        <extracomment>%1 the cell, %2 the digit it holds.</extracomment>
+        <translation>%1 is %2</translation>
+    </message>
+    <message>
+        <source>%1から %2 を</source>
+        <extracomment>One digit of a list of removals: %1 the cells, %2 the digit.</extracomment>
+        <translation>%2 from %1</translation>
+    </message>
+    <message>
+        <source>%1消せます</source>
+        <extracomment>%1 the removals, joined as a list: &quot;3行5列から 7 を消せます&quot;.</extracomment>
+        <translation>Remove %1</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <extracomment>Between a placement and the removals of one step.</extracomment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>（基本の手筋入り）</source>
+        <extracomment>A dynamic chain that uses the basic techniques inside.</extracomment>
+        <translation>(with the basic techniques inside) </translation>
+    </message>
+    <message>
+        <source>（チェーン入り）</source>
+        <extracomment>A dynamic chain that uses forcing chains inside.</extracomment>
+        <translation>(with forcing chains inside) </translation>
+    </message>
+    <message>
+        <source>（複数チェーン入り）</source>
+        <extracomment>A dynamic chain that uses cell and region forcing chains inside.</extracomment>
+        <translation>(with cell and region forcing chains inside) </translation>
+    </message>
+    <message>
+        <source>（動的チェーン入り）</source>
+        <extracomment>A dynamic chain that uses dynamic chains inside.</extracomment>
+        <translation>(with dynamic chains inside) </translation>
     </message>
     <message>
         <source>%1が %2 でなければ、%3は %4</source>

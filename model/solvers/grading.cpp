@@ -28,22 +28,32 @@ int LevelOfUniqueBoard(const CKelroMap &board)
     return work.IsComplete() ? LevelAutoSolve : LevelBeyondAutoSolve;
 }
 
-int GradeByTechniques(const CKelroMap &board)
+TechniqueRating RateByTechniques(const CKelroMap &board)
 {
     CKelroMap puzzle(board);
     puzzle.ClearAnswers();
     if (CExactSolver::CountSolutions(puzzle, 2) != 1)
-        return 0;
+        return {};
     CStepSolver solver;
     solver.Load(DigitsOf(puzzle));
-    int grade = TechniqueNakedSingle;
+    TechniqueRating rating{TechniqueHiddenSingle, 0, PatternNone};
+    const TechniqueRating search{TechniqueSearch, 0, PatternNone};
     // Every step places a digit or removes a candidate, so 729 steps bound any board.
     for (int steps = 0; steps < CellCount * 9 && !solver.IsComplete(); ++steps) {
         const SolvingStep step = solver.FindStep();
         if (!step.IsFound())
-            return TechniqueSearch;
-        grade = std::max(grade, static_cast<int>(step.Technique()));
+            return search;
+        if (step.Rating >= rating.Rating) {
+            rating.Rating = step.Rating;
+            rating.Grade = step.Technique();
+            rating.Hardest = step.Pattern;
+        }
         solver.Apply(step);
     }
-    return solver.IsComplete() ? grade : TechniqueSearch;
+    return solver.IsComplete() ? rating : search;
+}
+
+int GradeByTechniques(const CKelroMap &board)
+{
+    return RateByTechniques(board).Grade;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/solvers/solvingstep.h"
+
 class CKelroMap;
 
 // How hard a puzzle is for the game's own techniques.
@@ -24,7 +26,20 @@ PuzzleGrade GradePuzzle(const CKelroMap &board);
 // The level by the game's techniques of a board whose digits as they stand have one solution.
 int LevelOfUniqueBoard(const CKelroMap &board);
 
-// The grade by the step engine's techniques (a StepTechnique, 1..7) of the board's givens: the
-// hardest technique needed when solving by always taking the easiest step; 0 when the givens have
-// no unique solution.
+// What the step engine's techniques make of the board's givens, solving by always taking the
+// easiest step (the one rated lowest).
+struct TechniqueRating
+{
+    // The family of the hardest step (a StepTechnique, 1..13); 0 when the givens have no unique
+    // solution, TechniqueSearch when the techniques up to the trial do not finish them.
+    int Grade = 0;
+    // The highest step rating on the way, in tenths of the community's scale (72 for 7.2); 0 when
+    // the givens have no unique solution, need search or are already complete.
+    int Rating = 0;
+    StepPattern Hardest = PatternNone;
+};
+
+TechniqueRating RateByTechniques(const CKelroMap &board);
+
+// The grade alone: RateByTechniques(board).Grade.
 int GradeByTechniques(const CKelroMap &board);

@@ -21,27 +21,58 @@ EntryCheck CheckEntries(const CKelroMap &board)
     return check;
 }
 
+namespace {
+
+// The board for a hint: the givens and the right entries, narrowed by the notes that keep the
+// solution's digit.
+bool loadForHint(const CKelroMap &board, const NoteMasks *notes, const EntryCheck &check,
+                 CStepSolver &solver)
+{
+    BoardDigits digits = DigitsOf(board);
+    NoteMasks known{};
+    if (notes)
+        known = *notes;
+    if (check.Solutions == 1) {
+        for (int cell : check.Mistakes)
+            digits[cell] = 0;
+        for (int cell = 0; cell < CellCount; ++cell) {
+            const int solution = check.Solution[cell];
+            if (!(known[cell] & (1u << (solution - 1))))
+                known[cell] = 0;
+        }
+    }
+    return solver.Load(digits, &known);
+}
+
+} // namespace
+
 BoardHint FindHint(const CKelroMap &board, const NoteMasks *notes)
 {
     BoardHint hint;
     hint.Check = CheckEntries(board);
     if (hint.Check.Solutions == 0)
         return hint;
-    BoardDigits digits = DigitsOf(board);
-    NoteMasks known{};
-    if (notes)
-        known = *notes;
-    if (hint.Check.Solutions == 1) {
-        for (int cell : hint.Check.Mistakes)
-            digits[cell] = 0;
-        for (int cell = 0; cell < CellCount; ++cell) {
-            const int solution = hint.Check.Solution[cell];
-            if (!(known[cell] & (1u << (solution - 1))))
-                known[cell] = 0;
-        }
-    }
     CStepSolver solver;
-    if (solver.Load(digits, &known))
+    if (loadForHint(board, notes, hint.Check, solver))
         hint.Step = solver.FindStep();
     return hint;
+}
+
+HintPath FindHintPath(const CKelroMap &board, const NoteMasks *notes)
+{
+    HintPath path;
+    path.Check = CheckEntries(board);
+    CStepSolver solver;
+    if (path.Check.Solutions != 1 || !loadForHint(board, notes, path.Check, solver))
+        return path;
+    // Every step places a digit or removes a candidate, so 729 steps bound any board.
+    while (!solver.IsComplete() && path.Steps.size() < CellCount * 9) {
+        SolvingStep step = solver.FindStep();
+        if (!step.IsFound())
+            break;
+        solver.Apply(step);
+        path.Steps.push_back(std::move(step));
+    }
+    path.Finished = solver.IsComplete();
+    return path;
 }

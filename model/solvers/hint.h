@@ -27,3 +27,15 @@ struct BoardHint
 // (0 for a cell without notes); a cell whose notes have lost its solution's digit is read as
 // having none, so that a wrong note never leads a step astray.
 BoardHint FindHint(const CKelroMap &board, const NoteMasks *notes = nullptr);
+
+// Every step from the board as FindHint reads it to the solution, the easiest each time, as the
+// rating follows them. Finished tells whether they reach the solution; when not, the next step
+// would need search.
+struct HintPath
+{
+    EntryCheck Check;
+    std::vector<SolvingStep> Steps;
+    bool Finished = false;
+};
+
+HintPath FindHintPath(const CKelroMap &board, const NoteMasks *notes = nullptr);

@@ -28,6 +28,7 @@ CPuzzleBatch::CPuzzleBatch(const PuzzleRequest &request, int threads)
     for (int i = 0; i < workers; ++i) {
         auto made = std::make_unique<CPuzzleGenerator>();
         made->SetSymmetry(Request.Symmetry);
+        made->SetRatingRange(Request.RatingLow, Request.RatingHigh);
         made->SetCancelFlag(&Stop);
         Generators.push_back(std::move(made));
     }

@@ -16,6 +16,9 @@ struct PuzzleRequest
     int Count = 10;
     PuzzleSymmetry Symmetry = PuzzleSymmetry::Point;
     std::uint64_t Seed = 0;
+    // The rating range within the level, in tenths, both included; 0 for high takes any.
+    int RatingLow = 0;
+    int RatingHigh = 0;
 };
 
 // The seed of board index of a run: every board has its own, so a run gives the same boards

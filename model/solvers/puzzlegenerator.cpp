@@ -145,6 +145,12 @@ void CPuzzleGenerator::SetSymmetry(PuzzleSymmetry symmetry)
     }
 }
 
+void CPuzzleGenerator::SetRatingRange(int low, int high)
+{
+    RatingLow = low;
+    RatingHigh = high;
+}
+
 bool CPuzzleGenerator::Generate(int level, CKelroMap &board)
 {
     Attempts = 0;
@@ -336,6 +342,11 @@ bool CPuzzleGenerator::HasLevel(int level, const BoardDigits &puzzle, CKelroMap 
     if (LevelOfUniqueBoard(candidate) != level)
         return false;
     markGivens(candidate);
+    if (RatingHigh > 0) {
+        const int rating = RateByTechniques(candidate).Rating;
+        if (rating < RatingLow || rating > RatingHigh)
+            return false;
+    }
     board.CopyFrom(candidate);
     return true;
 }

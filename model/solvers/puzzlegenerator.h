@@ -37,6 +37,9 @@ public:
 
     void Seed(std::uint64_t seed);
     void SetSymmetry(PuzzleSymmetry symmetry);
+    // Only puzzles rated from low to high (tenths of the community's scale, both included) are
+    // made; 0 for high takes any rating.
+    void SetRatingRange(int low, int high);
     // Read once per attempt; when it holds true, Generate stops and fails. Not owned.
     void SetCancelFlag(const std::atomic<bool> *cancel) { Cancel = cancel; }
 
@@ -73,6 +76,8 @@ private:
     bool HasLevel(int level, const BoardDigits &puzzle, CKelroMap &board);
 
     int MaxAttempts;
+    int RatingLow = 0;
+    int RatingHigh = 0;
     int Attempts = 0;
     bool Cancelled = false;
     const std::atomic<bool> *Cancel = nullptr;

@@ -4,21 +4,29 @@
 #include <string_view>
 #include <vector>
 
-// The techniques of the step engine, easiest first; the number is the grade a board gets when
-// it is the hardest one needed. Search stands for "nothing up to the trial solves it".
+// The families of techniques, in the order of the community's difficulty scale; the number is
+// the grade a board gets when its hardest step (the one rated highest) is of that family. Search
+// stands for "nothing up to the trial solves it".
 enum StepTechnique : int
 {
     TechniqueNone = 0,
-    TechniqueNakedSingle = 1,
-    TechniqueHiddenSingle = 2,
+    TechniqueHiddenSingle = 1, // with the last empty cell of a unit
+    TechniqueNakedSingle = 2,
     TechniqueLockedCandidates = 3,
     TechniqueSubset = 4,
     TechniqueFish = 5,
-    TechniqueTrial = 6,
-    TechniqueSearch = 7,
+    TechniqueWing = 6,
+    TechniqueUniqueness = 7, // unique rectangles and loops, bivalue universal graves
+    TechniqueExclusion = 8,  // aligned pair and triple exclusion
+    TechniqueChain = 9,      // X-, Y- and XY-cycles and forcing chains
+    TechniqueNishio = 10,    // with cell and region forcing chains
+    TechniqueDynamicChain = 11,
+    TechniqueTrial = 12,
+    TechniqueSearch = 13,
 };
 
-// The particular form a step took, for its explanation.
+// The particular form a step took, for its explanation. The direct forms place the digit that
+// their eliminations leave alone in a unit.
 enum StepPattern : int
 {
     PatternNone,
@@ -35,11 +43,51 @@ enum StepPattern : int
     PatternXWing,
     PatternSwordfish,
     PatternTrial,
+    PatternFullHouse, // the last empty cell of a unit
+    PatternDirectPointing,
+    PatternDirectClaiming,
+    PatternDirectHiddenPair,
+    PatternDirectHiddenTriple,
+    PatternNakedQuad,
+    PatternHiddenQuad,
+    PatternJellyfish,
+    PatternXyWing,
+    PatternXyzWing,
+    PatternUniqueRectangle1, // types 1 to 4
+    PatternUniqueRectangle2,
+    PatternUniqueRectangle3,
+    PatternUniqueRectangle4,
+    PatternUniqueLoop1,
+    PatternUniqueLoop2,
+    PatternUniqueLoop3,
+    PatternUniqueLoop4,
+    PatternBug1, // bivalue universal grave, types 1 to 4
+    PatternBug2,
+    PatternBug3,
+    PatternBug4,
+    PatternAlignedPairExclusion,
+    PatternAlignedTripleExclusion,
+    PatternXCycle,               // one digit, a closed loop
+    PatternXChain,               // one digit, a chain from a candidate to its own opposite
+    PatternYCycle,               // a loop whose strong links are all in bivalue cells
+    PatternCycle,                // any loop of strong and weak links
+    PatternForcingChain,         // any chain from a candidate to its own opposite
+    PatternNishio,               // one digit: a candidate whose consequences contradict each other
+    PatternCellForcingChains,    // every candidate of a cell leads to the same conclusion
+    PatternRegionForcingChains,  // every place of a digit in a unit leads to it
+    PatternDynamicContradiction, // a candidate whose consequences contradict each other
+    PatternDynamicDoubleForcing, // a candidate leads to the same conclusion true and false
+    PatternDynamicCellForcing,
+    PatternDynamicRegionForcing,
+    PatternCount
 };
 
 StepTechnique TechniqueOf(StepPattern pattern);
 // Plain ASCII names for scripts ("hidden-single-box").
 std::string_view PatternName(StepPattern pattern);
+// The rating of a pattern whose rating never varies, in tenths; 0 for one whose rating grows
+// with the size of what it uses (chains, loops, graves).
+int FixedRatingOf(StepPattern pattern);
 
 // Units are numbered rows 0..8, columns 9..17, boxes 18..26 (boxes in reading order).
 inline constexpr int FirstColumnUnit = 9;
@@ -89,6 +137,9 @@ struct SolvingStep
     std::uint16_t DeadEndDigits = 0; // trial: the digits of the first cell that led to a dead end
     // On the community's difficulty scale, in tenths: 42 for 4.2.
     int Rating = 0;
+    // Dynamic chains that use other techniques inside: 1 the basic ones, 2 forcing chains, 3 cell
+    // and region forcing chains, 4 dynamic chains; 0 for every other step.
+    int Nesting = 0;
 
     bool IsFound() const { return Pattern != PatternNone; }
     StepTechnique Technique() const { return TechniqueOf(Pattern); }

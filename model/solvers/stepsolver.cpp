@@ -1,57 +1,11 @@
 #include "model/solvers/stepsolver.h"
 
 #include "model/boardgeometry.h"
+#include "model/solvers/steptechniques.h"
 
 #include <algorithm>
 
 using namespace BoardGeometry;
-
-StepTechnique TechniqueOf(StepPattern pattern)
-{
-    switch (pattern) {
-    case PatternNone:
-        return TechniqueNone;
-    case PatternNakedSingle:
-        return TechniqueNakedSingle;
-    case PatternHiddenSingleBox:
-    case PatternHiddenSingleRow:
-    case PatternHiddenSingleColumn:
-        return TechniqueHiddenSingle;
-    case PatternPointing:
-    case PatternClaiming:
-        return TechniqueLockedCandidates;
-    case PatternNakedPair:
-    case PatternHiddenPair:
-    case PatternNakedTriple:
-    case PatternHiddenTriple:
-        return TechniqueSubset;
-    case PatternXWing:
-    case PatternSwordfish:
-        return TechniqueFish;
-    case PatternTrial:
-        return TechniqueTrial;
-    }
-    return TechniqueNone;
-}
-
-std::string_view PatternName(StepPattern pattern)
-{
-    constexpr std::array<std::string_view, 14> Names{"none",
-                                                     "naked-single",
-                                                     "hidden-single-box",
-                                                     "hidden-single-row",
-                                                     "hidden-single-column",
-                                                     "pointing",
-                                                     "claiming",
-                                                     "naked-pair",
-                                                     "hidden-pair",
-                                                     "naked-triple",
-                                                     "hidden-triple",
-                                                     "x-wing",
-                                                     "swordfish",
-                                                     "trial"};
-    return Names[static_cast<std::size_t>(pattern)];
-}
 
 bool CStepSolver::Load(const BoardDigits &digits, const DigitMasks *known)
 {
@@ -67,6 +21,8 @@ bool CStepSolver::Load(const BoardDigits &digits, const DigitMasks *known)
             return false; // a peer holds the digit already
         Place(cell, digit);
     }
+    Places.fill(CellSet{});
+    Open = CellSet{};
     for (int cell = 0; cell < 81; ++cell) {
         if (Value[cell] != 0)
             continue;
@@ -74,19 +30,47 @@ bool CStepSolver::Load(const BoardDigits &digits, const DigitMasks *known)
             Candidates[cell] &= (*known)[cell];
         if (Candidates[cell] == 0)
             return false;
+        Open.Add(cell);
+        for (unsigned d = Candidates[cell]; d != 0; d &= d - 1)
+            Places[std::countr_zero(d)].Add(cell);
     }
     return true;
+}
+
+void CStepSolver::LoadState(const BoardDigits &digits, const DigitMasks &candidates)
+{
+    Value = digits;
+    Places.fill(CellSet{});
+    Open = CellSet{};
+    for (int cell = 0; cell < 81; ++cell) {
+        Candidates[cell] = Value[cell] != 0 ? 0 : candidates[cell];
+        if (Value[cell] != 0)
+            continue;
+        Open.Add(cell);
+        for (unsigned d = Candidates[cell]; d != 0; d &= d - 1)
+            Places[std::countr_zero(d)].Add(cell);
+    }
 }
 
 void CStepSolver::Place(int cell, int digit)
 {
     const std::uint16_t bit = digitBit(digit);
-    for (int unit : UnitsOfCell[cell]) {
+    for (int unit : BoardGeometry::UnitsOfCell[cell]) {
         for (int peer : Units[unit])
             Candidates[peer] &= static_cast<std::uint16_t>(~bit);
     }
     Value[cell] = static_cast<std::int8_t>(digit);
     Candidates[cell] = 0;
+    Places[digit - 1] = Places[digit - 1].Without(CellSets::Peers[cell]);
+    for (CellSet &places : Places)
+        places.Remove(cell);
+    Open.Remove(cell);
+}
+
+void CStepSolver::Exclude(int cell, int digit)
+{
+    Candidates[cell] &= static_cast<std::uint16_t>(~digitBit(digit));
+    Places[digit - 1].Remove(cell);
 }
 
 void CStepSolver::Apply(const SolvingStep &step)
@@ -94,7 +78,7 @@ void CStepSolver::Apply(const SolvingStep &step)
     if (step.PlaceCell >= 0 && Value[step.PlaceCell] == 0)
         Place(step.PlaceCell, step.PlaceDigit);
     for (const Elimination &e : step.Eliminations)
-        Candidates[e.Cell] &= static_cast<std::uint16_t>(~digitBit(e.Digit));
+        Exclude(e.Cell, e.Digit);
 }
 
 bool CStepSolver::IsComplete() const
@@ -113,31 +97,9 @@ std::uint16_t CStepSolver::PlacesOf(int unit, int digit) const
     return static_cast<std::uint16_t>(places);
 }
 
-namespace {
-
-// Tenths on the community's scale. The trial has no place there: it stands past the end of it.
-int ratingOf(StepPattern pattern)
-{
-    constexpr std::array<int, 14> Ratings{0, 23, 12, 15, 15, 26, 28, 30, 34, 36, 40, 32, 38, 120};
-    return Ratings[static_cast<std::size_t>(pattern)];
-}
-
-} // namespace
-
 SolvingStep CStepSolver::FindStep() const
 {
-    SolvingStep step;
-    const bool found = FindNakedSingle(step) || FindHiddenSingle(step) || FindPointing(step) ||
-                       FindClaiming(step) || FindNakedSubset(2, step) ||
-                       FindHiddenSubset(2, step) || FindNakedSubset(3, step) ||
-                       FindHiddenSubset(3, step) || FindFish(2, step) || FindFish(3, step) ||
-                       FindTrial(step);
-    if (!found)
-        return SolvingStep{};
-    step.Rating = ratingOf(step.Pattern);
-    if (step.Candidates.empty())
-        step.Candidates = CandidatesIn(step.Cells, step.Digits);
-    return step;
+    return FindEasiestStep(*this);
 }
 
 std::vector<CellDigit> CStepSolver::CandidatesIn(const std::vector<int> &cells,

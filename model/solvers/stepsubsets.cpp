@@ -1,42 +1,35 @@
-// Naked and hidden subsets, X-Wing and Swordfish.
+// Naked and hidden subsets, X-Wing, Swordfish and Jellyfish.
 #include "model/solvers/stepsolver.h"
 
 #include "model/boardgeometry.h"
+#include "model/solvers/stepcombinations.h"
 
 using namespace BoardGeometry;
 
 namespace {
-
-// Every set of positions 0..8 with exactly `size` members, smallest first.
-template<int Size>
-constexpr auto makeCombinations()
-{
-    constexpr int count = Size == 2 ? 36 : 84;
-    std::array<std::uint16_t, count> combinations{};
-    int n = 0;
-    for (unsigned mask = 0; mask < 512; ++mask) {
-        if (std::popcount(mask) == Size)
-            combinations[n++] = static_cast<std::uint16_t>(mask);
-    }
-    return combinations;
-}
-
-constexpr auto Pairs = makeCombinations<2>();
-constexpr auto Triples = makeCombinations<3>();
 
 // Calls visit with every combination of the given size inside the allowed positions, until it
 // returns true.
 template<typename Visit>
 bool forEachCombination(int size, unsigned allowed, Visit visit)
 {
-    const auto run = [&](const auto &combinations) {
-        for (const std::uint16_t combination : combinations) {
-            if ((combination & ~allowed) == 0 && visit(combination))
-                return true;
-        }
-        return false;
-    };
-    return size == 2 ? run(Pairs) : run(Triples);
+    return ForEachSubset(allowed, size, visit);
+}
+
+StepPattern subsetPattern(bool naked, int size)
+{
+    if (size == 2)
+        return naked ? PatternNakedPair : PatternHiddenPair;
+    if (size == 3)
+        return naked ? PatternNakedTriple : PatternHiddenTriple;
+    return naked ? PatternNakedQuad : PatternHiddenQuad;
+}
+
+StepPattern fishPattern(int size)
+{
+    if (size == 2)
+        return PatternXWing;
+    return size == 3 ? PatternSwordfish : PatternJellyfish;
 }
 
 std::vector<int> cellsAt(int unit, unsigned positions)
@@ -87,8 +80,8 @@ bool CStepSolver::FindNakedSubset(int size, SolvingStep &step) const
                 for (unsigned d = Candidates[cell] & digits; d != 0; d &= d - 1)
                     eliminations.push_back({cell, lowestDigit(d)});
             }
-            return subsetStep(size == 2 ? PatternNakedPair : PatternNakedTriple, digits, unit,
-                              positions, std::move(eliminations), step);
+            return subsetStep(subsetPattern(true, size), digits, unit, positions,
+                              std::move(eliminations), step);
         });
         if (found)
             return true;
@@ -121,8 +114,8 @@ bool CStepSolver::FindHiddenSubset(int size, SolvingStep &step) const
                 for (unsigned d = Candidates[cell] & ~chosen; d != 0; d &= d - 1)
                     eliminations.push_back({cell, lowestDigit(d)});
             }
-            return subsetStep(size == 2 ? PatternHiddenPair : PatternHiddenTriple, chosen, unit,
-                              positions, std::move(eliminations), step);
+            return subsetStep(subsetPattern(false, size), chosen, unit, positions,
+                              std::move(eliminations), step);
         });
         if (found)
             return true;
@@ -171,7 +164,7 @@ bool CStepSolver::FindFish(int size, SolvingStep &step) const
                     return false;
                 for (unsigned l = chosen; l != 0; l &= l - 1)
                     units.push_back(base + std::countr_zero(l));
-                step.Pattern = size == 2 ? PatternXWing : PatternSwordfish;
+                step.Pattern = fishPattern(size);
                 step.Digits = digitBit(digit);
                 step.Cells = std::move(cells);
                 step.Units = std::move(units);

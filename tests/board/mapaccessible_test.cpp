@@ -310,14 +310,17 @@ TEST_F(AccessibilityTest, WrongEntriesAreSaidAfterTheCheckUntilTheNextMove)
 
 TEST_F(AccessibilityTest, HintCellsSayWhatTheHintSaysAndTheHintIsAnnounced)
 {
-    auto *board = OpenFocused(SolutionWithPlayerCells({0, 1, 2, 10}, true));
+    // Cell 0 is the only empty cell of column 1: the easiest step.
+    auto *board = OpenFocused(SolutionWithPlayerCells({0, 1, 2, 10, 11}, true));
     const QString explanation = board->HintStep();
-    ASSERT_EQ(explanation, QStringLiteral("【マスの必然】このマスに入る数字は 5 だけです"));
+    ASSERT_EQ(
+        explanation,
+        QStringLiteral("【残りひとマス】第1列で空いているのはこのマスだけです。入るのは 5 です"));
     EXPECT_EQ(Table()->child(0)->text(QAccessible::Name),
               QStringLiteral("1行1列 空き、ヒントのマス"));
     EXPECT_EQ(Table()->child(0)->text(QAccessible::Description), explanation + u'。');
-    EXPECT_EQ(Table()->child(1)->text(QAccessible::Name),
-              QStringLiteral("1行2列 空き、ヒントの範囲"));
+    EXPECT_EQ(Table()->child(9)->text(QAccessible::Name),
+              QStringLiteral("2行1列 固定数字 6、ヒントの範囲"));
     EXPECT_EQ(Table()->child(40)->text(QAccessible::Name), QStringLiteral("5行5列 固定数字 5"));
     EXPECT_TRUE(Table()->child(40)->text(QAccessible::Description).isEmpty());
 
@@ -336,7 +339,7 @@ TEST_F(AccessibilityTest, HintCellsSayWhatTheHintSaysAndTheHintIsAnnounced)
 
 TEST_F(AccessibilityTest, CandidatesAHintShowsAndRemovesAreSaid)
 {
-    // No single anywhere by the rules alone: the first step removes 9 from cells 38 and 47.
+    // No single anywhere by the rules alone: the first step removes candidates.
     auto *board = Open<CSolvWnd>(
         "000053920060001304030407081003740009000308000700015003856179432974030018321084090");
     const QString explanation = board->HintStep();

@@ -498,7 +498,7 @@ void setGivens(CKelroMap &board, const char *cells)
 
 TEST_F(BoardLists, GradeAndSolutionsFollowTheDescribedColumns)
 {
-    // D needs only singles; E starts with a pointing step and needs a pair; the others have many
+    // D needs only singles; E needs a direct hidden triple and a pair; the others have many
     // solutions.
     CKelro *d = arc.Move(MoveNumber, 4);
     setGivens(*d->GetMap(),
@@ -513,9 +513,9 @@ TEST_F(BoardLists, GradeAndSolutionsFollowTheDescribedColumns)
         EXPECT_EQ(list.GetColumnHeader(4), "難易度");
         EXPECT_EQ(list.GetColumnHeader(5), "解");
         QApplication::processEvents(); // the rows on screen are graded once the list is drawn
-        EXPECT_EQ(list.GetItemText(3, 4), "1 マスの必然");
+        EXPECT_EQ(list.GetItemText(3, 4), "1 ワク･行･列の必然");
         EXPECT_EQ(list.GetItemText(3, 5), "唯一解");
-        EXPECT_EQ(list.GetItemText(4, 4), "4 二国同盟･三国同盟");
+        EXPECT_EQ(list.GetItemText(4, 4), "4 二国同盟･三国同盟･四国同盟");
         EXPECT_EQ(list.GetItemText(0, 4), "");
         EXPECT_EQ(list.GetItemText(0, 5), "解が複数");
         EXPECT_EQ(arc.GetCurrent(), current);
@@ -526,6 +526,6 @@ TEST_F(BoardLists, GradeAndSolutionsFollowTheDescribedColumns)
         CReportList &list = listOf(d);
         EXPECT_EQ(list.GetColumnCount(), 5) << "the solving list shows no solutions column";
         QApplication::processEvents();
-        EXPECT_EQ(list.GetItemText(3, 4), "1 マスの必然");
+        EXPECT_EQ(list.GetItemText(3, 4), "1 ワク･行･列の必然");
     });
 }

@@ -250,7 +250,7 @@ TEST_F(BoardExchangeTest, StatusPaneNamesTheLevelOfABoardWithOneSolution)
         {".8.3.......6.85...3.147...6.....782.8.......3.648.....1...642.7...73.5.......8.9.",
          QStringLiteral("唯一解 中級 · 難易度6")},
         {"...5..2...2...46.1....8..351....9..6..2...1..4..1....975..4....2.49...5...3..8...",
-         QStringLiteral("唯一解 上級 · 難易度6")},
+         QStringLiteral("唯一解 上級 · 難易度9")},
         {"...5..2...2...46.1....8..351....9..6..2...1..4..1....975..4....2.49...5...3..8..1",
          QStringLiteral("解なし")},
         {"...5..2...2...46.1....8..351....9..6..2...1..4..1....975..4....2.49...5..........",
@@ -266,7 +266,7 @@ TEST_F(BoardExchangeTest, StatusPaneNamesTheLevelOfABoardWithOneSolution)
     Key(Qt::Key_V, Qt::ControlModifier);
     GradedStatus();
     EXPECT_EQ(m_window->StatusBar()->Pane(CMainWnd::PuzzleStatusPane)->toolTip(),
-              QStringLiteral("難易度 6 仮置き"));
+              QStringLiteral("難易度 9 チェーン"));
 }
 
 TEST_F(BoardExchangeTest, StatusPaneCountsGivensOnlyNotNormalDigits)

@@ -344,18 +344,26 @@ TEST_F(EnglishTest, HintsAndChecksExplainInEnglish)
     step.Units = {0, 9, 18, 1, 10, 19};
     step.PlaceCell = 0;
     step.PlaceDigit = 5;
+    step.Candidates = {{0, 1}, {0, 3}, {1, 1}, {2, 3}};
+    step.Eliminations = {{3, 1}};
     step.Rating = 23;
-    // Two chains, so that their headings show too.
-    step.Links = {{{0, 5}, {3, 5}, LinkKind::Strong, 0}, {{3, 5}, {30, 5}, LinkKind::Weak, 1}};
-    for (int pattern = PatternNakedSingle; pattern <= PatternTrial; ++pattern) {
-        step.Pattern = StepPattern(pattern);
-        const QString text = StepExplanation(step);
-        EXPECT_FALSE(text.isEmpty()) << pattern;
-        expectEnglish(text, "explanation of pattern " + std::to_string(pattern));
-        expectEnglish(StepHeading(step) + u'\n' + StepDetails(step),
-                      "hint pane of pattern " + std::to_string(pattern));
+    // Two chains, strong and weak links in turn, so that the chains' explanations and their
+    // headings show too.
+    step.Links = {{{0, 1}, {1, 1}, LinkKind::Strong, 0},
+                  {{1, 1}, {2, 3}, LinkKind::Weak, 0},
+                  {{0, 3}, {2, 3}, LinkKind::Strong, 1}};
+    for (int pattern = PatternNakedSingle; pattern < PatternCount; ++pattern) {
+        for (int nesting : {0, 1}) {
+            step.Pattern = StepPattern(pattern);
+            step.Nesting = nesting;
+            const QString text = StepExplanation(step);
+            EXPECT_FALSE(text.isEmpty()) << pattern;
+            expectEnglish(text, "explanation of pattern " + std::to_string(pattern));
+            expectEnglish(StepHeading(step) + u'\n' + StepDetails(step),
+                          "hint pane of pattern " + std::to_string(pattern));
+        }
     }
-    for (int grade = 1; grade <= 7; ++grade)
+    for (int grade = 1; grade <= TechniqueSearch; ++grade)
         expectEnglish(GradeText(grade), "grade " + std::to_string(grade));
     for (int solutions = 0; solutions <= 2; ++solutions)
         expectEnglish(SolutionStateText(solutions), "solution state");

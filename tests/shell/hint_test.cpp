@@ -19,9 +19,10 @@
 
 namespace {
 
-// No single anywhere by the rules alone: the first step removes 9 from cells 38 and 47.
+// No single anywhere by the rules alone: the easiest step removes the 3s of column 1 outside
+// box 1 (cells 54 and 63).
 constexpr const char *PointingBoard =
-    "000053920060001304030407081003740009000308000700015003856179432974030018321084090";
+    "109036507067051009054790160795314080003060791618927354076089410001670900902140070";
 
 class HintTest : public ShellTest
 {
@@ -64,14 +65,15 @@ protected:
 
 TEST_F(HintTest, FirstPressShowsTheStepAndTheSecondPlacesIt)
 {
-    Open({{PuzzleWithout({0, 1, 2, 10}), "b1"}});
+    Open({{PuzzleWithout({0, 1}), "b1"}});
     ASSERT_TRUE(MenuItem(Cmd::Hint).enabled);
     ASSERT_TRUE(Run(Cmd::Hint));
     EXPECT_TRUE(HintPaneShown());
-    EXPECT_EQ(HintPane().Heading(), QStringLiteral("【マスの必然】　難易度 2.3"));
-    EXPECT_EQ(HintPane().Text(), QStringLiteral("このマスに入る数字は 5 だけです"));
+    EXPECT_EQ(HintPane().Heading(), QStringLiteral("【残りひとマス】　難易度 1.0"));
+    EXPECT_EQ(HintPane().Text(),
+              QStringLiteral("第1列で空いているのはこのマスだけです。入るのは 5 です"));
     EXPECT_TRUE(Board()->GetMarks().Step[0]);
-    EXPECT_TRUE(Board()->GetMarks().Unit[1]) << "the cell's row is shown";
+    EXPECT_TRUE(Board()->GetMarks().Unit[9]) << "the cell's column is shown";
     EXPECT_EQ(Map().GetNumber(0), 0);
 
     ASSERT_TRUE(Run(Cmd::Hint));
@@ -90,11 +92,11 @@ TEST_F(HintTest, EliminationsWithoutNotesAreShownAndRemembered)
     ASSERT_TRUE(Run(Cmd::Hint));
     EXPECT_TRUE(Pane(0).startsWith(QStringLiteral("【締め出し】"))) << Pane(0).toStdString();
     const CBoardMarks &marks = Board()->GetMarks();
-    EXPECT_EQ(marks.Struck[38], 1u << 8);
-    EXPECT_NE(marks.Candidates[38] & (1u << 8), 0);
+    EXPECT_EQ(marks.Struck[54], 1u << 2);
+    EXPECT_NE(marks.Candidates[54] & (1u << 2), 0);
     ASSERT_TRUE(Run(Cmd::Hint)); // carried out: nothing to see but the next step differs
     ASSERT_TRUE(Run(Cmd::Hint));
-    EXPECT_EQ(Board()->GetMarks().Struck[38], 0u);
+    EXPECT_EQ(Board()->GetMarks().Struck[54], 0u);
     EXPECT_FALSE(Map().HasNotes()) << "the player's notes are left alone";
 }
 
@@ -103,7 +105,7 @@ TEST_F(HintTest, PaneShowsTheWholeExplanationAndTheStatusBarAShortForm)
     Open({{PointingBoard, "b1"}});
     ASSERT_TRUE(Run(Cmd::Hint));
     const QString whole = QStringLiteral(
-        "第1ワクで 9 が入るのは第3列のマスだけです。第3列のほかのマスには 9 は入りません");
+        "第1ワクで 3 が入るのは第1列のマスだけです。第1列のほかのマスには 3 は入りません");
     ASSERT_TRUE(HintPaneShown());
     EXPECT_EQ(HintPane().Heading(), QStringLiteral("【締め出し】　難易度 2.6"));
     EXPECT_EQ(HintPane().Text(), whole);
@@ -116,7 +118,7 @@ TEST_F(HintTest, PaneShowsTheWholeExplanationAndTheStatusBarAShortForm)
     // The status pane keeps its width: the text is cut short there and whole in its tooltip.
     const QLabel *status = m_window->StatusBar()->Pane(0);
     EXPECT_EQ(status->width(), CMainWnd::PromptPaneWidth);
-    EXPECT_TRUE(Pane(0).startsWith(QStringLiteral("【締め出し】第1ワクで 9 が")));
+    EXPECT_TRUE(Pane(0).startsWith(QStringLiteral("【締め出し】第1ワクで 3 が")));
     EXPECT_TRUE(Pane(0).endsWith(QChar(0x2026))) << Pane(0).toStdString();
     EXPECT_LE(status->fontMetrics().horizontalAdvance(Pane(0)), status->width());
     EXPECT_EQ(status->toolTip(), QStringLiteral("【締め出し】") + whole);
@@ -174,8 +176,9 @@ TEST_F(HintTest, PaneGoesAtTheNextMoveAndAtUndo)
 {
     Open({{PointingBoard, "b1"}});
     ASSERT_TRUE(Run(Cmd::Hint));
-    QTest::keyClick(Board(), Qt::Key_Right); // shows the cursor on cell 0
-    QTest::keyClick(Board(), '1');
+    QTest::keyClick(Board(), Qt::Key_Right); // shows the cursor on cell 0, a given
+    QTest::keyClick(Board(), Qt::Key_Right);
+    QTest::keyClick(Board(), '2');
     Pump();
     EXPECT_FALSE(HintPaneShown()) << "a move";
     EXPECT_EQ(Pane(0), QStringLiteral(" "));
@@ -192,13 +195,13 @@ TEST_F(HintTest, EliminationsLeaveThePlayersNotesUndoably)
 {
     Open({{PointingBoard, "b1"}});
     Board()->GetMap()->FillNotesFromCandidates();
-    ASSERT_NE(Map().GetNotes(38) & (1 << 8), 0);
+    ASSERT_NE(Map().GetNotes(54) & (1 << 2), 0);
     ASSERT_TRUE(Run(Cmd::Hint));
     ASSERT_TRUE(Run(Cmd::Hint));
-    EXPECT_EQ(Map().GetNotes(38) & (1 << 8), 0);
-    EXPECT_EQ(Map().GetNotes(47) & (1 << 8), 0);
+    EXPECT_EQ(Map().GetNotes(54) & (1 << 2), 0);
+    EXPECT_EQ(Map().GetNotes(63) & (1 << 2), 0);
     ASSERT_TRUE(Run(Cmd::Undo));
-    EXPECT_NE(Map().GetNotes(38) & (1 << 8), 0);
+    EXPECT_NE(Map().GetNotes(54) & (1 << 2), 0);
 }
 
 TEST_F(HintTest, WrongEntriesComeBeforeAnyStep)

@@ -1,8 +1,11 @@
+#include "model/solvers/exactsolver.h"
+#include "model/solvers/solvingstep.h"
 #include "tests/testfolder.h"
 #include "tests/tools/toolrunner.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -86,10 +89,10 @@ TEST_F(SolverCommands, CheckGradesEveryBoardOfATextFile)
     const ToolRun run = runTool({"check", file});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(lines(run.out), (std::vector<std::string>{
-                                  "entry 1 solutions 1 level 1 grade 1",
-                                  "entry 2 solutions 2 level 0 grade 0",
-                                  "entry 3 solutions 0 level 0 grade 0",
-                                  "entry 4 solutions 1 level 3 grade 6",
+                                  "entry 1 solutions 1 level 1 grade 1 rating 1.2",
+                                  "entry 2 solutions 2 level 0 grade 0 rating 0.0",
+                                  "entry 3 solutions 0 level 0 grade 0 rating 0.0",
+                                  "entry 4 solutions 1 level 3 grade 9 rating 7.1",
                               }));
 }
 
@@ -100,7 +103,8 @@ TEST_F(SolverCommands, CheckWarnsAboutSuspiciousTextLinesWithTheirNumbers)
     const std::string file = write("suspicious.txt", "*info\n" + board);
     const ToolRun run = runTool({"check", file});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(lines(run.out), std::vector<std::string>{"entry 1 solutions 1 level 1 grade 1"});
+    EXPECT_EQ(lines(run.out),
+              std::vector<std::string>{"entry 1 solutions 1 level 1 grade 1 rating 1.2"});
     EXPECT_NE(run.err.find("line 4: a marker line inside a board"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("line 5: a row of 8 digits inside a board is skipped"),
               std::string::npos)
@@ -145,6 +149,30 @@ TEST_F(SolverCommands, GeneratedBoardsCarryLevelAndNumberAndTheFileItsMaking)
     EXPECT_NE(info.find("(2問、点対称)"), std::string::npos) << info;
     EXPECT_NE(info.find("--level 1 --count 2 --symmetry point --seed 12"), std::string::npos)
         << info;
+}
+
+TEST_F(SolverCommands, GenerateKeepsTheRatingRangeAndOrdersByRating)
+{
+    const std::string out = path("rated.kelro");
+    const ToolRun made = runTool({"generate", "--level", "2", "--count", "4", "--rating", "4.2-7.1",
+                                  "--by-rating", "--seed", "9", out});
+    ASSERT_EQ(made.status, 0) << made.err;
+    const ToolRun checked = runTool({"check", out});
+    double previous = 0;
+    for (const std::string &line : lines(checked.out)) {
+        const double rating = std::stod(line.substr(line.find(" rating ") + 8));
+        EXPECT_GE(rating, 4.2) << line;
+        EXPECT_LE(rating, 7.1) << line;
+        EXPECT_GE(rating, previous) << line;
+        previous = rating;
+    }
+    const std::string info = linesStartingWith(runTool({"dump", out}).out, "info ").at(0);
+    EXPECT_NE(info.find("--rating 4.2-7.1 --by-rating"), std::string::npos) << info;
+    for (const char *bad : {"7.1-4.2", "0.5-3.0", "4.2", "4.25-5.0", "4.2-13.0", "a-b"}) {
+        EXPECT_EQ(
+            runTool({"generate", "--level", "2", "--count", "1", "--rating", bad, out}).status, 2)
+            << bad;
+    }
 }
 
 TEST_F(SolverCommands, GenerateFollowsTheSymmetryAskedFor)
@@ -276,26 +304,35 @@ TEST(ShippedCollections, EveryBoardIsUniqueAndOfItsCollectionsLevel)
         const char *file;
         int level;
         const char *name;
+        double lowest;
+        double highest;
     };
-    for (const Shipped &shipped :
-         {Shipped{"shokyu.kelro", 1, "初級"}, Shipped{"chukyu.kelro", 2, "中級"},
-          Shipped{"jokyu.kelro", 3, "上級"}}) {
+    for (const Shipped &shipped : {Shipped{"shokyu.kelro", 1, "初級", 1.0, 2.3},
+                                   Shipped{"chukyu.kelro", 2, "中級", 2.5, 5.9},
+                                   Shipped{"jokyu.kelro", 3, "上級", 6.0, 12.0}}) {
         const std::string file = std::string(KELRO_SAMPLES_DIR) + "/" + shipped.file;
         const ToolRun checked = runTool({"check", file});
         ASSERT_EQ(checked.status, 0) << file << checked.err;
         const std::vector<std::string> grades = lines(checked.out);
         EXPECT_GE(grades.size(), 25u) << file;
+        double previous = 0;
         for (std::size_t i = 0; i < grades.size(); ++i) {
             const std::string start = "entry " + std::to_string(i + 1) + " solutions 1 level " +
                                       std::to_string(shipped.level) + " grade ";
             ASSERT_TRUE(grades[i].starts_with(start)) << file << ": " << grades[i];
-            // The grade by technique refines the level: 1-2, then 3-6, then 3 and above.
-            const int grade = std::stoi(grades[i].substr(start.size()));
+            // The grade by technique refines the level: singles and their direct forms, then
+            // more than singles. The ratings rise from the first board to the last, and the
+            // three collections do not overlap.
+            const std::size_t rated = grades[i].find(" rating ");
+            ASSERT_NE(rated, std::string::npos) << grades[i];
+            const int grade = std::stoi(grades[i].substr(start.size(), rated - start.size()));
             EXPECT_GE(grade, shipped.level == 1 ? 1 : 3) << file << ": " << grades[i];
-            EXPECT_LE(grade, shipped.level == 1   ? 2
-                             : shipped.level == 2 ? 6
-                                                  : 7)
-                << file << ": " << grades[i];
+            EXPECT_LE(grade, shipped.level == 1 ? 4 : 11) << file << ": " << grades[i];
+            const double rating = std::stod(grades[i].substr(rated + 8));
+            EXPECT_GE(rating, shipped.lowest) << file << ": " << grades[i];
+            EXPECT_LE(rating, shipped.highest) << file << ": " << grades[i];
+            EXPECT_GE(rating, previous) << file << ": " << grades[i];
+            previous = rating;
         }
         const ToolRun dump = runTool({"dump", file});
         const std::vector<std::string> comments = linesStartingWith(dump.out, "comment ");
@@ -333,11 +370,16 @@ TEST(HintCommand, PrintsTheStepWithItsCellsUnitsAndEliminations)
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(lines(run.out), (std::vector<std::string>{
                                   "solutions 1",
-                                  "technique 3 pointing",
-                                  "cells 11 20",
-                                  "units box 0 column 2",
-                                  "eliminate 38 9",
-                                  "eliminate 47 9",
+                                  "technique 4 direct-hidden-triple rating 2.5",
+                                  "cells 33 42 51",
+                                  "units column 6 column 6",
+                                  "place 78 7",
+                                  "eliminate 33 5",
+                                  "eliminate 33 6",
+                                  "eliminate 42 5",
+                                  "eliminate 42 6",
+                                  "eliminate 42 7",
+                                  "eliminate 51 6",
                               }));
 }
 
@@ -349,8 +391,80 @@ TEST(HintCommand, ReportsWrongEntriesAndStepsAroundThem)
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(linesStartingWith(run.out, "mistake "), std::vector<std::string>{"mistake 2"});
     EXPECT_EQ(linesStartingWith(run.out, "technique "),
-              std::vector<std::string>{"technique 1 naked-single"});
-    EXPECT_EQ(linesStartingWith(run.out, "place "), std::vector<std::string>{"place 40 5"});
+              std::vector<std::string>{"technique 1 hidden-single-box rating 1.2"});
+    EXPECT_EQ(linesStartingWith(run.out, "place "), std::vector<std::string>{"place 5 8"});
+}
+
+// The notes narrow what the engine starts from: a pointing step the notes have already taken is
+// not offered again.
+TEST(HintCommand, ReadsTheNotesAsCandidateMasks)
+{
+    const std::string cells =
+        "109036507067051009054790160795314080003060791618927354076089410001670900902140070";
+    const ToolRun plain = runTool({"hint", "--cells", cells});
+    EXPECT_EQ(linesStartingWith(plain.out, "eliminate "),
+              (std::vector<std::string>{"eliminate 54 3", "eliminate 63 3"}));
+    // The board's candidates as notes, less the 3s the pointing removes.
+    std::istringstream masks(
+        linesStartingWith(runTool({"board", "--cells", cells, "auto-notes"}).out, "notes ").at(0));
+    std::string word;
+    masks >> word;
+    std::string notes;
+    for (int cell = 0; cell < 81; ++cell) {
+        int mask = 0;
+        masks >> mask;
+        if (cell == 54 || cell == 63)
+            mask &= ~(1 << 2);
+        notes += (cell ? "," : "") + std::to_string(mask);
+    }
+    const ToolRun noted = runTool({"hint", "--cells", cells, "--notes", notes});
+    EXPECT_EQ(noted.status, 0) << noted.err;
+    EXPECT_TRUE(linesStartingWith(noted.out, "eliminate 54 3").empty()) << noted.out;
+    for (const std::string &bad :
+         {std::string("1,2,3"), notes + ",0", "512" + notes.substr(1), std::string(80, ',')}) {
+        EXPECT_EQ(runTool({"hint", "--cells", cells, "--notes", bad}).status, 2) << bad;
+    }
+}
+
+// Each step of the path, carried out on the board, keeps it on its solution and ends there.
+TEST(HintCommand, PathLeadsStepByStepToTheSolution)
+{
+    const ToolRun run = runTool({"hint", "--cells", Beyond, "--path"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    BoardDigits digits{};
+    for (int cell = 0; cell < 81; ++cell)
+        digits[cell] = static_cast<std::int8_t>(Beyond[cell] - '0');
+    CExactSolver exact;
+    exact.Load(digits);
+    ASSERT_EQ(exact.CountSolutions(), 1);
+    const auto solution = [&](int cell) { return int(exact.Solution()[cell]); };
+    std::istringstream lines(run.out);
+    std::string word;
+    int techniques = 0;
+    int placed = 0;
+    double hardest = 0;
+    while (lines >> word) {
+        if (word == "technique") {
+            int family = 0;
+            std::string name, rated;
+            double rating = 0;
+            lines >> family >> name >> rated >> rating;
+            hardest = std::max(hardest, rating);
+            ++techniques;
+        } else if (word == "place" || word == "eliminate") {
+            int cell = 0, digit = 0;
+            lines >> cell >> digit;
+            if (word == "place") {
+                EXPECT_EQ(digit, solution(cell));
+                ++placed;
+            } else {
+                EXPECT_NE(digit, solution(cell));
+            }
+        }
+    }
+    EXPECT_GT(techniques, placed / 2);
+    EXPECT_EQ(placed, std::count(Beyond.begin(), Beyond.end(), '0'));
+    EXPECT_DOUBLE_EQ(hardest, 7.1) << "the path's hardest step is the board's rating";
 }
 
 TEST(HintCommand, SaysSoWhenThereIsNoStep)
@@ -366,4 +480,52 @@ TEST(HintCommand, SaysSoWhenThereIsNoStep)
                                                  {"hint", "--const", std::string(81, '0')}}) {
         EXPECT_EQ(runTool(args).status, 2) << args.back();
     }
+}
+
+namespace {
+
+// The family numbers a text lists between two words, in the order it lists them: "grades: 1
+// hidden singles, 2 naked singles, ..." gives 1, 2, ...
+std::vector<int> numbersBetween(const std::string &text, const std::string &from,
+                                const std::string &to)
+{
+    const std::size_t start = text.find(from);
+    const std::size_t end = text.find(to, start);
+    std::vector<int> numbers;
+    if (start == std::string::npos || end == std::string::npos)
+        return numbers;
+    std::istringstream words(text.substr(start, end - start));
+    for (std::string word; words >> word;) {
+        if (!word.empty() && std::all_of(word.begin(), word.end(), ::isdigit))
+            numbers.push_back(std::stoi(word));
+    }
+    return numbers;
+}
+
+} // namespace
+
+// The usage and the manual page name the same options of check, hint and generate and the same
+// grade families, from hidden singles to search, as the engine numbers them.
+TEST(ToolHelp, NamesTheOptionsAndGradeFamiliesAsTheManualPageDoes)
+{
+    const ToolRun help = runTool({"--help"});
+    ASSERT_EQ(help.status, 0) << help.err;
+    std::ifstream in(KELRO_MAN_PAGE);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string man = text.str();
+    for (std::size_t at = man.find("\\-"); at != std::string::npos; at = man.find("\\-", at))
+        man.erase(at, 1);
+    for (const char *option : {"--notes", "--path", "--rating", "--by-rating"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+        EXPECT_NE(man.find(option), std::string::npos) << option;
+    }
+    std::vector<int> families;
+    for (int family = TechniqueHiddenSingle; family <= TechniqueSearch; ++family)
+        families.push_back(family);
+    EXPECT_EQ(numbersBetween(help.out, "grades:", "; 0 without"), families) << help.out;
+    EXPECT_EQ(numbersBetween(man, "family of that step:", "A board without"), families);
+    const std::string search = std::to_string(TechniqueSearch) + " needs search";
+    EXPECT_NE(help.out.find(search), std::string::npos);
+    EXPECT_NE(man.find(search), std::string::npos);
 }
