@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -525,5 +527,40 @@ TEST_F(BoardLists, RatingAndSolutionsFollowTheDescribedColumns)
         EXPECT_EQ(list.GetColumnCount(), 5) << "the solving list shows no solutions column";
         ASSERT_TRUE(waitForRating(list, 3));
         EXPECT_EQ(list.GetItemText(3, 4), "1.2");
+    });
+}
+
+// A long collection of hard boards: the list opens at once and rates what it shows, never the
+// whole collection; scrolling on rates the rows that come into view.
+TEST_F(BoardLists, LongListRatesOnlyTheRowsOnScreen)
+{
+    constexpr int Boards = 20000;
+    // The digits of a board rated 7.1, relabelled: the same rating, other givens for each board.
+    const std::string hard =
+        "000500200020004601000080035100009006002000100400100009750040000204900050003008000";
+    std::string digits = "123456789";
+    for (int i = 0; i < Boards; ++i) {
+        std::next_permutation(digits.begin(), digits.end());
+        std::string givens = hard;
+        for (char &cell : givens) {
+            if (cell != '0')
+                cell = digits[std::size_t(cell - '1')];
+        }
+        setGivens(*appendEntry(arc, "hard")->GetMap(), givens.c_str());
+    }
+    CListDlg dialog(&mainWindow);
+    run(dialog, [](CDialog &d) {
+        CReportList &list = listOf(d);
+        ASSERT_EQ(list.GetItemCount(), Boards + 5);
+        ASSERT_TRUE(waitForRating(list, 5));
+        EXPECT_EQ(list.GetItemText(5, 4), "7.1");
+        EXPECT_EQ(tipOf(list, 5, 4), "強制チェーン");
+        const int far = Boards / 2;
+        QTest::qWait(100);
+        EXPECT_EQ(list.GetItemText(far, 4), "") << "a row far off screen is not rated";
+
+        list.scrollTo(list.model()->index(far, 0), QAbstractItemView::PositionAtTop);
+        ASSERT_TRUE(waitForRating(list, far));
+        EXPECT_EQ(list.GetItemText(far, 4), "7.1");
     });
 }
