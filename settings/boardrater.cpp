@@ -14,7 +14,9 @@ namespace {
 // A list scrolled through a huge collection must not keep every rating it has shown.
 constexpr std::size_t MaxKept = 100000;
 
-BoardRating rate(const CKelroMap &puzzle, const std::atomic<bool> &cancel)
+} // namespace
+
+BoardRating CBoardRater::Rate(const CKelroMap &puzzle, const std::atomic<bool> &cancel)
 {
     BoardRating rating;
     const PuzzleGrade grade = GradePuzzle(puzzle);
@@ -24,8 +26,6 @@ BoardRating rate(const CKelroMap &puzzle, const std::atomic<bool> &cancel)
         rating.Techniques = RateByTechniques(puzzle, cancel);
     return rating;
 }
-
-} // namespace
 
 struct CBoardRater::Work
 {
@@ -102,7 +102,7 @@ void CBoardRater::StartWaiting()
                 [this, started] { Finished(started); });
         work->Watcher->setFuture(
             QtConcurrent::run([puzzle = std::move(job.Puzzle), cancel = work->Cancel] {
-                return rate(*puzzle, *cancel);
+                return Rate(*puzzle, *cancel);
             }));
         Running.push_back(std::move(work));
     }

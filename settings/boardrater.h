@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -42,6 +43,10 @@ public:
     explicit CBoardRater(int threads, QObject *parent = nullptr);
     // Gives up what is being rated; the workers finish on their own copies, unobserved.
     ~CBoardRater() override;
+
+    // What a worker works out for the givens of a board; given up, meaning nothing, once cancel
+    // holds true.
+    static BoardRating Rate(const CKelroMap &puzzle, const std::atomic<bool> &cancel);
 
     static Key KeyOf(const CKelroMap &board);
     // A job for the givens of the board.
