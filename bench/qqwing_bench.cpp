@@ -4,6 +4,7 @@
 // figures. The ratio of the medians of one run is the figure against qqwing; qqwing is linked here
 // only.
 
+#include "bench/ratedpuzzles.h"
 #include "collection/collectionfile.h"
 #include "model/kelromap.h"
 #include "tools/checkcommand.h"
@@ -30,18 +31,6 @@ using Cells = std::array<int, CellCount>;
 constexpr int PuzzlesPerDifficulty = 40;
 constexpr std::array DifficultyNames{"simple", "easy", "intermediate", "expert", "jokyu.kelro"};
 
-// Bands of the community's rating, in tenths: from the first up to below the second.
-struct RatingBand
-{
-    const char *Name;
-    int Low;
-    int High;
-};
-constexpr std::array Bands{
-    RatingBand{"rated 1.0-2.9", 10, 30}, RatingBand{"rated 3.0-4.9", 30, 50},
-    RatingBand{"rated 5.0-6.4", 50, 65}, RatingBand{"rated 6.5-7.4", 65, 75},
-    RatingBand{"rated 7.5-8.4", 75, 85}, RatingBand{"rated 8.5 and up", 85, 1000},
-};
 constexpr int FirstBandSet = static_cast<int>(DifficultyNames.size());
 
 // qqwing's own generator and grading, seeded so that every run measures the same puzzles.
@@ -84,21 +73,11 @@ std::vector<Cells> shippedPuzzles()
     return puzzles;
 }
 
-// The community's rated puzzles of a band, from the tests' data (HASH PUZZLE RATING per line).
-std::vector<Cells> ratedPuzzles(const RatingBand &band)
+// The community's rated puzzles of a band.
+std::vector<Cells> ratedCells(const RatingBand &band)
 {
     std::vector<Cells> puzzles;
-    std::ifstream in(KELRO_RATED_PUZZLES);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string hash, digits;
-        double rating = 0;
-        if (line.starts_with('#') || !(fields >> hash >> digits >> rating) || digits.size() != 81)
-            continue;
-        const int tenths = static_cast<int>(std::lround(rating * 10));
-        if (tenths < band.Low || tenths >= band.High)
-            continue;
+    for (const std::string &digits : ratedPuzzles(band)) {
         Cells cells{};
         for (int cell = 0; cell < CellCount; ++cell)
             cells[cell] = digits[cell] - '0';
@@ -117,8 +96,8 @@ const std::vector<Cells> &puzzleSet(int index)
             qqwingPuzzles(qqwing::SudokuBoard::EXPERT),
             shippedPuzzles(),
         };
-        for (const RatingBand &band : Bands)
-            made.push_back(ratedPuzzles(band));
+        for (const RatingBand &band : RatingBands)
+            made.push_back(ratedCells(band));
         return made;
     }();
     return sets[static_cast<std::size_t>(index)];
@@ -127,7 +106,7 @@ const std::vector<Cells> &puzzleSet(int index)
 std::string setName(int index)
 {
     return index < FirstBandSet ? DifficultyNames[static_cast<std::size_t>(index)]
-                                : Bands[static_cast<std::size_t>(index - FirstBandSet)].Name;
+                                : RatingBands[static_cast<std::size_t>(index - FirstBandSet)].Name;
 }
 
 CKelroMap boardOf(const Cells &cells)
@@ -153,9 +132,9 @@ std::filesystem::path collectionOf(const std::vector<Cells> &cells, const std::s
     for (const Cells &puzzle : cells) {
         *arc.Append(CKelro::Create())->GetMap() = boardOf(puzzle);
     }
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("kelro-qqwing-" + std::to_string(::getpid()) + "-" + name +
-                                        ".kelro");
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("kelro-qqwing-" + std::to_string(::getpid()) + "-" + name + ".kelro");
     if (WriteCollectionFile(arc, file, BoardSaveMode::SaveAll) != FileResult::Ok) {
         return {};
     }
@@ -237,9 +216,9 @@ void BM_KelroCheckPerBoard(benchmark::State &state)
                 state.SkipWithError("check failed");
                 break;
             }
-            times.push_back(std::chrono::duration<double, std::milli>(
-                                std::chrono::steady_clock::now() - start)
-                                .count());
+            times.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
         }
     }
     for (const std::filesystem::path &file : files) {
@@ -256,7 +235,7 @@ void BM_KelroCheckPerBoard(benchmark::State &state)
     labelSet(state, cells.size());
 }
 
-constexpr int SetCount = FirstBandSet + static_cast<int>(Bands.size());
+constexpr int SetCount = FirstBandSet + static_cast<int>(RatingBands.size());
 
 BENCHMARK(BM_KelroCheck)->DenseRange(0, SetCount - 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QqwingSolveCount)->DenseRange(0, SetCount - 1)->Unit(benchmark::kMillisecond);

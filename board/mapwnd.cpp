@@ -84,6 +84,7 @@ void CMapWnd::SetOptions(const BoardOptions &options)
 void CMapWnd::SetMap(CKelroMap *map)
 {
     Map = map;
+    ++Serial;
     Marks = CBoardMarks{};
     ForgetAnnounced();
     DrawFrame();
@@ -102,6 +103,7 @@ void CMapWnd::Restart()
     if (!Map)
         return;
     Map->ClearAnswers();
+    ++Serial;
     Marks = CBoardMarks{};
     Refresh();
 }

@@ -98,6 +98,9 @@ protected:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
     static QPoint eventPoint(const QPointF &position);
+    // Changes whenever another board is attached or the board starts over, and never comes back,
+    // as a board's address may: what a window remembers about a board is kept under it.
+    std::uint64_t BoardSerial() const { return Serial; }
 
     CKelroMap *Map = nullptr; // not owned
     BoardOptions Options;
@@ -162,6 +165,7 @@ private:
     std::array<QString, CellCount> SpokenNames;
     int SpokenCursor = NoCell;
 
+    std::uint64_t Serial = 1;
     CPausePanel *PausePanel = nullptr; // child window, made at the first pause
     QElapsedTimer SinceResume;         // the click that resumed may be half of a double click
     qreal Ratio = 1.0;                 // device pixel ratio the bitmap was made for

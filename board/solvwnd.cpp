@@ -232,7 +232,7 @@ void CSolvWnd::PlaceNinthDigit(int cell)
 void CSolvWnd::OnUndone()
 {
     // Removals found with entries that are now taken back may no longer hold.
-    MemoryMap = nullptr;
+    MemorySerial = 0;
 }
 
 QString CSolvWnd::HintStep()
@@ -268,7 +268,7 @@ QString CSolvWnd::MarkMistakes()
 
 bool CSolvWnd::StepStillShown() const
 {
-    return ShownStep.IsFound() && ShownMap == Map && Marks.Step.any();
+    return ShownStep.IsFound() && ShownSerial == BoardSerial() && Marks.Step.any();
 }
 
 // Wrong entries come first: a step from them would mislead.
@@ -314,7 +314,7 @@ QString CSolvWnd::ShowStep(const BoardHint &hint)
     }
     marks.Unit &= ~marks.Step;
     ShownStep = step;
-    ShownMap = Map;
+    ShownSerial = BoardSerial();
     ShowMarks(marks);
     return StepExplanation(step);
 }
@@ -334,9 +334,9 @@ void CSolvWnd::ApplyShownStep()
 // From the notes, where the player keeps them (undoable), and from the hints' own memory.
 void CSolvWnd::RemoveCandidates(const SolvingStep &step)
 {
-    if (MemoryMap != Map) {
+    if (MemorySerial != BoardSerial()) {
         HintMemory.fill(0);
-        MemoryMap = Map;
+        MemorySerial = BoardSerial();
     }
     const NoteMasks known = KnownCandidates();
     bool notesChanged = false; // one undo record for the whole step
@@ -361,7 +361,7 @@ NoteMasks CSolvWnd::KnownCandidates() const
         const int notes = Map->GetNotes(cell);
         if (notes != 0)
             known[size_t(cell)] = std::uint16_t(notes);
-        else if (MemoryMap == Map)
+        else if (MemorySerial == BoardSerial())
             known[size_t(cell)] = HintMemory[size_t(cell)];
     }
     return known;

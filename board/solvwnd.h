@@ -61,9 +61,10 @@ private:
     bool NoteMode = false;
 
     SolvingStep ShownStep;
-    const CKelroMap *ShownMap = nullptr;
+    std::uint64_t ShownSerial = 0; // the BoardSerial the step was found on
     // Candidates removed by hints on a board whose cells keep no notes, so that the next hint
-    // goes on from there; 0 for a cell nothing was removed from.
+    // goes on from there; 0 for a cell nothing was removed from. Held for one BoardSerial, 0 for
+    // none.
     NoteMasks HintMemory{};
-    const CKelroMap *MemoryMap = nullptr;
+    std::uint64_t MemorySerial = 0;
 };

@@ -286,3 +286,8 @@ bool CPasswordDigest::IsWellFormed(std::string_view digest)
 {
     return parseDigest(digest).has_value();
 }
+
+bool CPasswordDigest::IsAvailable()
+{
+    return CCryptoLibrary::Get() != nullptr;
+}

@@ -35,4 +35,6 @@ public:
     static std::optional<bool> Matches(std::string_view digest, std::string_view password,
                                        const Progress &progress);
     static bool IsWellFormed(std::string_view digest);
+    // Whether digests can be made and checked here: the cryptographic library is there.
+    static bool IsAvailable();
 };

@@ -4,10 +4,10 @@
 
 BoardDigits DigitsOf(const CKelroMap &board, DigitsTaken taken)
 {
+    if (taken == DigitsTaken::All)
+        return board.Number;
     BoardDigits digits{};
-    for (int cell = 0; cell < CellCount; ++cell) {
-        if (taken == DigitsTaken::All || board.IsConst(cell))
-            digits[cell] = static_cast<std::int8_t>(board.GetNumber(cell));
-    }
+    for (int cell = 0; cell < CellCount; ++cell)
+        digits[cell] = board.Const[cell] != 0 ? board.Number[cell] : std::int8_t{0};
     return digits;
 }

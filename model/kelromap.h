@@ -108,6 +108,8 @@ public:
     void Load(CArchive &ar) override;
 
 private:
+    friend BoardDigits DigitsOf(const CKelroMap &board, DigitsTaken taken);
+
     using UnitOrder = std::array<int, 9>; // unit numbers as a fill scans them
     using UnitMasks = std::array<std::uint32_t, 9>;
 

@@ -185,7 +185,7 @@ void CListEditDlg::OnDelete()
         } else if (entry == current) {
             current = nullptr; // never make a removed entry current
         }
-        m_removedEntries.push_back(std::move(removed));
+        RemovedEntries.push_back(std::move(removed));
         RemoveRow(row);
         m_list->SelectItem(std::min(row, m_list->GetItemCount() - 1));
     }

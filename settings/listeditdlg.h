@@ -25,7 +25,7 @@ public:
 
     // The boards deleted while the list was open. A window outside the list may still show one
     // of them, so the caller destroys them once it has let go.
-    std::vector<std::unique_ptr<CKelro>> m_removedEntries;
+    std::vector<std::unique_ptr<CKelro>> RemovedEntries;
 
 private:
     void OnMoveTop();

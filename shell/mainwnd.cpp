@@ -415,49 +415,83 @@ void CMainWnd::EnterEditMode()
 
 bool CMainWnd::CheckEditPassword()
 {
-    if (!Collection)
+    if (!Collection || !Collection->CheckPassword())
         return true;
+    const std::string digest = Collection->GetPassword();
     // Deriving the key takes a noticeable moment; a digest that the remembered text has already
     // matched needs no second derivation.
-    if (!VerifiedDigest.empty() && VerifiedDigest == Collection->GetPassword())
+    if (!VerifiedDigest.empty() && VerifiedDigest == digest)
         return true;
-    if (!Collection->CheckPassword())
-        return true;
-    // No typed text could ever match a digest that is not well formed.
-    if (!CPasswordDigest::IsWellFormed(Collection->GetPassword())) {
-        ShowMessage(tr("この問題集のパスワードの情報が壊れています。"), MsgIcon::Exclamation);
+    if (!CanCheckPassword(digest))
         return false;
-    }
     // A check stopped with キャンセル refuses the action without a word.
     if (!EnteredPassword.empty()) {
-        const std::optional<bool> remembered = PasswordMatches(EnteredPassword);
+        const std::optional<bool> remembered = PasswordMatches(digest, EnteredPassword);
         if (!remembered)
             return false;
         if (*remembered) {
-            VerifiedDigest = Collection->GetPassword();
+            VerifiedDigest = digest;
             return true;
         }
     }
+    if (!AskPassword(digest, EnteredPassword))
+        return false;
+    VerifiedDigest = digest;
+    return true;
+}
+
+// Boards leave a protected collection only with its password, asked each time unless it is the
+// password of the open collection, already given.
+bool CMainWnd::CheckSourcePassword(const CKelroArc &source)
+{
+    if (!source.CheckPassword())
+        return true;
+    const std::string digest = source.GetPassword();
+    if (!VerifiedDigest.empty() && VerifiedDigest == digest)
+        return true;
+    if (!CanCheckPassword(digest))
+        return false;
+    std::string typed;
+    return AskPassword(digest, typed);
+}
+
+// Whether any typed text could be checked against the digest; says why not.
+bool CMainWnd::CanCheckPassword(const std::string &digest)
+{
+    if (!CPasswordDigest::IsWellFormed(digest)) {
+        ShowMessage(tr("この問題集のパスワードの情報が壊れています。"), MsgIcon::Exclamation);
+        return false;
+    }
+    if (!CPasswordDigest::IsAvailable()) {
+        ShowMessage(tr("パスワードを確認できません。\n必要なライブラリ (libcrypto.so.3) "
+                       "が見つかりません。"),
+                    MsgIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+// The password dialog; true when the text typed matches the digest, false also when the check
+// was cancelled. The text is handed back whether it matched or not.
+bool CMainWnd::AskPassword(const std::string &digest, std::string &typed)
+{
     CPasswordDlg dialog(this);
     if (dialog.DoModal() != IDOK)
         return false;
-    EnteredPassword = dialog.m_strPassword;
-    const std::optional<bool> matches = PasswordMatches(EnteredPassword);
+    typed = dialog.m_strPassword;
+    const std::optional<bool> matches = PasswordMatches(digest, typed);
     if (!matches)
         return false;
-    if (*matches) {
-        VerifiedDigest = Collection->GetPassword();
+    if (*matches)
         return true;
-    }
     ShowMessage(tr("パスワードが違います"), MsgIcon::Exclamation);
     return false;
 }
 
 // The derivation takes a moment, longer for a digest that asks for more iterations: it runs off
 // the window's thread, which keeps painting, with progress and キャンセル. Nothing when cancelled.
-std::optional<bool> CMainWnd::PasswordMatches(const std::string &text)
+std::optional<bool> CMainWnd::PasswordMatches(const std::string &digest, const std::string &text)
 {
-    const std::string digest = Collection->GetPassword();
     std::optional<bool> matches;
     const TaskResult task =
         RunInBackground(this, {.Label = tr("パスワードを確認しています…"), .CanCancel = true},

@@ -163,7 +163,10 @@ private:
     void ToggleToolBar();
     void ToggleStatusBar();
     void OpenHelpPage(const QString &page);
-    std::optional<bool> PasswordMatches(const std::string &text);
+    bool CheckSourcePassword(const CKelroArc &source);
+    bool CanCheckPassword(const std::string &digest);
+    bool AskPassword(const std::string &digest, std::string &typed);
+    std::optional<bool> PasswordMatches(const std::string &digest, const std::string &text);
     std::int64_t Now() const;
     int SaveMode() const;
     int ShowMessage(const QString &text, MsgIcon icon, MsgButtons buttons = MsgButtons::OK);

@@ -448,6 +448,8 @@ void CMainWnd::MergeFile()
         ShowReadError(read);
         return;
     }
+    if (!CheckSourcePassword(*read.Arc))
+        return;
     InsertBoards(*read.Arc);
     ShowReadWarning(read);
 }

@@ -14,6 +14,7 @@
 #include "toolkit/backgroundtask.h"
 #include "toolkit/cp932.h"
 #include "toolkit/messageevent.h"
+#include "toolkit/timeleft.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -22,6 +23,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -30,18 +32,16 @@ struct LevelText
 {
     const char *Name;
     const char *HowToSolve;
-    double SecondsPerBoard; // what one board takes on one thread, before any is made
 };
 
 constexpr std::array<LevelText, 3> LevelTexts{{
     {QT_TRANSLATE_NOOP("CMainWnd", "初級"),
-     QT_TRANSLATE_NOOP("CMainWnd", "「すべての必然」だけで解けます。"), 0.001},
+     QT_TRANSLATE_NOOP("CMainWnd", "「すべての必然」だけで解けます。")},
     {QT_TRANSLATE_NOOP("CMainWnd", "中級"),
      QT_TRANSLATE_NOOP("CMainWnd",
-                       "「自動で解く」で解けますが、「すべての必然」だけでは解けません。"),
-     0.002},
+                       "「自動で解く」で解けますが、「すべての必然」だけでは解けません。")},
     {QT_TRANSLATE_NOOP("CMainWnd", "上級"),
-     QT_TRANSLATE_NOOP("CMainWnd", "「自動で解く」では解ききれません。"), 1.5},
+     QT_TRANSLATE_NOOP("CMainWnd", "「自動で解く」では解ききれません。")},
 }};
 
 struct SymmetryText
@@ -133,30 +133,25 @@ QString progressText(int count, int made)
     return CMainWnd::tr("%1 面のうち %2 面できました").arg(count).arg(made);
 }
 
-// The time left of a run, from the boards made so far once there are some: the threads share
-// the work, so the time per board is what the whole run has taken for each.
+// The time left of a run, from the boards made so far: the threads share the work, so the time
+// per board is what the whole run has taken for each.
 class CGenerateEstimate
 {
 public:
-    // Seconds one board is expected to take before the first is made.
-    explicit CGenerateEstimate(double secondsPerBoard)
-        : SecondsPerBoard(secondsPerBoard)
-    {
-        Elapsed.start();
-    }
+    CGenerateEstimate() { Elapsed.start(); }
 
-    QString Text(int made, int count) const
+    QString Text(int made, int count)
     {
-        const double elapsed = Elapsed.elapsed() / 1000.0;
-        const double perBoard = made > 0 ? elapsed / made : SecondsPerBoard;
-        const double left = std::max(0.0, perBoard * (count - made) - (made > 0 ? 0.0 : elapsed));
-        if (left < 1.0)
+        const std::optional<double> left = TimeLeft.Update(made, count, Elapsed.elapsed() / 1000.0);
+        if (!left)
+            return CMainWnd::tr("残り時間を計算しています");
+        if (*left < 1.0)
             return CMainWnd::tr("まもなく終わります");
-        return CMainWnd::tr("残り 約 %n 秒", nullptr, int(std::lround(std::ceil(left))));
+        return CMainWnd::tr("残り 約 %n 秒", nullptr, int(std::lround(std::ceil(*left))));
     }
 
 private:
-    const double SecondsPerBoard;
+    CTimeLeft TimeLeft;
     QElapsedTimer Elapsed;
 };
 
@@ -188,8 +183,7 @@ void CMainWnd::AddGenerateCommands()
 std::vector<std::unique_ptr<CKelroMap>> CMainWnd::GeneratePuzzles(const PuzzleRequest &request)
 {
     CPuzzleBatch batch(request, DefaultPuzzleThreads());
-    const CGenerateEstimate estimate(LevelTexts[size_t(request.Level - 1)].SecondsPerBoard /
-                                     std::min(request.Count, DefaultPuzzleThreads()));
+    CGenerateEstimate estimate;
     const TaskWindow window{.Label = progressText(request.Count, 0),
                             .Title = CMainWnd::tr(ProgressTitle),
                             .Describe = [&](int made, int) {

@@ -32,10 +32,12 @@ void CMainWnd::AddHintCommands()
     AddUpdate(Cmd::CheckEntries, solvingBoard);
 }
 
+// Both show what the solution holds: a protected collection asks for its password first, as
+// 自動で解く does.
 void CMainWnd::HintCommand()
 {
     auto *board = qobject_cast<CSolvWnd *>(Board);
-    if (!board || !board->GetMap() || !ConfirmAssist())
+    if (!board || !board->GetMap() || !CheckEditPassword() || !ConfirmAssist())
         return;
     ShowAssistText(board->HintStep());
 }
@@ -43,7 +45,7 @@ void CMainWnd::HintCommand()
 void CMainWnd::CheckEntriesCommand()
 {
     auto *board = qobject_cast<CSolvWnd *>(Board);
-    if (!board || !board->GetMap() || !ConfirmAssist())
+    if (!board || !board->GetMap() || !CheckEditPassword() || !ConfirmAssist())
         return;
     ShowAssistText(board->MarkMistakes());
 }

@@ -221,7 +221,7 @@ void CMainWnd::BoardListCommand()
     if (EditMode == Mode::Editing) {
         CListEditDlg dialog(this);
         chosen = RunBoardList(dialog);
-        removed = std::move(dialog.m_removedEntries);
+        removed = std::move(dialog.RemovedEntries);
     } else {
         CListDlg dialog(this);
         chosen = RunBoardList(dialog);

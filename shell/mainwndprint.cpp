@@ -135,7 +135,7 @@ void CMainWnd::PrintOnPrinter(const CPrintDocument &document)
     QPrintDialog dialog(&printer, this);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize |
                       QAbstractPrintDialog::PrintCollateCopies);
-    if (CModalHost::Current().RunQtDialog(dialog) != QDialog::Accepted)
+    if (RunQtDialog(dialog) != QDialog::Accepted)
         return;
     const TaskResult result =
         RunInBackground(this, tr("印刷しています..."), [&](const TaskProgress &progress) {
@@ -164,7 +164,7 @@ void CMainWnd::ShowPrintPreview(PrintJob job)
     preview.setWindowTitle(tr("印刷プレビュー"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&document](QPrinter *device) { document.Print(*device); });
-    CModalHost::Current().RunQtDialog(preview);
+    RunQtDialog(preview);
 }
 
 void CMainWnd::ExportPdf(const CPrintDocument &document)

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -12,6 +13,12 @@ namespace {
 
 constexpr int PathRole = Qt::UserRole;
 constexpr int PageMargin = 24;
+
+bool isEnterKey(const QEvent &event)
+{
+    const int key = static_cast<const QKeyEvent &>(event).key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 } // namespace
 
@@ -34,8 +41,10 @@ CStartPage::CStartPage(QWidget *parent)
     layout->addWidget(Choices, 1);
     Choices->setSelectionMode(QAbstractItemView::SingleSelection);
     Choices->setAccessibleName(tr("問題集の一覧"));
+    // A click opens and so does Enter, once each. The list's own activation is left alone: it
+    // comes on top of the click, on a single or a double one as the desktop's style decides.
     connect(Choices, &QListWidget::itemClicked, this, &CStartPage::Choose);
-    connect(Choices, &QListWidget::itemActivated, this, &CStartPage::Choose);
+    Choices->installEventFilter(this);
     parent->installEventFilter(this);
     setGeometry(parent->rect());
 }
@@ -94,10 +103,14 @@ void CStartPage::Choose(QListWidgetItem *item)
         emit Chosen(item->data(PathRole).toString());
 }
 
-// The page covers the board window whatever its size.
+// The page covers the board window whatever its size; Enter in the list opens its choice.
 bool CStartPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parent() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
+    if (watched == Choices && event->type() == QEvent::KeyPress && isEnterKey(*event)) {
+        Choose(Choices->currentItem());
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }

@@ -34,8 +34,10 @@ struct TaskWindow
 // The one way to run work that the user waits for: on a worker thread, while the windows keep
 // painting. A progress window appears once the work takes more than a moment. Until the work
 // ends, input goes only to the progress window (before it has appeared, nowhere) and the mouse
-// shows that the program is busy. The work must not touch widgets; what it throws is thrown
-// again here.
+// shows that the program is busy. Closing the parent's window (its close box, or its exit key)
+// stops the work as キャンセル does, and the window closes once the command that waited has
+// ended; work that cannot stop is waited for first. The work must not touch widgets; what it
+// throws is thrown again here.
 TaskResult RunInBackground(QWidget *parent, const TaskWindow &window,
                            const std::function<bool(const TaskProgress &)> &work);
 TaskResult RunInBackground(QWidget *parent, const QString &label,

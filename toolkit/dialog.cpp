@@ -1,6 +1,7 @@
 #include "toolkit/dialog.h"
 
 #include "toolkit/dialogtemplate.h"
+#include "toolkit/focusreturn.h"
 
 CDialog::CDialog(QWidget *parent)
     : QDialog(parent)
@@ -14,6 +15,7 @@ CDialog::CDialog(const DialogTemplate &resource, QWidget *parent)
 
 int CDialog::DoModal()
 {
+    const CFocusReturn focus(parentWidget());
     return CModalHost::Current().RunDialog(*this);
 }
 

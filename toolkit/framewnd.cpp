@@ -77,6 +77,11 @@ void CFrameWnd::LoadAccelTable(std::span<const AccelEntry> table)
     Accelerators = std::make_unique<CAccelTable>(this, table, *this);
 }
 
+int CFrameWnd::TranslateAccelerator(const QKeyEvent &key) const
+{
+    return Accelerators ? Accelerators->Translate(key) : 0;
+}
+
 CToolBar *CFrameWnd::CreateToolBar(std::span<const int> buttons, const QImage &strip)
 {
     const bool hasToolBar =

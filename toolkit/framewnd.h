@@ -15,6 +15,7 @@
 
 class CAccelTable;
 class CStringTable;
+class QKeyEvent;
 class QMenu;
 
 // A top-level frame window: menu bar, toolbars, status bar and accelerators built from resource
@@ -36,6 +37,8 @@ public:
     // Replaces the menu bar with one built from a menu resource.
     void SetMenu(std::span<const MenuEntry> table);
     void LoadAccelTable(std::span<const AccelEntry> table);
+    // The command the accelerators make of a key press, 0 for none.
+    int TranslateAccelerator(const QKeyEvent &key) const;
     // A toolbar along the top edge, on its own row below those created before.
     CToolBar *CreateToolBar(std::span<const int> buttons, const QImage &strip);
     CStatusBar *CreateStatusBar(std::span<const PaneSpec> panes);

@@ -15,8 +15,6 @@ bool IsHeldDuringWork(const QEvent &event)
     case QEvent::Shortcut:
     case QEvent::Drop:
         return true;
-    case QEvent::Close:
-        return event.spontaneous();
     default:
         return false;
     }

@@ -2,6 +2,6 @@
 
 class QEvent;
 
-// What the user types or clicks, and a close asked for by the window system: held back while
-// work runs that the user waits for, so that no command starts in the middle of it.
+// What the user types or clicks: held back while work runs that the user waits for, so that no
+// command starts in the middle of it.
 bool IsHeldDuringWork(const QEvent &event);

@@ -3,6 +3,7 @@
 #include "toolkit/helpwindow.h"
 
 #include "toolkit/dialog.h"
+#include "toolkit/focusreturn.h"
 #include "toolkit/menus.h"
 
 #include <QColorDialog>
@@ -162,17 +163,26 @@ int MessageBox(QWidget *parent, const QString &text, MsgIcon icon, MsgButtons bu
                                          ? QGuiApplication::applicationDisplayName()
                                          : defaultCaption(),
                                      icon, buttons};
+    const CFocusReturn focus(parent);
     return CModalHost::Current().ShowMessageBox(request);
 }
 
 QString FileDialog(const CFileDialogRequest &request)
 {
+    const CFocusReturn focus(request.parent);
     return CModalHost::Current().ShowFileDialog(request);
 }
 
 std::optional<COLORREF> ChooseColor(QWidget *parent, COLORREF color)
 {
+    const CFocusReturn focus(parent);
     return CModalHost::Current().ShowColorDialog({parent, color, true});
+}
+
+int RunQtDialog(QDialog &dialog)
+{
+    const CFocusReturn focus(dialog.parentWidget());
+    return CModalHost::Current().RunQtDialog(dialog);
 }
 
 QStringList FileDialogFilters(const QString &filter)

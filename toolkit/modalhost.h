@@ -97,6 +97,8 @@ void SetDefaultCaption(const QString &caption);
 
 QString FileDialog(const CFileDialogRequest &request);
 std::optional<COLORREF> ChooseColor(QWidget *parent, COLORREF color);
+// Qt's own dialogs (print, print preview): QDialog::Accepted or QDialog::Rejected.
+int RunQtDialog(QDialog &dialog);
 
 // "Kelro Data File (*.kelro)|*.kelro;*.kel||" as Qt name filters, one per description/pattern pair.
 QStringList FileDialogFilters(const QString &filter);

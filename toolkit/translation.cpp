@@ -104,28 +104,28 @@ QString TranslatedText(const char *context, const char *source)
 
 CInterfaceTranslation::CInterfaceTranslation(const QString &name, const QString &language,
                                              const QString &source)
-    : m_language(language)
-    , m_previousLocale(QLocale())
+    : LoadedLanguage(language)
+    , PreviousLocale(QLocale())
 {
     if (language != source) {
-        m_program = LoadTranslation(name, language);
-        if (m_program)
-            QCoreApplication::installTranslator(m_program.get());
+        ProgramTranslator = LoadTranslation(name, language);
+        if (ProgramTranslator)
+            QCoreApplication::installTranslator(ProgramTranslator.get());
     }
-    m_loaded = language == source || m_program != nullptr;
-    if (!m_loaded)
-        m_language = source;
-    m_qt = loadQtTranslation(m_language);
-    if (m_qt)
-        QCoreApplication::installTranslator(m_qt.get());
-    QLocale::setDefault(QLocale(m_language));
+    Loaded = language == source || ProgramTranslator != nullptr;
+    if (!Loaded)
+        LoadedLanguage = source;
+    QtTranslator = loadQtTranslation(LoadedLanguage);
+    if (QtTranslator)
+        QCoreApplication::installTranslator(QtTranslator.get());
+    QLocale::setDefault(QLocale(LoadedLanguage));
 }
 
 CInterfaceTranslation::~CInterfaceTranslation()
 {
-    QLocale::setDefault(m_previousLocale);
-    if (m_qt)
-        QCoreApplication::removeTranslator(m_qt.get());
-    if (m_program)
-        QCoreApplication::removeTranslator(m_program.get());
+    QLocale::setDefault(PreviousLocale);
+    if (QtTranslator)
+        QCoreApplication::removeTranslator(QtTranslator.get());
+    if (ProgramTranslator)
+        QCoreApplication::removeTranslator(ProgramTranslator.get());
 }

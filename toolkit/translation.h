@@ -46,14 +46,14 @@ public:
     CInterfaceTranslation &operator=(const CInterfaceTranslation &) = delete;
     ~CInterfaceTranslation();
 
-    QString Language() const { return m_language; }
+    QString Language() const { return LoadedLanguage; }
     // False when the language is not the source language and its file was not found.
-    bool IsLoaded() const { return m_loaded; }
+    bool IsLoaded() const { return Loaded; }
 
 private:
-    QString m_language;
-    bool m_loaded = false;
-    std::unique_ptr<QTranslator> m_program;
-    std::unique_ptr<QTranslator> m_qt;
-    QLocale m_previousLocale;
+    QString LoadedLanguage;
+    bool Loaded = false;
+    std::unique_ptr<QTranslator> ProgramTranslator;
+    std::unique_ptr<QTranslator> QtTranslator;
+    QLocale PreviousLocale;
 };

@@ -525,6 +525,16 @@ Every board has exactly one solution. %4</translation>
         <extracomment>%1 the rating, %2 the hardest technique it comes from.</extracomment>
         <translation>Rating %1 %2</translation>
     </message>
+    <message>
+        <source>パスワードを確認できません。
+必要なライブラリ (libcrypto.so.3) が見つかりません。</source>
+        <translation>The password cannot be checked.
+The library it needs (libcrypto.so.3) was not found.</translation>
+    </message>
+    <message>
+        <source>残り時間を計算しています</source>
+        <translation>Working out the time left</translation>
+    </message>
 </context>
 <context>
     <name>CNewCollectionDlg</name>

@@ -5,8 +5,11 @@
 #include <bit>
 
 using BoardGeometry::boxOf;
+using BoardGeometry::boxUnit;
 using BoardGeometry::columnOf;
+using BoardGeometry::columnUnit;
 using BoardGeometry::rowOf;
+using BoardGeometry::rowUnit;
 
 namespace {
 
@@ -101,7 +104,9 @@ bool CCandidateGrid::Load(const BoardDigits &digits)
         if (digit == 0)
             continue;
         const auto bit = static_cast<std::uint16_t>(1u << (digit - 1));
-        for (int unit : BoardGeometry::UnitsOfCell[cell]) {
+        // Worked out here rather than read from UnitsOfCell: this runs for every board loaded.
+        const int unitsOfCell[3] = {rowUnit(cell), columnUnit(cell), boxUnit(cell)};
+        for (int unit : unitsOfCell) {
             if (units[unit] & bit)
                 return false; // the digit is already in a row, column or box of the cell
             units[unit] |= bit;

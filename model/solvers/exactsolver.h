@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/solvers/candidategrid.h"
+#include "model/solvers/gridsearch.h"
 
 #include <array>
 #include <cstdint>
@@ -22,22 +23,17 @@ public:
     int CountSolutions(int limit = 2);
 
     // The first solution found by the last count; all zero when it found none.
-    const BoardDigits &Solution() const { return FirstSolution; }
+    const BoardDigits &Solution() const { return Count.First; }
     // Writes the first solution into the empty cells of the board; false when there is none.
     bool CopySolutionTo(CKelroMap &board) const;
     // Search nodes visited by the last count: a rough measure of how hard the board is.
-    long NodeCount() const { return Nodes; }
+    long NodeCount() const { return Count.Nodes; }
 
     // Convenience for one-off questions.
     static int CountSolutions(const CKelroMap &board, int limit = 2);
 
 private:
-    void Search(const CCandidateGrid &grid);
-
     CCandidateGrid Start;
     bool StartValid = false;
-    BoardDigits FirstSolution{};
-    int Limit = 2;
-    int Found = 0;
-    long Nodes = 0;
+    CountToLimit Count{2}; // of the last count
 };

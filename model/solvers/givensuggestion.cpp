@@ -3,9 +3,9 @@
 #include "model/kelromap.h"
 #include "model/random.h"
 #include "model/solvers/candidategrid.h"
+#include "model/solvers/gridsearch.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 
 namespace {
@@ -17,8 +17,9 @@ constexpr long NodeLimit = 400000;
 constexpr int SampleCount = 256;
 constexpr long SampleNodeLimit = 2000;
 
-// How often each digit stands in each cell among the solutions found.
-class CSolutionTally
+// How often each digit stands in each cell among the solutions found; the visitor of the searches
+// that find them.
+class CSolutionTally : public GridVisitor
 {
 public:
     // Every solution up to the limit, in search order; false when the search was cut short.
@@ -27,7 +28,7 @@ public:
         RandomOrder = false;
         Limit = ExactSolutionLimit;
         Budget = NodeLimit;
-        Search(start);
+        SearchGrid(start, *this);
         return Found < Limit && Budget > 0;
     }
 
@@ -39,55 +40,52 @@ public:
         for (int draw = 0; draw < SampleCount; ++draw) {
             Limit = Found + 1;
             Budget = SampleNodeLimit;
-            Search(start);
+            SearchGrid(start, *this);
         }
     }
 
     int Solutions() const { return Found; }
     int CountOf(int cell, int digit) const { return Count[cell][digit - 1]; }
 
-private:
-    void Reset()
+    // In search order while counting all; a random one of the candidates left while sampling.
+    struct TallyOrder
     {
-        Count = {};
-        Found = 0;
-    }
+        std::uint16_t Rest;
+        std::uint64_t *Random; // null for search order
+        int Next()
+        {
+            if (Rest == 0)
+                return 0;
+            std::uint16_t from = Rest;
+            if (Random != nullptr) {
+                auto skip = static_cast<int>(SplitMix64(*Random) % std::uint64_t(bitCount(Rest)));
+                while (skip-- > 0)
+                    from &= static_cast<std::uint16_t>(from - 1);
+            }
+            const int digit = lowestDigit(from);
+            Rest &= static_cast<std::uint16_t>(~digitBit(digit));
+            return digit;
+        }
+    };
 
-    void Tally(const BoardDigits &solution)
+    bool Enter() { return --Budget >= 0; }
+    void Solved(const BoardDigits &solution)
     {
         for (int cell = 0; cell < CellCount; ++cell)
             ++Count[cell][solution[cell] - 1];
         ++Found;
     }
-
-    void Search(const CCandidateGrid &grid)
+    bool Done() const { return Found >= Limit || Budget <= 0; }
+    TallyOrder Order(int, std::uint16_t candidates)
     {
-        if (--Budget < 0)
-            return;
-        if (grid.EmptyCount() == 0) {
-            Tally(grid.Values());
-            return;
-        }
-        const int cell = grid.FewestCandidatesCell();
-        std::uint16_t candidates = grid.GetCandidates(cell);
-        while (candidates != 0 && Found < Limit && Budget > 0) {
-            const int digit = NextDigit(candidates);
-            candidates &= static_cast<std::uint16_t>(~(1u << (digit - 1)));
-            CCandidateGrid next = grid;
-            if (next.Place(cell, digit))
-                Search(next);
-        }
+        return {candidates, RandomOrder ? &State : nullptr};
     }
 
-    // In search order while counting all; a random one of the candidates while sampling.
-    int NextDigit(std::uint16_t candidates)
+private:
+    void Reset()
     {
-        if (!RandomOrder)
-            return std::countr_zero(candidates) + 1;
-        int skip = static_cast<int>(SplitMix64(State) % std::uint64_t(bitCount(candidates)));
-        while (skip-- > 0)
-            candidates &= candidates - 1;
-        return std::countr_zero(candidates) + 1;
+        Count = {};
+        Found = 0;
     }
 
     std::array<std::array<int, 9>, CellCount> Count{};

@@ -4,11 +4,11 @@
 #include "model/kelromap.h"
 #include "model/random.h"
 #include "model/solvers/grading.h"
+#include "model/solvers/gridsearch.h"
 #include "model/solvers/trialsolver.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <utility>
 
 namespace {
@@ -45,42 +45,65 @@ void markGivens(CKelroMap &board)
         board.SetConst(cell, board.GetNumber(cell) != 0 ? 1 : 0);
 }
 
-// A solution of the grid, if it has one. The digits of the known solution are tried first, so
-// that another solution found differs from it in few cells.
-bool findSolution(const CCandidateGrid &grid, const BoardDigits &known, BoardDigits &found)
+// The first solution with another digit than the known one in an empty cell: the search branches
+// on that cell first. The digits of the known solution are tried first, so that the solution
+// found differs from it in few cells.
+struct FirstWithout : FirstPreferring
 {
-    const int cell = grid.FewestCandidatesCell();
-    if (cell < 0) {
-        found = grid.Values();
-        return true;
-    }
-    const std::uint16_t candidates = grid.GetCandidates(cell);
-    const auto first = static_cast<std::uint16_t>(1u << (known[cell] - 1));
-    for (std::uint16_t rest = candidates; rest != 0;) {
-        const auto bit = static_cast<std::uint16_t>((rest & first) ? first : rest & (0u - rest));
-        rest &= ~bit;
-        CCandidateGrid next = grid;
-        if (next.Place(cell, std::countr_zero(bit) + 1) && findSolution(next, known, found))
-            return true;
-    }
-    return false;
-}
+    FirstWithout(const BoardDigits &known, int cell)
+        : FirstPreferring(known)
+        , Cell(cell)
+    {}
 
-// A solution of the grid with another digit than the known one in the empty cell, if it has one.
+    Branch Choose(const CCandidateGrid &grid)
+    {
+        if (!AtStart)
+            return FirstPreferring::Choose(grid);
+        AtStart = false;
+        return {Cell,
+                static_cast<std::uint16_t>(grid.GetCandidates(Cell) & ~digitBit(Preferred[Cell]))};
+    }
+
+    int Cell;
+    bool AtStart = true;
+};
+
 bool findSolutionWithout(const CCandidateGrid &grid, int cell, const BoardDigits &known,
                          BoardDigits &found)
 {
     if (grid.GetNumber(cell) != 0)
         return false;
-    const unsigned others = grid.GetCandidates(cell) & ~(1u << (known[cell] - 1));
-    for (std::uint16_t candidates = static_cast<std::uint16_t>(others); candidates != 0;
-         candidates &= candidates - 1) {
-        CCandidateGrid next = grid;
-        if (next.Place(cell, std::countr_zero(candidates) + 1) && findSolution(next, known, found))
-            return true;
-    }
-    return false;
+    FirstWithout search(known, cell);
+    SearchGrid(grid, search);
+    if (search.Found)
+        found = search.Solution;
+    return search.Found;
 }
+
+// The first solution with the candidates of each cell tried in an order shuffled by the draws.
+template<typename DrawFunction>
+struct FirstInRandomOrder : FirstSolution
+{
+    struct Shuffled
+    {
+        std::array<int, 9> Digits{};
+        int Count = 0;
+        int At = 0;
+        int Next() { return At < Count ? Digits[At++] : 0; }
+    };
+
+    Shuffled Order(int, std::uint16_t candidates)
+    {
+        Shuffled order;
+        for (unsigned rest = candidates; rest != 0; rest &= rest - 1)
+            order.Digits[order.Count++] = lowestDigit(rest);
+        for (int i = order.Count - 1; i > 0; --i)
+            std::swap(order.Digits[i], order.Digits[Draw(i + 1)]);
+        return order;
+    }
+
+    DrawFunction Draw;
+};
 
 int imageOf(PuzzleSymmetry symmetry, int cell)
 {
@@ -156,40 +179,19 @@ bool CPuzzleGenerator::CancelRequested() const
     return Cancel != nullptr && Cancel->load(std::memory_order_relaxed);
 }
 
+// The first complete board of a search in random order; backtracking is rare on an empty start.
 void CPuzzleGenerator::NewSolution()
 {
     CCandidateGrid grid;
     grid.Load(BoardDigits{});
-    FillRandomly(grid);
-    Solution = grid.Values();
+    const auto draw = [this](int n) { return Draw(n); };
+    FirstInRandomOrder<decltype(draw)> search{{}, draw};
+    SearchGrid(grid, search);
+    Solution = search.Solution;
     SolutionGrid.Load(Solution);
     OtherSolutions.clear();
     for (std::vector<std::uint16_t> &sets : SetsOfCell)
         sets.clear();
-}
-
-// A search that tries the candidates of each cell in random order; the first complete board it
-// reaches is the solution. Backtracking is rare on an empty start.
-bool CPuzzleGenerator::FillRandomly(CCandidateGrid &grid)
-{
-    const int cell = grid.FewestCandidatesCell();
-    if (cell < 0)
-        return true;
-    std::array<int, 9> digits{};
-    int count = 0;
-    for (std::uint16_t candidates = grid.GetCandidates(cell); candidates != 0;
-         candidates &= candidates - 1)
-        digits[count++] = std::countr_zero(candidates) + 1;
-    for (int i = count - 1; i > 0; --i)
-        std::swap(digits[i], digits[Draw(i + 1)]);
-    for (int i = 0; i < count; ++i) {
-        CCandidateGrid next = grid;
-        if (next.Place(cell, digits[i]) && FillRandomly(next)) {
-            grid = next;
-            return true;
-        }
-    }
-    return false;
 }
 
 std::vector<CPuzzleGenerator::Orbit> CPuzzleGenerator::ShuffledOrbits()

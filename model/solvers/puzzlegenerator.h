@@ -64,7 +64,6 @@ private:
     int Draw(int n);
     bool CancelRequested() const;
     void NewSolution();
-    bool FillRandomly(CCandidateGrid &grid);
     std::vector<Orbit> ShuffledOrbits();
     BoardDigits NextPuzzle(int level);
     void SetOrbit(BoardDigits &puzzle, const Orbit &orbit, bool given);

@@ -163,33 +163,45 @@ void CImplications::checkUnit(int unit, int digit)
         derive(last, parents.data(), count);
 }
 
-std::vector<int> CImplications::AncestorsOf(const std::vector<int> &potentials) const
+// Marks the ancestors of the potentials with a fresh stamp and counts them; the stamps and the
+// stack are kept between calls, so that counting the many conclusions of a step allocates nothing.
+int CImplications::markAncestors(const std::vector<int> &potentials) const
 {
-    std::vector<char> seen(Derived.size(), 0);
-    std::vector<int> stack;
-    for (int p : potentials) {
-        if (Index[p] >= 0 && !seen[Index[p]]) {
-            seen[Index[p]] = 1;
-            stack.push_back(Index[p]);
-        }
+    if (Stamps.size() < Derived.size())
+        Stamps.resize(Derived.size(), 0);
+    if (++Stamp == 0) {
+        std::fill(Stamps.begin(), Stamps.end(), 0);
+        Stamp = 1;
     }
-    while (!stack.empty()) {
-        const int i = stack.back();
-        stack.pop_back();
+    Stack.clear();
+    int count = 0;
+    const auto visit = [&](int i) {
+        if (i >= 0 && Stamps[static_cast<std::size_t>(i)] != Stamp) {
+            Stamps[static_cast<std::size_t>(i)] = Stamp;
+            Stack.push_back(i);
+            ++count;
+        }
+    };
+    for (int p : potentials)
+        visit(Index[p]);
+    while (!Stack.empty()) {
+        const int i = Stack.back();
+        Stack.pop_back();
         const std::size_t end = static_cast<std::size_t>(i) + 1 < ParentStart.size()
                                     ? ParentStart[i + 1]
                                     : Parents.size();
-        for (std::size_t k = ParentStart[i]; k < end; ++k) {
-            const int j = Index[Parents[k]];
-            if (j >= 0 && !seen[j]) {
-                seen[j] = 1;
-                stack.push_back(j);
-            }
-        }
+        for (std::size_t k = ParentStart[i]; k < end; ++k)
+            visit(Index[Parents[k]]);
     }
+    return count;
+}
+
+std::vector<int> CImplications::AncestorsOf(const std::vector<int> &potentials) const
+{
+    markAncestors(potentials);
     std::vector<int> ancestors;
-    for (std::size_t i = 0; i < seen.size(); ++i) {
-        if (seen[i])
+    for (std::size_t i = 0; i < Derived.size(); ++i) {
+        if (Stamps[i] == Stamp)
             ancestors.push_back(Derived[i]);
     }
     return ancestors;
@@ -197,7 +209,7 @@ std::vector<int> CImplications::AncestorsOf(const std::vector<int> &potentials) 
 
 int CImplications::AncestorCount(const std::vector<int> &potentials) const
 {
-    return static_cast<int>(AncestorsOf(potentials).size());
+    return markAncestors(potentials);
 }
 
 std::vector<StepLink> CImplications::LinksTo(const std::vector<int> &potentials, int branch) const

@@ -68,6 +68,7 @@ private:
     void process(int potential);
     void onTurnedOn(int cell, int digit, int potential);
     void onTurnedOff(int cell, int digit);
+    int markAncestors(const std::vector<int> &potentials) const;
     void checkCell(int cell);
     void checkUnit(int unit, int digit);
 
@@ -84,6 +85,9 @@ private:
     std::size_t Next = 0;
     std::vector<int> Conflict;
     bool Fresh = true;
+    mutable std::vector<std::uint32_t> Stamps; // per derived potential, for markAncestors
+    mutable std::uint32_t Stamp = 0;
+    mutable std::vector<int> Stack;
 };
 
 // The chains that follow every consequence at once: Nishio (one digit), and the dynamic chains

@@ -287,6 +287,51 @@ TEST_F(SolvingTest, RestartClearsTheAnswersAndTheHistoryButKeepsGivensAndMarks)
     EXPECT_FALSE(HasInk(1, theSettings.Number));
 }
 
+// --- Hints -----------------------------------------------------------------------------------
+
+// No single anywhere by the rules alone: the first hint removes candidates before it places.
+const std::string PointingBoard =
+    "000053920060001304030407081003740009000308000700015003856179432974030018321084090";
+
+enum class StartOver
+{
+    Restart,
+    AnotherBoardAtTheSameAddress,
+};
+
+class HintMemoryTest : public SolvingTest, public testing::WithParamInterface<StartOver>
+{};
+
+// What hints removed from a board without notes is remembered for that board only: a board
+// started over, or another one that happens to live where the last one did, begins afresh.
+TEST_P(HintMemoryTest, BoardThatStartsOverGetsTheFirstHintAgain)
+{
+    CSolvWnd *board = OpenSolving(PointingBoard);
+    const QString first = board->HintStep();
+    const auto struck = Board().GetMarks().Struck;
+    ASSERT_NE(struck, decltype(struck){}) << first.toStdString();
+    board->HintStep(); // carried out: remembered, as the board keeps no notes
+    ASSERT_NE(board->HintStep(), first) << "the hint goes on from what it removed";
+
+    if (GetParam() == StartOver::Restart) {
+        board->Restart();
+    } else {
+        Map() = *BoardOf(PointingBoard);
+        board->SetMap(&Map());
+    }
+    EXPECT_EQ(board->HintStep(), first);
+    EXPECT_EQ(Board().GetMarks().Struck, struck);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, HintMemoryTest,
+                         testing::Values(StartOver::Restart,
+                                         StartOver::AnotherBoardAtTheSameAddress),
+                         [](const testing::TestParamInfo<StartOver> &info) {
+                             return info.param == StartOver::Restart
+                                        ? "Restart"
+                                        : "AnotherBoardAtTheSameAddress";
+                         });
+
 TEST_F(SolvingTest, SolveCompletesTheBoardWithoutMessagesAndCannotBeUndone)
 {
     OpenSolving(

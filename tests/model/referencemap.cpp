@@ -1,265 +1,225 @@
 #include "tests/model/referencemap.h"
 
-#include "model/boardgeometry.h"
 #include "model/kelromap.h"
 #include "model/random.h"
 
-#include <bit>
+#include <algorithm>
 #include <utility>
-
-using namespace BoardGeometry;
 
 namespace {
 
-std::int32_t bitOf(int digit)
+using Unit = std::vector<int>;
+
+int bit(int digit)
 {
-    return std::int32_t{1} << (digit - 1);
+    return 1 << (digit - 1);
 }
 
-int cellAt(int row, int column)
+bool sameBox(int a, int b)
 {
-    return row * Size + column;
+    return a / 27 == b / 27 && a % 9 / 3 == b % 9 / 3;
 }
 
-bool unitHolds(const CReferenceMap::Cells &number, const Unit &unit, int digit)
+template<typename Belongs>
+Unit cellsWhere(Belongs belongs)
 {
-    for (int cell : unit) {
-        if (number[cell] == digit) {
-            return true;
+    Unit cells;
+    for (int cell = 0; cell < 81; ++cell) {
+        if (belongs(cell))
+            cells.push_back(cell);
+    }
+    return cells;
+}
+
+// The units of each kind in the order the fills scan them: rows top to bottom, columns left to
+// right, boxes by box column (the left stack top to bottom, then the middle, then the right).
+struct Units
+{
+    std::vector<Unit> Rows;
+    std::vector<Unit> Columns;
+    std::vector<Unit> Boxes;
+    std::vector<Unit> Peers;   // per cell
+    std::vector<int> BoxIndex; // per cell, into Boxes
+
+    Units()
+    {
+        for (int line = 0; line < 9; ++line) {
+            Rows.push_back(cellsWhere([line](int cell) { return cell / 9 == line; }));
+            Columns.push_back(cellsWhere([line](int cell) { return cell % 9 == line; }));
+        }
+        for (int start : {0, 27, 54, 3, 30, 57, 6, 33, 60})
+            Boxes.push_back(cellsWhere([start](int cell) { return sameBox(cell, start); }));
+        for (int cell = 0; cell < 81; ++cell) {
+            BoxIndex.push_back(static_cast<int>(
+                std::find_if(Boxes.begin(), Boxes.end(),
+                             [cell](const Unit &box) { return sameBox(box.front(), cell); }) -
+                Boxes.begin()));
+            Peers.push_back(cellsWhere([cell](int other) {
+                return other != cell &&
+                       (other / 9 == cell / 9 || other % 9 == cell % 9 || sameBox(other, cell));
+            }));
         }
     }
-    return false;
-}
 
-std::int32_t othersCandidates(const CReferenceMap::Cells &candidates, const Unit &unit, int cell)
+    const Unit &BoxOf(int cell) const { return Boxes[BoxIndex[cell]]; }
+};
+
+const Units &units()
 {
-    std::int32_t mask = 0;
-    for (int other : unit) {
-        if (other != cell) {
-            mask |= candidates[other];
-        }
-    }
-    return mask;
+    static const Units all;
+    return all;
 }
-
-constexpr std::array<Unit, 9> makeBoxesInScanOrder()
-{
-    std::array<Unit, 9> boxes{};
-    for (int b = 0; b < 9; ++b)
-        boxes[b] = boxContaining((b % 3) * 27 + (b / 3) * 3);
-    return boxes;
-}
-constexpr std::array<Unit, 9> Boxes = makeBoxesInScanOrder();
-
-constexpr int SearchCallBudget = 36;
-constexpr std::array<std::pair<int, int>, 8> StartGridOnes{
-    {{1, 3}, {2, 6}, {3, 1}, {4, 4}, {5, 7}, {6, 2}, {7, 5}, {8, 8}}};
 
 } // namespace
 
 CReferenceMap::CReferenceMap()
 {
-    Candidates.fill(AllDigits);
+    Candidates.fill(511);
 }
 
 CReferenceMap::CReferenceMap(const CKelroMap &board)
 {
-    for (int cell = 0; cell < CellCount; ++cell) {
+    for (int cell = 0; cell < 81; ++cell) {
         Number[cell] = board.GetNumber(cell);
         Const[cell] = board.IsConst(cell);
     }
     Recalc();
 }
 
-// The recalculation word for word: every filled cell narrows its own mask and its peers' masks.
+// Every digit narrows its own cell to itself and takes itself from its peers.
 void CReferenceMap::Recalc()
 {
-    Candidates.fill(AllDigits);
-    std::array<int, 10> tally{};
-    for (int cell = 0; cell < CellCount; ++cell) {
+    Candidates.fill(511);
+    std::array<int, 10> cellsWith{};
+    for (int cell = 0; cell < 81; ++cell) {
         const int digit = Number[cell];
-        ++tally[digit];
-        if (digit == 0) {
+        ++cellsWith[digit];
+        if (digit == 0)
             continue;
-        }
-        Candidates[cell] &= bitOf(digit);
-        for (int peer : Peers[cell]) {
-            Candidates[peer] &= ~bitOf(digit);
-        }
+        Candidates[cell] &= bit(digit);
+        for (int peer : units().Peers[cell])
+            Candidates[peer] &= ~bit(digit);
     }
-    DeadEnd = 0;
-    Complete = 0;
-    EmptyCount = 0;
+    DeadEnd = std::count(Candidates.begin(), Candidates.end(), 0) > 0 ? 1 : 0;
+    EmptyCount = cellsWith[0];
+    Complete = !DeadEnd && EmptyCount == 0 ? 1 : 0;
     CompletedNumbers = 0;
-    for (int cell = 0; cell < CellCount; ++cell) {
-        if (Candidates[cell] == 0) {
-            DeadEnd = 1;
-        }
-        if (Number[cell] == 0) {
-            ++EmptyCount;
-        }
-    }
-    if (DeadEnd) {
-        return;
-    }
-    Complete = EmptyCount == 0 ? 1 : 0;
-    for (int digit = 1; digit <= 9; ++digit) {
-        if (tally[digit] == 9) {
-            CompletedNumbers |= bitOf(digit);
-        }
-    }
+    for (int digit = 1; digit <= 9 && !DeadEnd; ++digit)
+        CompletedNumbers |= cellsWith[digit] == 9 ? bit(digit) : 0;
 }
 
-void CReferenceMap::CopyFrom(const CReferenceMap &other)
+int CReferenceMap::PassResult() const
 {
-    Number = other.Number;
-    Const = other.Const;
-    Recalc();
+    return DeadEnd ? FillDeadEnd : Complete ? FillComplete : FillRemaining;
 }
 
-int CReferenceMap::SinglePassResult() const
-{
-    if (DeadEnd) {
-        return FillDeadEnd;
-    }
-    return Complete ? FillComplete : FillRemaining;
-}
-
-int CReferenceMap::FillUnitsForced(std::span<const Unit, 9> units)
+// The masks of the last recalculation for the whole pass; the digits as they are written.
+int CReferenceMap::FillUnits(const std::vector<Unit> &kind)
 {
     for (int digit = 1; digit <= 9; ++digit) {
-        const std::int32_t bit = bitOf(digit);
-        for (const Unit &unit : units) {
-            if (unitHolds(Number, unit, digit)) {
+        for (const Unit &unit : kind) {
+            const auto holds = [&](int cell) { return Number[cell] == digit; };
+            const auto fits = [&](int cell) { return (Candidates[cell] & bit(digit)) != 0; };
+            if (std::any_of(unit.begin(), unit.end(), holds) ||
+                std::count_if(unit.begin(), unit.end(), fits) != 1)
                 continue;
-            }
-            int places = 0;
             for (int cell : unit) {
-                if (Candidates[cell] & bit) {
-                    ++places;
-                }
-            }
-            if (places != 1) {
-                continue;
-            }
-            for (int cell : unit) {
-                if ((Candidates[cell] & bit) && Number[cell] == 0) {
+                if (fits(cell) && Number[cell] == 0)
                     Number[cell] = digit;
-                }
             }
         }
     }
     Recalc();
-    return SinglePassResult();
+    return PassResult();
 }
 
 int CReferenceMap::FillBoxForced()
 {
-    return FillUnitsForced(Boxes);
+    return FillUnits(units().Boxes);
 }
 
 int CReferenceMap::FillRowForced()
 {
-    return FillUnitsForced(Rows);
+    return FillUnits(units().Rows);
 }
 
 int CReferenceMap::FillColumnForced()
 {
-    return FillUnitsForced(Columns);
+    return FillUnits(units().Columns);
 }
 
 int CReferenceMap::FillCellForced()
 {
-    for (int cell = 0; cell < CellCount; ++cell) {
-        if (Number[cell] != 0) {
-            continue;
-        }
-        const std::int32_t mask = Candidates[cell];
-        if (mask != 0 && (mask & (mask - 1)) == 0) {
-            Number[cell] = std::countr_zero(static_cast<std::uint32_t>(mask)) + 1;
+    for (int cell = 0; cell < 81; ++cell) {
+        for (int digit = 1; digit <= 9; ++digit) {
+            if (Number[cell] == 0 && Candidates[cell] == bit(digit))
+                Number[cell] = digit;
         }
     }
     Recalc();
-    return SinglePassResult();
+    return PassResult();
 }
 
-// The four tests one after the other, digit by digit.
-int CReferenceMap::ForcedDigitAt(int cell) const
+// The four tests in their order: the only candidate of the cell, the only place in its column,
+// in its row, in its box.
+bool CReferenceMap::IsForcedAt(int cell, int digit) const
 {
-    const std::int32_t mask = Candidates[cell];
-    for (int digit = 1; digit <= 9; ++digit) {
-        const std::int32_t bit = bitOf(digit);
-        if (!(mask & bit)) {
-            continue;
-        }
-        if (mask == bit || !(othersCandidates(Candidates, Columns[columnOf(cell)], cell) & bit) ||
-            !(othersCandidates(Candidates, Rows[rowOf(cell)], cell) & bit) ||
-            !(othersCandidates(Candidates, boxContaining(cell), cell) & bit)) {
-            return digit;
-        }
-    }
-    return 0;
+    const auto onlyPlaceIn = [&](const Unit &unit) {
+        return std::none_of(unit.begin(), unit.end(), [&](int other) {
+            return other != cell && (Candidates[other] & bit(digit));
+        });
+    };
+    return Candidates[cell] == bit(digit) || onlyPlaceIn(units().Columns[cell % 9]) ||
+           onlyPlaceIn(units().Rows[cell / 9]) || onlyPlaceIn(units().BoxOf(cell));
 }
 
 int CReferenceMap::FillAllForced()
 {
-    int emptyBefore;
-    do {
-        emptyBefore = EmptyCount;
-        for (const Unit &column : Columns) {
+    for (;;) {
+        const int emptyBefore = EmptyCount;
+        for (const Unit &column : units().Columns) {
             for (int cell : column) {
-                if (Number[cell] != 0) {
-                    continue;
-                }
-                const int digit = ForcedDigitAt(cell);
-                if (digit == 0) {
-                    continue;
-                }
-                Number[cell] = digit;
-                Recalc();
-                if (DeadEnd) {
-                    return FillDeadEnd;
+                for (int digit = 1; digit <= 9 && Number[cell] == 0; ++digit) {
+                    if (!(Candidates[cell] & bit(digit)) || !IsForcedAt(cell, digit))
+                        continue;
+                    Number[cell] = digit;
+                    Recalc();
+                    if (DeadEnd)
+                        return FillDeadEnd;
                 }
             }
         }
-    } while (EmptyCount < emptyBefore);
-    return EmptyCount == 0 ? FillComplete : FillRemaining;
+        if (EmptyCount >= emptyBefore)
+            return EmptyCount == 0 ? FillComplete : FillRemaining;
+    }
 }
 
-int CReferenceMap::CountViableDigits(int cell, CReferenceMap &scratch, int &lastViable) const
+bool CReferenceMap::IsViable(int cell, int digit) const
 {
-    int viable = 0;
-    for (int digit = 1; digit <= 9; ++digit) {
-        if (!(Candidates[cell] & bitOf(digit))) {
-            continue;
-        }
-        scratch.CopyFrom(*this);
-        scratch.Number[cell] = digit;
-        scratch.Recalc();
-        if (scratch.FillAllForced() != FillDeadEnd) {
-            ++viable;
-            lastViable = digit;
-        }
-    }
-    return viable;
+    CReferenceMap scratch;
+    scratch.Number = Number;
+    scratch.Const = Const;
+    scratch.Number[cell] = digit;
+    scratch.Recalc();
+    return scratch.FillAllForced() != FillDeadEnd;
 }
 
 int CReferenceMap::TrialStep()
 {
-    CReferenceMap scratch;
-    for (int cell = 0; cell < CellCount; ++cell) {
-        if (Number[cell] != 0) {
+    for (int cell = 0; cell < 81; ++cell) {
+        if (Number[cell] != 0)
             continue;
+        std::vector<int> viable;
+        for (int digit = 1; digit <= 9; ++digit) {
+            if ((Candidates[cell] & bit(digit)) && IsViable(cell, digit))
+                viable.push_back(digit);
         }
-        int lastViable = 0;
-        const int viable = CountViableDigits(cell, scratch, lastViable);
-        if (viable == 1) {
-            Number[cell] = lastViable;
+        if (viable.empty())
+            return FillDeadEnd;
+        if (viable.size() == 1) {
+            Number[cell] = viable.front();
             Recalc();
             return FillRemaining;
-        }
-        if (viable == 0) {
-            return FillDeadEnd;
         }
     }
     return FillDeadEnd;
@@ -267,162 +227,99 @@ int CReferenceMap::TrialStep()
 
 int CReferenceMap::AutoSolve()
 {
-    while (FillAllForced() == FillRemaining && TrialStep() == FillRemaining) {
+    while (FillAllForced() == FillRemaining) {
+        if (TrialStep() != FillRemaining)
+            break;
     }
     return DeadEnd ? FillDeadEnd : FillComplete;
 }
 
-void CReferenceMap::Rotate()
+template<typename Source>
+void CReferenceMap::Rearrange(Source source)
 {
-    CReferenceMap turned;
-    for (int row = 0; row < Size; ++row) {
-        for (int column = 0; column < Size; ++column) {
-            const int from = cellAt(Size - 1 - column, row);
-            turned.Number[cellAt(row, column)] = Number[from];
-            turned.Const[cellAt(row, column)] = Const[from];
-        }
-    }
-    CopyFrom(turned);
-}
-
-void CReferenceMap::FlipHorizontal()
-{
-    for (int row = 0; row < Size; ++row) {
-        for (int column = 0; column < Size / 2; ++column) {
-            std::swap(Number[cellAt(row, column)], Number[cellAt(row, Size - 1 - column)]);
-            std::swap(Const[cellAt(row, column)], Const[cellAt(row, Size - 1 - column)]);
+    const Cells numbers = Number;
+    const Cells consts = Const;
+    for (int row = 0; row < 9; ++row) {
+        for (int column = 0; column < 9; ++column) {
+            const auto [fromRow, fromColumn] = source(row, column);
+            Number[row * 9 + column] = numbers[fromRow * 9 + fromColumn];
+            Const[row * 9 + column] = consts[fromRow * 9 + fromColumn];
         }
     }
     Recalc();
 }
 
-void CReferenceMap::FlipVertical()
+// One call of the complete-board search; every call of an attempt counts against its budget.
+bool CReferenceMap::Search(int &calls)
 {
-    for (int row = 0; row < Size / 2; ++row) {
-        for (int column = 0; column < Size; ++column) {
-            std::swap(Number[cellAt(row, column)], Number[cellAt(Size - 1 - row, column)]);
-            std::swap(Const[cellAt(row, column)], Const[cellAt(Size - 1 - row, column)]);
-        }
-    }
-    Recalc();
-}
-
-void CReferenceMap::SwapNumbers(int a, int b)
-{
-    if (a == b) {
-        return;
-    }
-    for (std::int32_t &digit : Number) {
-        if (digit == a) {
-            digit = b;
-        } else if (digit == b) {
-            digit = a;
-        }
-    }
-    Recalc();
-}
-
-void CReferenceMap::SwapRows(int a, int b)
-{
-    if (a == b) {
-        return;
-    }
-    for (int column = 0; column < Size; ++column) {
-        std::swap(Number[cellAt(a, column)], Number[cellAt(b, column)]);
-        std::swap(Const[cellAt(a, column)], Const[cellAt(b, column)]);
-    }
-    Recalc();
-}
-
-void CReferenceMap::SwapColumns(int a, int b)
-{
-    if (a == b) {
-        return;
-    }
-    for (int row = 0; row < Size; ++row) {
-        std::swap(Number[cellAt(row, a)], Number[cellAt(row, b)]);
-        std::swap(Const[cellAt(row, a)], Const[cellAt(row, b)]);
-    }
-    Recalc();
-}
-
-// The derived values stay as they were: the first forced fill of the search reads them.
-void CReferenceMap::LoadStartGrid()
-{
-    Number.fill(0);
-    Const.fill(1);
-    for (int i = 0; i < Size; ++i) {
-        Number[BoxOffsets[i]] = i + 1;
-    }
-    for (const auto &[row, column] : StartGridOnes) {
-        Number[cellAt(row, column)] = 1;
-    }
-}
-
-bool CReferenceMap::SearchComplete(int &calls)
-{
-    if (++calls > SearchCallBudget) {
+    if (++calls > 36)
         return false;
-    }
-    CReferenceMap snapshot;
-    snapshot.CopyFrom(*this);
+    CReferenceMap before;
+    before.Number = Number;
+    before.Const = Const;
+    before.Recalc();
     FillAllForced();
-    if (Complete) {
+    if (Complete)
         return true;
-    }
-    if (DeadEnd) {
-        CopyFrom(snapshot);
-        return false;
-    }
-    int cell;
-    do {
-        cell = RandomDraw(78) + 3;
-    } while (Number[cell] != 0);
-    const std::int32_t mask = snapshot.Candidates[cell];
-    for (int digit = 2; digit <= 9; ++digit) {
-        if (!(mask & bitOf(digit))) {
-            continue;
-        }
-        Number[cell] = digit;
-        Recalc();
-        if (SearchComplete(calls)) {
-            return true;
+    if (!DeadEnd) {
+        int cell = RandomDraw(78) + 3;
+        while (Number[cell] != 0)
+            cell = RandomDraw(78) + 3;
+        for (int digit = 2; digit <= 9; ++digit) {
+            if (!(before.Candidates[cell] & bit(digit)))
+                continue;
+            Number[cell] = digit;
+            Recalc();
+            if (Search(calls))
+                return true;
         }
     }
-    CopyFrom(snapshot);
+    *this = before;
     return false;
 }
 
 void CReferenceMap::Scramble()
 {
-    for (int turns = RandomDraw(4); turns > 0; --turns) {
-        Rotate();
+    using Cell = std::pair<int, int>;
+    const auto swapped = [](int line, int a, int b) {
+        return line == a ? b : line == b ? a : line;
+    };
+    for (int turns = RandomDraw(4); turns > 0; --turns)
+        Rearrange([](int row, int column) { return Cell{8 - column, row}; });
+    if (RandomDraw(2) == 0)
+        Rearrange([](int row, int column) { return Cell{row, 8 - column}; });
+    if (RandomDraw(2) == 0)
+        Rearrange([](int row, int column) { return Cell{8 - row, column}; });
+    for (int a = 1; a <= 8; ++a) {
+        const int b = a + RandomDraw(10 - a);
+        for (std::int32_t &digit : Number)
+            digit = swapped(digit, a, b);
+        Recalc();
     }
-    if (RandomDraw(2) == 0) {
-        FlipHorizontal();
+    const std::pair<int, int> lineSwaps[] = {{0, 3}, {1, 2}, {3, 3}, {4, 2}, {6, 3}, {7, 2}};
+    for (const auto &[line, span] : lineSwaps) {
+        const int other = line + RandomDraw(span);
+        Rearrange([&](int row, int column) { return Cell{swapped(row, line, other), column}; });
     }
-    if (RandomDraw(2) == 0) {
-        FlipVertical();
-    }
-    for (int i = 1; i <= 8; ++i) {
-        SwapNumbers(i, i + RandomDraw(10 - i));
-    }
-    for (auto [line, span] : {std::pair{0, 3}, {1, 2}, {3, 3}, {4, 2}, {6, 3}, {7, 2}}) {
-        SwapRows(line, line + RandomDraw(span));
-    }
-    for (auto [line, span] : {std::pair{0, 3}, {1, 2}, {3, 3}, {4, 2}, {6, 3}, {7, 2}}) {
-        SwapColumns(line, line + RandomDraw(span));
+    for (const auto &[line, span] : lineSwaps) {
+        const int other = line + RandomDraw(span);
+        Rearrange([&](int row, int column) { return Cell{row, swapped(column, line, other)}; });
     }
 }
 
+// The start grid holds 1..9 in the top-left box and the other eight 1s; it is not recalculated,
+// so the first fill of the first attempt sees the masks the board had before.
 void CReferenceMap::MakeComplete()
 {
-    LoadStartGrid();
-    for (;;) {
-        int calls = 0;
-        if (SearchComplete(calls)) {
-            break;
-        }
+    Number.fill(0);
+    Const.fill(1);
+    for (int digit = 1; digit <= 9; ++digit)
+        Number[(digit - 1) / 3 * 9 + (digit - 1) % 3] = digit;
+    const std::pair<int, int> ones[] = {{1, 3}, {2, 6}, {3, 1}, {4, 4},
+                                        {5, 7}, {6, 2}, {7, 5}, {8, 8}};
+    for (const auto &[row, column] : ones)
+        Number[row * 9 + column] = 1;
+    for (int calls = 0; !Search(calls); calls = 0) {
     }
     Scramble();
 }

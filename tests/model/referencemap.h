@@ -2,13 +2,15 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
+#include <vector>
 
 class CKelroMap;
 
-// The board rules as first built: every placement of the forced fills and the solver followed by
-// a full recalculation, the derived values kept in 32-bit arrays. Kept only for the tests, which
-// compare the game's board against it operation by operation.
+// The board rules written out plainly for the tests, which compare the game's board against it
+// operation by operation: the derived values kept in 32-bit arrays, a full recalculation after
+// every digit the fills place, each algorithm taken step by step from its description. It shares
+// nothing with the game but the result codes and the random draws: no geometry tables, no fills,
+// no search, so that a fault in the game's version cannot agree with itself.
 struct CReferenceMap
 {
     using Cells = std::array<std::int32_t, 81>;
@@ -35,18 +37,16 @@ struct CReferenceMap
     void MakeComplete();
 
 private:
-    int SinglePassResult() const;
-    int FillUnitsForced(std::span<const std::array<int, 9>, 9> units);
-    int ForcedDigitAt(int cell) const;
-    int CountViableDigits(int cell, CReferenceMap &scratch, int &lastViable) const;
-    void CopyFrom(const CReferenceMap &other);
-    void LoadStartGrid();
-    bool SearchComplete(int &calls);
+    // The cells of one unit, in cell-index order.
+    using Unit = std::vector<int>;
+
+    int PassResult() const;
+    int FillUnits(const std::vector<Unit> &units);
+    bool IsForcedAt(int cell, int digit) const;
+    bool IsViable(int cell, int digit) const;
+    bool Search(int &calls);
     void Scramble();
-    void Rotate();
-    void FlipHorizontal();
-    void FlipVertical();
-    void SwapNumbers(int a, int b);
-    void SwapRows(int a, int b);
-    void SwapColumns(int a, int b);
+    // Moves every cell's digit and given flag to where the transform puts it, then recalculates.
+    template<typename Source>
+    void Rearrange(Source source);
 };

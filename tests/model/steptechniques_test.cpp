@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -590,3 +591,197 @@ TEST(DirectClaiming, PlacesTheSingleLeftInAParallelRow)
     EXPECT_EQ(step.PlaceCell, 13);
     EXPECT_EQ(step.PlaceDigit, 5);
 }
+
+namespace {
+
+// Where a digit may stand in a unit of a hand-made grid: everywhere else in the unit it is gone.
+struct DigitPlaces
+{
+    int digit;
+    int unit; // 0..8 rows, 9..17 columns, 18..26 boxes
+    std::vector<int> cells;
+};
+
+// A finder on a small hand-made grid: the eliminations it makes, or none where it must not fire.
+struct HandMadeCase
+{
+    const char *name;
+    StepFinder find;
+    std::vector<std::pair<int, std::string_view>> cells; // as gridOf takes them
+    std::vector<DigitPlaces> places;
+    std::vector<Elimination> eliminations; // empty: the technique must not fire
+};
+
+std::vector<int> unitCells(int unit)
+{
+    std::vector<int> cells;
+    for (int i = 0; i < 9; ++i) {
+        if (unit < 9)
+            cells.push_back(unit * 9 + i);
+        else if (unit < 18)
+            cells.push_back(i * 9 + unit - 9);
+        else
+            cells.push_back(((unit - 18) / 3 * 3 + i / 3) * 9 + (unit - 18) % 3 * 3 + i % 3);
+    }
+    return cells;
+}
+
+CStepSolver handMadeGrid(const HandMadeCase &c)
+{
+    DigitMasks masks{};
+    masks.fill(511);
+    for (const auto &[cell, kept] : c.cells) {
+        masks[cell] = 0;
+        for (char d : kept)
+            masks[cell] |= static_cast<std::uint16_t>(1u << (d - '1'));
+    }
+    for (const DigitPlaces &p : c.places) {
+        for (int cell : unitCells(p.unit)) {
+            if (std::find(p.cells.begin(), p.cells.end(), cell) == p.cells.end())
+                masks[cell] &= static_cast<std::uint16_t>(~(1u << (p.digit - 1)));
+        }
+    }
+    CStepSolver solver;
+    solver.LoadState(BoardDigits{}, masks);
+    return solver;
+}
+
+template<int Size>
+bool nakedSubset(const CStepSolver &board, int, SolvingStep &step)
+{
+    return board.FindNakedSubset(Size, step);
+}
+
+template<int Size>
+bool hiddenSubset(const CStepSolver &board, int, SolvingStep &step)
+{
+    return board.FindHiddenSubset(Size, step);
+}
+
+template<int Size>
+bool fish(const CStepSolver &board, int, SolvingStep &step)
+{
+    return board.FindFish(Size, step);
+}
+
+class HandMadePosition : public ::testing::TestWithParam<HandMadeCase>
+{};
+
+} // namespace
+
+TEST_P(HandMadePosition, FiresWithItsEliminationsOrNotAtAll)
+{
+    const HandMadeCase &c = GetParam();
+    const CStepSolver grid = handMadeGrid(c);
+    SolvingStep step;
+    const bool found = c.find(grid, 1000, step);
+    EXPECT_EQ(found, !c.eliminations.empty());
+    if (found) {
+        std::vector<Elimination> eliminations = step.Eliminations;
+        std::sort(eliminations.begin(), eliminations.end(), [](const auto &a, const auto &b) {
+            return std::pair(a.Cell, a.Digit) < std::pair(b.Cell, b.Digit);
+        });
+        EXPECT_EQ(eliminations, c.eliminations);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Techniques, HandMadePosition,
+    ::testing::Values(
+        // r1c1 and r1c5 hold {1,2}: the 1 of r1c9 goes.
+        HandMadeCase{"NakedPair",
+                     nakedSubset<2>,
+                     {{0, "12"}, {4, "12"}},
+                     {{1, 0, {0, 4, 8}}, {2, 0, {0, 4}}},
+                     {{8, 1}}},
+        // The same pair with nothing left to remove is no step.
+        HandMadeCase{"NakedPairWithNothingToRemove",
+                     nakedSubset<2>,
+                     {{0, "12"}, {4, "12"}},
+                     {{1, 0, {0, 4}}, {2, 0, {0, 4}}},
+                     {}},
+        // {1,2}, {2,3}, {1,3} in row 1: the 1 of r1c3 goes.
+        HandMadeCase{"NakedTriple",
+                     nakedSubset<3>,
+                     {{0, "12"}, {4, "23"}, {8, "13"}},
+                     {{1, 0, {0, 2, 8}}, {2, 0, {0, 4}}, {3, 0, {4, 8}}},
+                     {{2, 1}}},
+        // Three cells of four digits are no triple.
+        HandMadeCase{"NakedTripleOfFourDigits",
+                     nakedSubset<3>,
+                     {{0, "12"}, {4, "23"}, {8, "14"}},
+                     {{1, 0, {0, 2, 8}}, {2, 0, {0, 4}}, {3, 0, {4}}},
+                     {}},
+        // 1 and 2 stand in row 1 only at r1c1 and r1c5: their 3s go.
+        HandMadeCase{"HiddenPair",
+                     hiddenSubset<2>,
+                     {{0, "123"}, {4, "123"}},
+                     {{1, 0, {0, 4}}, {2, 0, {0, 4}}},
+                     {{0, 3}, {4, 3}}},
+        HandMadeCase{"HiddenPairWithAThirdPlace",
+                     hiddenSubset<2>,
+                     {{0, "123"}, {4, "123"}},
+                     {{1, 0, {0, 4}}, {2, 0, {0, 4, 7}}},
+                     {}},
+        // The 1s of rows 1 and 5 in columns 1 and 5: the 1 of r9c1 goes.
+        HandMadeCase{"XWing",
+                     fish<2>,
+                     {},
+                     {{1, 0, {0, 4}}, {1, 4, {36, 40}}, {1, 9, {0, 36, 72}}, {1, 13, {4, 40}}},
+                     {{72, 1}}},
+        HandMadeCase{"XWingWithAThirdColumn",
+                     fish<2>,
+                     {},
+                     {{1, 0, {0, 4}}, {1, 4, {36, 40, 44}}, {1, 9, {0, 36, 72}}, {1, 13, {4, 40}}},
+                     {}},
+        // The 1s of rows 1, 4 and 7 in columns 1, 4 and 7: the 1 of r9c1 goes.
+        HandMadeCase{"Swordfish",
+                     fish<3>,
+                     {},
+                     {{1, 0, {0, 3}},
+                      {1, 3, {30, 33}},
+                      {1, 6, {54, 60}},
+                      {1, 9, {0, 54, 72}},
+                      {1, 12, {3, 30}},
+                      {1, 15, {33, 60}}},
+                     {{72, 1}}},
+        HandMadeCase{"SwordfishOverFourColumns",
+                     fish<3>,
+                     {},
+                     {{1, 0, {0, 3}},
+                      {1, 3, {30, 33}},
+                      {1, 6, {54, 60, 62}},
+                      {1, 9, {0, 54, 72}},
+                      {1, 12, {3, 30}},
+                      {1, 15, {33, 60}}},
+                     {}},
+        // Pivot r1c1 {1,2,3} with r2c2 {1,3} and r1c5 {2,3}: the 3s of r1c2 and r1c3 see all
+        // three.
+        HandMadeCase{
+            "XyzWing", FindXyzWing, {{0, "123"}, {10, "13"}, {4, "23"}}, {}, {{1, 3}, {2, 3}}},
+        HandMadeCase{"XyzWingWithoutTheCommonDigit",
+                     FindXyzWing,
+                     {{0, "123"}, {10, "13"}, {4, "24"}},
+                     {},
+                     {}},
+        // r1c1 {1,2}, r1c5 {2,3}, r5c5 {3,4}, r5c9 {4,1}: r1c1 or r5c9 is 1, so r1c9 and r5c1
+        // are not.
+        HandMadeCase{"XyChain",
+                     FindXAndYChains,
+                     {{0, "12"}, {4, "23"}, {40, "34"}, {44, "14"}},
+                     {},
+                     {{8, 1}, {36, 1}}},
+        HandMadeCase{"XyChainThatDoesNotClose",
+                     FindXAndYChains,
+                     {{0, "12"}, {4, "23"}, {40, "34"}, {44, "45"}},
+                     {},
+                     {}},
+        // The 1s of row 1 at r1c1 and r1c5, of box 5 at r5c5 and r6c4: r1c1 or r6c4 is 1, so
+        // r6c1 is not.
+        HandMadeCase{"XChain", FindXAndYChains, {}, {{1, 0, {0, 4}}, {1, 22, {40, 48}}}, {{45, 1}}},
+        HandMadeCase{"XChainWithAWeakEnd",
+                     FindXAndYChains,
+                     {},
+                     {{1, 0, {0, 4}}, {1, 22, {40, 48, 50}}},
+                     {}}),
+    [](const auto &info) { return std::string(info.param.name); });

@@ -4,6 +4,7 @@
 
 #include "board/editwnd.h"
 #include "board/mapwnd.h"
+#include "collection/passworddigest.h"
 #include "resources/commandids.h"
 #include "settings/settings.h"
 #include "toolkit/messageevent.h"
@@ -110,9 +111,70 @@ TEST_F(BoardEditTest, BoardsFromATextFileKeepTheirCommentsButNotItsPassword)
     for (int row = 0; row < 9; ++row)
         text += QByteArray::fromStdString(std::string(Solution).substr(size_t(row) * 9, 9)) + "\n";
     m_script.AnswerFileDialog(WriteFile(QStringLiteral("more.TXT"), text));
+    m_script.AnswerDialog(TypePassword("secret")); // the file's own password line
     Run(Cmd::InsertFromFile);
     EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1|テキスト*");
     EXPECT_EQ(m_window->GetCollection()->CheckPassword(), 0);
+}
+
+struct ProtectedMergeCase
+{
+    const char *name;
+    std::function<int(CDialog &)> answer;
+    const char *comments; // the open collection afterwards
+    std::vector<QString> messages;
+};
+
+class ProtectedMergeTest : public BoardEditTest,
+                           public testing::WithParamInterface<ProtectedMergeCase>
+{};
+
+// The boards of a protected collection come in only with that collection's password: a copy
+// without it could be edited, solved and printed with its answers.
+TEST_P(ProtectedMergeTest, AsksForTheFilesPassword)
+{
+    const ProtectedMergeCase &c = GetParam();
+    EditBoards(2);
+    auto source = MakeCollection({{PuzzleWithout({3}), "x1"}, {PuzzleWithout({4}), "x2"}});
+    source->SetPasswordDigest(CPasswordDigest::Create("kagi", 1000));
+    const std::string bytes = WriteCollection(*source, BoardSaveMode::SaveAll);
+    m_script.AnswerFileDialog(WriteFile(QStringLiteral("protected.kelro"),
+                                        QByteArray(bytes.data(), qsizetype(bytes.size()))));
+    m_script.AnswerDialog(c.answer);
+    for (size_t i = 0; i < c.messages.size(); ++i)
+        m_script.AnswerMessageBox(IDOK);
+    Run(Cmd::InsertFromFile);
+    EXPECT_EQ(m_script.Dialogs(), std::vector<QString>{QStringLiteral("CPasswordDlg")});
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), c.comments);
+    EXPECT_EQ(MessageTexts(), c.messages);
+    EXPECT_EQ(m_window->GetCollection()->CheckPassword(), 0) << "the password stays behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ProtectedMergeTest,
+    testing::Values(
+        ProtectedMergeCase{"Right", TypePassword("kagi"), "b1|x1*|x2|b2", {}},
+        ProtectedMergeCase{
+            "Wrong", TypePassword("nope"), "b1*|b2", {QStringLiteral("パスワードが違います")}},
+        ProtectedMergeCase{"Cancelled", [](CDialog &) { return int(IDCANCEL); }, "b1*|b2", {}}),
+    [](const testing::TestParamInfo<ProtectedMergeCase> &info) { return info.param.name; });
+
+// The open collection's own password, once given, lets its boards be inserted again.
+TEST_F(BoardEditTest, BoardsOfTheOpenProtectedCollectionNeedItsPasswordOnlyOnce)
+{
+    auto arc = MakeCollection({{PuzzleWithout({3}), "b1"}});
+    arc->SetPasswordDigest(CPasswordDigest::Create("kagi", 1000));
+    const std::string bytes = WriteCollection(*arc, BoardSaveMode::SaveAll);
+    const QString path =
+        WriteFile(QStringLiteral("own.kelro"), QByteArray(bytes.data(), qsizetype(bytes.size())));
+    m_window->OpenPath(path);
+    m_script.AnswerDialog(TypePassword("kagi"));
+    Run(Cmd::ToggleEditing);
+    ASSERT_EQ(m_window->GetEditMode(), CMainWnd::Mode::Editing);
+    m_script.AnswerFileDialog(path);
+    Run(Cmd::InsertFromFile);
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1|b1*");
+    EXPECT_EQ(m_script.Dialogs().size(), 1u);
 }
 
 // Boards of a file whose end could not be read are inserted, with the same word as on opening.

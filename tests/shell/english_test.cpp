@@ -340,13 +340,22 @@ TEST_F(EnglishTest, HintsAndChecksExplainInEnglish)
     step.Units = {0, 9, 18, 1, 10, 19};
     step.PlaceCell = 0;
     step.PlaceDigit = 5;
-    for (int pattern = PatternNakedSingle; pattern <= PatternTrial; ++pattern) {
-        step.Pattern = StepPattern(pattern);
-        const QString text = StepExplanation(step);
-        EXPECT_FALSE(text.isEmpty()) << pattern;
-        expectEnglish(text, "explanation of pattern " + std::to_string(pattern));
+    step.Candidates = {{0, 1}, {0, 3}, {1, 1}, {2, 3}};
+    step.Eliminations = {{3, 1}};
+    // A chain of two branches, strong and weak links in turn, for the chains' explanations.
+    step.Links = {{{0, 1}, {1, 1}, LinkKind::Strong, 0},
+                  {{1, 1}, {2, 3}, LinkKind::Weak, 0},
+                  {{0, 3}, {2, 3}, LinkKind::Strong, 1}};
+    for (int pattern = PatternNakedSingle; pattern < PatternCount; ++pattern) {
+        for (int nesting : {0, 1}) {
+            step.Pattern = StepPattern(pattern);
+            step.Nesting = nesting;
+            const QString text = StepExplanation(step);
+            EXPECT_FALSE(text.isEmpty()) << pattern;
+            expectEnglish(text, "explanation of pattern " + std::to_string(pattern));
+        }
     }
-    for (int grade = 1; grade <= 7; ++grade)
+    for (int grade = 1; grade <= TechniqueSearch; ++grade)
         expectEnglish(GradeText(grade), "grade " + std::to_string(grade));
     for (int solutions = 0; solutions <= 2; ++solutions)
         expectEnglish(SolutionStateText(solutions), "solution state");

@@ -523,6 +523,31 @@ TEST_F(LargeOpenTest, SmallFilesShowNoProgressWindow)
     EXPECT_EQ(watch.shown, 0);
 }
 
+class CloseDuringReadTest : public LargeOpenTest, public testing::WithParamInterface<CloseGesture>
+{};
+
+// Closing the window while a large file is read gives up the read, as キャンセル would, and then
+// closes the window with its save question.
+TEST_P(CloseDuringReadTest, CancelsTheReadThenClosesAsUsual)
+{
+    OpenFirst();
+    PostMessage(m_window.get(), 1127); // an edit: leaving asks whether to save
+    Pump();
+    const CCloseDuringWork user(m_window, GetParam());
+    m_script.AnswerMessageBox(IDNO);
+    m_window->OpenPath(m_large);
+    EXPECT_TRUE(user.Closed());
+    EXPECT_EQ(m_window->GetCollection()->GetCount(), 2) << "the read was given up";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_window->isVisible(); })) << "the window closes";
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{SaveQuestion});
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, CloseDuringReadTest,
+                         testing::Values(CloseGesture::CloseBox, CloseGesture::QuitKey),
+                         [](const testing::TestParamInfo<CloseGesture> &info) {
+                             return info.param == CloseGesture::CloseBox ? "CloseBox" : "QuitKey";
+                         });
+
 enum class OpenWay
 {
     CommandLine,

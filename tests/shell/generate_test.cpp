@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -226,3 +227,66 @@ TEST_F(GenerateTest, NewPuzzleIsInsertedAfterTheCurrentBoardInEditingMode)
     Run(Cmd::DeleteBoard);
     EXPECT_EQ(CommentsOf(arc), "b1|b2*");
 }
+
+// Quick boards finish first, so the rate measured early promises too much; the time left the
+// progress window tells may stand still but never goes up.
+TEST_F(GenerateTest, TimeLeftOnlyFalls)
+{
+    AnswerNewCollection(2, 100, 2);
+    std::vector<int> seconds;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *progress = m_window->findChild<QProgressDialog *>();
+        if (!progress || !progress->isVisible())
+            return;
+        const QStringList lines = progress->labelText().split(u'\n');
+        const QString left = lines.value(1);
+        if (left.startsWith(QStringLiteral("残り 約 ")))
+            seconds.push_back(left.section(u' ', 2, 2).toInt());
+        else if (left == QStringLiteral("まもなく終わります"))
+            seconds.push_back(0);
+        const int made =
+            lines.first().section(QStringLiteral("うち "), 1).section(u' ', 0, 0).toInt();
+        if (made >= 30)
+            progress->findChild<QPushButton *>()->click();
+    });
+    watch.start();
+    m_script.AnswerMessageBox(IDNO);
+    Run(Cmd::GenerateCollection);
+    ASSERT_GE(seconds.size(), 2u);
+    for (size_t i = 1; i < seconds.size(); ++i)
+        ASSERT_LE(seconds[i], seconds[i - 1]) << "at reading " << i;
+}
+
+class CloseDuringGenerationTest : public GenerateTest,
+                                  public testing::WithParamInterface<CloseGesture>
+{};
+
+// Closing the window while boards are made stops the work as キャンセル does, with its question
+// about the boards made so far, and then closes the window with its save question.
+TEST_P(CloseDuringGenerationTest, CancelsAsCancelDoesThenClosesAsUsual)
+{
+    AnswerNewCollection(2, 100, 2);
+    const CCloseDuringWork user(m_window, GetParam(), [](const QString &label) {
+        return !label.contains(QStringLiteral("うち 0 面"));
+    });
+    m_script.AnswerMessageBox(IDYES); // keep the boards made
+    m_script.AnswerMessageBox(IDNO);  // do not save
+    Run(Cmd::GenerateCollection);
+    EXPECT_TRUE(user.Closed());
+    ASSERT_NE(m_window->GetCollection(), nullptr);
+    EXPECT_LT(m_window->GetCollection()->GetCount(), 100) << "the work stopped";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !m_window->isVisible(); })) << "the window closes";
+    const std::vector<QString> messages = MessageTexts();
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("できあがった ")))
+        << messages[0].toStdString();
+    EXPECT_EQ(messages[1], QStringLiteral("ｹﾞｰﾑをﾌｧｲﾙに保存しますか？"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, CloseDuringGenerationTest,
+                         testing::Values(CloseGesture::CloseBox, CloseGesture::QuitKey),
+                         [](const testing::TestParamInfo<CloseGesture> &info) {
+                             return info.param == CloseGesture::CloseBox ? "CloseBox" : "QuitKey";
+                         });

@@ -4,6 +4,7 @@
 #include "shellfixture.h"
 
 #include "board/mapwnd.h"
+#include "collection/passworddigest.h"
 #include "resources/commandids.h"
 #include "settings/settings.h"
 
@@ -28,6 +29,28 @@ protected:
     void Open(const std::vector<BoardSpec> &boards)
     {
         m_window->OpenPath(WriteCollectionFile("hint.kelro", boards));
+        ASSERT_NE(Board()->GetMap(), nullptr);
+    }
+};
+
+struct ProtectedAssist
+{
+    const char *name;
+    int command;
+};
+
+class ProtectedAssistTest : public HintTest, public testing::WithParamInterface<ProtectedAssist>
+{
+protected:
+    void OpenProtected()
+    {
+        std::string player(81, '0');
+        player[0] = '3'; // wrong: marked by both
+        auto arc = MakeCollection({{PuzzleWithout({0, 1, 2, 10}), "b1", player}});
+        arc->SetPasswordDigest(CPasswordDigest::Create("kagi", 1000));
+        const std::string bytes = WriteCollection(*arc, BoardSaveMode::SaveAll);
+        m_window->OpenPath(WriteFile(QStringLiteral("protected.kelro"),
+                                     QByteArray(bytes.data(), qsizetype(bytes.size()))));
         ASSERT_NE(Board()->GetMap(), nullptr);
     }
 };
@@ -121,6 +144,37 @@ TEST_F(HintTest, CheckCannotJudgeABoardWithoutUniqueSolution)
     EXPECT_EQ(Pane(0),
               QStringLiteral("この面は解がひとつに決まらないので、答え合わせができません"));
 }
+
+// A hint and the check both tell what the solution holds: like 自動で解く, they need the
+// password of a protected collection, asked once for the collection.
+TEST_P(ProtectedAssistTest, NeedsThePasswordOnce)
+{
+    OpenProtected();
+    m_script.AnswerDialog(IDCANCEL);
+    ASSERT_TRUE(Run(GetParam().command));
+    EXPECT_TRUE(Board()->GetMarks().IsEmpty()) << "nothing shown without the password";
+    EXPECT_EQ(Pane(0), QStringLiteral(" "));
+
+    m_script.AnswerDialog(TypePassword("nope"));
+    m_script.AnswerMessageBox(IDOK);
+    ASSERT_TRUE(Run(GetParam().command));
+    EXPECT_TRUE(Board()->GetMarks().IsEmpty());
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("パスワードが違います")});
+
+    m_script.AnswerDialog(TypePassword("kagi"));
+    ASSERT_TRUE(Run(GetParam().command));
+    EXPECT_FALSE(Board()->GetMarks().IsEmpty());
+    for (const int command : {Cmd::Hint, Cmd::CheckEntries})
+        ASSERT_TRUE(Run(command));
+    EXPECT_EQ(m_script.Dialogs().size(), 3u) << "asked no more once the password was given";
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ProtectedAssistTest,
+                         testing::Values(ProtectedAssist{"Hint", Cmd::Hint},
+                                         ProtectedAssist{"CheckEntries", Cmd::CheckEntries}),
+                         [](const testing::TestParamInfo<ProtectedAssist> &info) {
+                             return info.param.name;
+                         });
 
 TEST_F(HintTest, TimeTrialAsksOnceAndThenRecordsNothing)
 {

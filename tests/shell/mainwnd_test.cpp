@@ -20,11 +20,13 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 #include <climits>
 
@@ -448,5 +450,76 @@ TEST_F(MainWindowTest, ExitCommandClosesTheWindowAfterTheSaveQuestion)
     EXPECT_FALSE(m_window->isVisible());
     EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("ｹﾞｰﾑをﾌｧｲﾙに保存しますか？")});
 }
+
+// Message boxes and file dialogs that are up for a moment, taking the focus as the real ones do,
+// before the script answers them.
+class CShownDialogs : public CModalScript
+{
+public:
+    int ShowMessageBox(const CMessageBoxRequest &request) override
+    {
+        ShowBriefly(request.parent);
+        return CModalScript::ShowMessageBox(request);
+    }
+    QString ShowFileDialog(const CFileDialogRequest &request) override
+    {
+        ShowBriefly(request.parent);
+        return CModalScript::ShowFileDialog(request);
+    }
+
+private:
+    static void ShowBriefly(QWidget *parent)
+    {
+        QDialog dialog(parent);
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+};
+
+struct FocusCase
+{
+    const char *name;
+    int command;
+    std::function<void(CModalScript &)> answer;
+};
+
+class FocusAfterDialogTest : public MainWindowTest, public testing::WithParamInterface<FocusCase>
+{};
+
+// Without a window manager nothing hands the focus back when a dialog closes: the window does,
+// or the keys of its menus would go nowhere.
+TEST_P(FocusAfterDialogTest, BoardWindowHasTheFocusAgainAndTakesTheMenuKeys)
+{
+    m_window->OpenPath(WriteBoards(QStringLiteral("focus.kelro"), 3));
+    m_window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    CShownDialogs user;
+    GetParam().answer(user);
+    Run(GetParam().command);
+    EXPECT_TRUE(user.AllAnswered());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return QGuiApplication::focusWindow() == m_window->windowHandle();
+    })) << "the focus went nowhere";
+    EXPECT_EQ(QApplication::focusWidget(), m_window->GetBoard());
+
+    // Keys go where the window system sends them: to the window with the focus, if any.
+    if (QWindow *focused = QGuiApplication::focusWindow())
+        QTest::keyClick(focused, Qt::Key_N, Qt::ControlModifier);
+    Pump();
+    EXPECT_EQ(m_window->GetCurEntry()->GetPosition(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, FocusAfterDialogTest,
+    testing::Values(FocusCase{"BoardList", Cmd::BoardList,
+                              [](CModalScript &user) { user.AnswerDialog(IDCANCEL); }},
+                    FocusCase{"Information", Cmd::Information,
+                              [](CModalScript &user) { user.AnswerDialog(IDOK); }},
+                    FocusCase{"SaveAs", Cmd::SaveAs,
+                              [](CModalScript &user) { user.AnswerFileDialog(QString()); }},
+                    FocusCase{"Question", Cmd::Restart,
+                              [](CModalScript &user) { user.AnswerMessageBox(IDNO); }}),
+    [](const testing::TestParamInfo<FocusCase> &info) { return info.param.name; });
 
 } // namespace

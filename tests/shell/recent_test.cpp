@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QProxyStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -130,6 +131,83 @@ TEST_F(RecentTest, StartPageOpensWithOneClick)
     EXPECT_EQ(m_window->GetTitle(), QStringLiteral("mine"));
     EXPECT_EQ(m_window->GetStartPage(), nullptr);
 }
+
+// Desktops differ in whether one click or two activate a list item; the list's own activation
+// comes on top of the click either way.
+class SingleClickActivation : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *answer) const override
+    {
+        if (hint == SH_ItemView_ActivateItemOnSingleClick)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+enum class Gesture
+{
+    Click,
+    DoubleClick,
+    Enter
+};
+
+struct ChoiceCase
+{
+    const char *name;
+    bool singleClickStyle;
+    Gesture gesture;
+};
+
+class StartPageChoiceTest : public RecentTest, public testing::WithParamInterface<ChoiceCase>
+{};
+
+// A missing file tells so each time it is chosen: the message counts the choices.
+TEST_P(StartPageChoiceTest, OneGestureChoosesOnce)
+{
+    theSettings.AddRecentFile(Path(QStringLiteral("gone.kelro")));
+    CreateWindow();
+    QListWidget *list = m_window->GetStartPage()->List();
+    SingleClickActivation style;
+    if (GetParam().singleClickStyle)
+        list->setStyle(&style);
+    ASSERT_EQ(list->item(1)->text().trimmed(), QStringLiteral("gone.kelro"));
+    list->setCurrentRow(1);
+    const QPoint row = list->visualItemRect(list->item(1)).center();
+    // Room for a second message, which must not come.
+    CModalScript answers;
+    answers.AnswerMessageBox(IDOK);
+    answers.AnswerMessageBox(IDOK);
+    switch (GetParam().gesture) {
+    case Gesture::Click:
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+        break;
+    case Gesture::DoubleClick:
+        // What the window system delivers: press, release, double click, release.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, row);
+        break;
+    case Gesture::Enter:
+        QTest::keyClick(list, Qt::Key_Return);
+        break;
+    }
+    Pump();
+    ASSERT_EQ(answers.MessageBoxes().size(), 1u);
+    EXPECT_EQ(answers.MessageBoxes().front().text, CannotOpen);
+    list->setStyle(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothStyles, StartPageChoiceTest,
+    testing::Values(ChoiceCase{"ClickWhereTwoActivate", false, Gesture::Click},
+                    ChoiceCase{"DoubleClickWhereTwoActivate", false, Gesture::DoubleClick},
+                    ChoiceCase{"EnterWhereTwoActivate", false, Gesture::Enter},
+                    ChoiceCase{"ClickWhereOneActivates", true, Gesture::Click},
+                    ChoiceCase{"DoubleClickWhereOneActivates", true, Gesture::DoubleClick},
+                    ChoiceCase{"EnterWhereOneActivates", true, Gesture::Enter}),
+    [](const testing::TestParamInfo<ChoiceCase> &info) { return info.param.name; });
 
 TEST_F(RecentTest, TheCollectionOfTheLastExitReopensAtItsBoard)
 {

@@ -2,6 +2,7 @@
 
 #include "board/mapwnd.h"
 #include "collection/collectionfile.h"
+#include "settings/passworddlg.h"
 #include "settings/settings.h"
 #include "toolkit/cp932.h"
 #include "toolkit/statusbar.h"
@@ -9,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -16,6 +18,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 std::string PuzzleWithout(const std::vector<int> &cells)
 {
@@ -51,6 +54,14 @@ std::unique_ptr<CKelroArc> MakeCollection(const std::vector<BoardSpec> &boards)
         arc->Append(std::move(entry));
     }
     return arc;
+}
+
+std::function<int(CDialog &)> TypePassword(const char *text)
+{
+    return [text](CDialog &dialog) {
+        dialog.Control<QLineEdit>(Idc::PasswordEdit)->setText(QString::fromUtf8(text));
+        return int(IDOK);
+    };
 }
 
 std::string CommentsOf(const CKelroArc *arc)
@@ -95,6 +106,30 @@ CCancelPress::CCancelPress(const std::unique_ptr<CMainWndUnderTest> &window)
         progress->findChild<QPushButton *>()->click();
         m_timer.stop();
     });
+}
+
+CCloseDuringWork::CCloseDuringWork(const std::unique_ptr<CMainWndUnderTest> &window,
+                                   CloseGesture gesture, Ready ready)
+{
+    m_timer.setInterval(10);
+    QObject::connect(&m_timer, &QTimer::timeout, [this, &window, gesture, ready] {
+        auto *progress = window ? window->findChild<QProgressDialog *>() : nullptr;
+        if (!progress || (ready && !ready(progress->labelText())))
+            return;
+        m_timer.stop();
+        m_closed = true;
+        // Both arrive as the window system delivers them: the close at the platform's window,
+        // the key at the window with the focus.
+        if (gesture == CloseGesture::CloseBox) {
+            QCloseEvent close;
+            QSpontaneKeyEvent::setSpontaneous(&close);
+            QApplication::instance()->notify(window->windowHandle(), &close);
+            return;
+        }
+        QWindow *focused = QGuiApplication::focusWindow();
+        QTest::keyClick(focused ? focused : window->windowHandle(), Qt::Key_Q, Qt::ControlModifier);
+    });
+    m_timer.start();
 }
 
 ShellTest::ShellTest()

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ struct BoardSpec
 };
 
 std::unique_ptr<CKelroArc> MakeCollection(const std::vector<BoardSpec> &boards);
+// Answers the password dialog: types the text (UTF-8) and presses OK.
+std::function<int(CDialog &)> TypePassword(const char *text);
 // The comments of the boards in collection order, joined by "|"; "*" marks the current board.
 std::string CommentsOf(const CKelroArc *arc);
 std::string Cp932(const std::string &utf8);
@@ -76,6 +79,28 @@ public:
 private:
     QTimer m_timer;
     QString m_label;
+};
+
+// How a user closes the window: its close box, or the quit key.
+enum class CloseGesture
+{
+    CloseBox,
+    QuitKey,
+};
+
+// A user who closes the window while work runs, once what its progress window says is `ready`
+// (at once without a test).
+class CCloseDuringWork
+{
+public:
+    using Ready = std::function<bool(const QString &label)>;
+    CCloseDuringWork(const std::unique_ptr<CMainWndUnderTest> &window, CloseGesture gesture,
+                     Ready ready = {});
+    bool Closed() const { return m_closed; }
+
+private:
+    QTimer m_timer;
+    bool m_closed = false;
 };
 
 class ShellTest : public testing::Test

@@ -5,8 +5,10 @@
 #include "toolkit/backgroundtask.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -58,6 +60,21 @@ TEST(BackgroundTask, WindowKeepsHandlingEventsWhileTheWorkRuns)
     EXPECT_GE(ticks, 5);
 }
 
+constexpr int LongWorkSteps = 20000;
+
+// Work of many steps of a millisecond that stops when cancelled; `steps` tells how far it came.
+TaskResult runLongWork(QWidget &window, int &steps)
+{
+    return RunInBackground(&window, QStringLiteral("work"), [&](const TaskProgress &progress) {
+        for (steps = 0; steps < LongWorkSteps; ++steps) {
+            if (!progress(steps, LongWorkSteps))
+                return true;
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    });
+}
+
 TEST(BackgroundTask, CancelInTheProgressWindowStopsTheWork)
 {
     QWidget window;
@@ -73,17 +90,9 @@ TEST(BackgroundTask, CancelInTheProgressWindowStopsTheWork)
     });
     press.start(20);
     int steps = 0;
-    const TaskResult result =
-        RunInBackground(&window, QStringLiteral("work"), [&](const TaskProgress &progress) {
-            for (steps = 0; steps < 20000; ++steps) {
-                if (!progress(steps, 20000))
-                    return true;
-                std::this_thread::sleep_for(1ms);
-            }
-            return true;
-        });
+    const TaskResult result = runLongWork(window, steps);
     EXPECT_EQ(result, TaskResult::Cancelled);
-    EXPECT_LT(steps, 20000) << "the work stopped";
+    EXPECT_LT(steps, LongWorkSteps) << "the work stopped";
 }
 
 // A click that arrives at the platform's window, as the user's does, and finds its widget there.
@@ -225,6 +234,114 @@ TEST(BackgroundTask, ProgressWindowTellsTheStepsInTheCallersWords)
         return true;
     });
     EXPECT_EQ(title, QStringLiteral("作っています"));
+}
+
+// Without a window manager nothing gives the focus back when the progress window goes: the wait
+// does, to the window and widget that had it.
+TEST(BackgroundTask, WindowHasTheFocusAgainAfterTheProgressWindow)
+{
+    QWidget window;
+    auto *field = new QLineEdit(&window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    // The work goes on until the progress window has taken the focus.
+    std::atomic<bool> progressShown{false};
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        const auto *progress = window.findChild<QProgressDialog *>();
+        if (progress && progress->isVisible() &&
+            QGuiApplication::focusWindow() == progress->windowHandle())
+            progressShown = true;
+    });
+    look.start(20);
+    RunInBackground(&window, QStringLiteral("work"), [&](const TaskProgress &progress) {
+        for (int step = 0; step < 5000 && !progressShown; ++step) {
+            progress(step, 5000);
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    });
+    EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); }));
+    EXPECT_EQ(QApplication::focusWidget(), field);
+}
+
+// A window that counts how often it was closed.
+class CClosingWindow : public QWidget
+{
+public:
+    int closes = 0;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        ++closes;
+        event->accept();
+    }
+};
+
+// The close box as the window system reports it: at the platform's window, spontaneous.
+void pressCloseBox(QWidget &window)
+{
+    QCloseEvent close;
+    QSpontaneKeyEvent::setSpontaneous(&close);
+    QApplication::instance()->notify(window.windowHandle(), &close);
+}
+
+// Closing the window that waits stops the work as キャンセル would; the window closes once the
+// wait is over, not in the middle of it.
+TEST(BackgroundTask, ClosingTheWindowCancelsTheWorkAndClosesItAfterwards)
+{
+    CClosingWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    bool modalWhileShown = true;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        const auto *progress = window.findChild<QProgressDialog *>();
+        if (!progress || !progress->isVisible())
+            return;
+        user.stop();
+        // A modal progress window would have the platform drop the close of the window behind.
+        modalWhileShown = QGuiApplication::modalWindow() != nullptr;
+        pressCloseBox(window);
+    });
+    user.start(20);
+    int steps = 0;
+    const TaskResult result = runLongWork(window, steps);
+    EXPECT_FALSE(modalWhileShown);
+    EXPECT_EQ(result, TaskResult::Cancelled);
+    EXPECT_LT(steps, LongWorkSteps);
+    EXPECT_TRUE(window.isVisible()) << "not closed while the work ran";
+    EXPECT_EQ(window.closes, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
+    EXPECT_EQ(window.closes, 1);
+}
+
+TEST(BackgroundTask, WorkThatCannotStopEndsBeforeTheWindowCloses)
+{
+    CClosingWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTimer::singleShot(50, &window, [&] { pressCloseBox(window); });
+    int steps = 0;
+    const TaskResult result =
+        RunInBackground(&window, {.Label = QStringLiteral("work"), .CanCancel = false},
+                        [&](const TaskProgress &progress) {
+                            for (steps = 0; steps < 300; ++steps) {
+                                progress(steps, 300);
+                                std::this_thread::sleep_for(1ms);
+                            }
+                            return true;
+                        });
+    EXPECT_EQ(result, TaskResult::Done);
+    EXPECT_EQ(steps, 300);
+    EXPECT_EQ(window.closes, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }));
+    EXPECT_EQ(window.closes, 1);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "model/solvers/exactsolver.h"
+#include "model/solvers/solvingstep.h"
 #include "tests/testfolder.h"
 #include "tests/tools/toolrunner.h"
 
@@ -479,4 +480,52 @@ TEST(HintCommand, SaysSoWhenThereIsNoStep)
                                                  {"hint", "--const", std::string(81, '0')}}) {
         EXPECT_EQ(runTool(args).status, 2) << args.back();
     }
+}
+
+namespace {
+
+// The family numbers a text lists between two words, in the order it lists them: "grades: 1
+// hidden singles, 2 naked singles, ..." gives 1, 2, ...
+std::vector<int> numbersBetween(const std::string &text, const std::string &from,
+                                const std::string &to)
+{
+    const std::size_t start = text.find(from);
+    const std::size_t end = text.find(to, start);
+    std::vector<int> numbers;
+    if (start == std::string::npos || end == std::string::npos)
+        return numbers;
+    std::istringstream words(text.substr(start, end - start));
+    for (std::string word; words >> word;) {
+        if (!word.empty() && std::all_of(word.begin(), word.end(), ::isdigit))
+            numbers.push_back(std::stoi(word));
+    }
+    return numbers;
+}
+
+} // namespace
+
+// The usage and the manual page name the same options of check, hint and generate and the same
+// grade families, from hidden singles to search, as the engine numbers them.
+TEST(ToolHelp, NamesTheOptionsAndGradeFamiliesAsTheManualPageDoes)
+{
+    const ToolRun help = runTool({"--help"});
+    ASSERT_EQ(help.status, 0) << help.err;
+    std::ifstream in(KELRO_MAN_PAGE);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string man = text.str();
+    for (std::size_t at = man.find("\\-"); at != std::string::npos; at = man.find("\\-", at))
+        man.erase(at, 1);
+    for (const char *option : {"--notes", "--path", "--rating", "--by-rating"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+        EXPECT_NE(man.find(option), std::string::npos) << option;
+    }
+    std::vector<int> families;
+    for (int family = TechniqueHiddenSingle; family <= TechniqueSearch; ++family)
+        families.push_back(family);
+    EXPECT_EQ(numbersBetween(help.out, "grades:", "; 0 without"), families) << help.out;
+    EXPECT_EQ(numbersBetween(man, "family of that step:", "A board without"), families);
+    const std::string search = std::to_string(TechniqueSearch) + " needs search";
+    EXPECT_NE(help.out.find(search), std::string::npos);
+    EXPECT_NE(man.find(search), std::string::npos);
 }
