@@ -203,9 +203,6 @@ std::vector<CellDigit> CandidatesOf(const std::vector<int> &chain)
 namespace {
 
 constexpr int NoRating = 1000;
-// Past this the chains would be longer than any search goes.
-constexpr int MaxLengthRating = 12;
-constexpr int LowestRating = 65;
 
 struct ChainRatings
 {

@@ -283,10 +283,11 @@ private:
             on[d] &= Board.Open;
             off[d] &= Board.Places[d];
             for (const auto &[set, isOnSet] : {std::pair{on[d], true}, std::pair{off[d], false}}) {
+                const bool turnedOn = isOnSet; // a lambda cannot capture a structured binding
                 set.ForEach([&](int cell) {
                     const int candidate = candidateOf(cell, d + 1);
                     if (std::find(sources.begin(), sources.end(), candidate) == sources.end())
-                        Conclusion(branches, pattern, potentialOf(candidate, isOnSet), sources);
+                        Conclusion(branches, pattern, potentialOf(candidate, turnedOn), sources);
                 });
             }
         }
