@@ -18,6 +18,8 @@ BoardOptions BoardOptionsOf(const CSettings &settings)
     options.CursorPos = settings.CursorPos;
     options.NoteNumber = settings.NoteNumber;
     options.HintCell = settings.HintCell;
+    options.HintCandidate = settings.HintCandidate;
+    options.HintRemoved = settings.HintRemoved;
     options.ShowDeadEnd = flag(ShowDeadEnd);
     options.ShowDuplicate = flag(ShowDuplicate);
     options.DisableIllegal = flag(DisableIllegal);

@@ -24,6 +24,8 @@ struct BoardOptions
     COLORREF CursorPos = 0;
     COLORREF NoteNumber = 0;
     COLORREF HintCell = 0;
+    COLORREF HintCandidate = 0;
+    COLORREF HintRemoved = 0;
     // Solving aids and editing habits.
     bool ShowDeadEnd = false;
     bool ShowDuplicate = false;

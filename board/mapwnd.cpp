@@ -1,5 +1,6 @@
 #include "board/mapwnd.h"
 
+#include "board/linklayer.h"
 #include "board/mapaccessible.h"
 #include "board/pausepanel.h"
 #include "model/boardgeometry.h"
@@ -85,7 +86,7 @@ void CMapWnd::SetMap(CKelroMap *map)
 {
     Map = map;
     ++Serial;
-    Marks = CBoardMarks{};
+    ResetMarks();
     ForgetAnnounced();
     DrawFrame();
     SetEmphasis(0);
@@ -104,7 +105,7 @@ void CMapWnd::Restart()
         return;
     Map->ClearAnswers();
     ++Serial;
-    Marks = CBoardMarks{};
+    ResetMarks();
     Refresh();
 }
 
@@ -112,16 +113,29 @@ void CMapWnd::Solve() {}
 
 void CMapWnd::ShowMarks(const CBoardMarks &marks)
 {
+    const bool linksBefore = !Marks.Links.empty();
+    const bool cleared = marks.IsEmpty() && !Marks.IsEmpty();
     Marks = marks;
+    // Lines over the grid are drawn and taken away with the grid.
+    if (linksBefore || !Marks.Links.empty())
+        DrawFrame();
     DrawCells(-1, -1);
+    if (cleared)
+        emit MarksCleared();
 }
 
 void CMapWnd::ClearMarks()
 {
+    if (!Marks.IsEmpty())
+        ShowMarks(CBoardMarks{});
+}
+
+void CMapWnd::ResetMarks()
+{
     if (Marks.IsEmpty())
         return;
     Marks = CBoardMarks{};
-    DrawCells(-1, -1);
+    emit MarksCleared();
 }
 
 void CMapWnd::CopyBoard()
@@ -211,7 +225,28 @@ void CMapWnd::DrawFrame()
                      line);
         }
     }
+    DrawLinkLayer();
+    Bitmap.BlendLayer(LinkLayer, 0, 0, Bitmap.Width(), Bitmap.Height());
     update();
+}
+
+void CMapWnd::DrawLinkLayer()
+{
+    if (!Map || Marks.Links.empty()) {
+        LinkLayer = QImage();
+        return;
+    }
+    const auto place = [this](const CellDigit &candidate) {
+        const int column = BoardGeometry::columnOf(candidate.Cell);
+        const int row = BoardGeometry::rowOf(candidate.Cell);
+        return QRectF(NotePlace(CellInterior(column, row), candidate.Digit));
+    };
+    LinkPen pen;
+    pen.Color = Options.HintCandidate;
+    pen.LabelText = Options.BackGround;
+    pen.Width = std::max<qreal>(1, toDevice(CellSize) / 24.0);
+    pen.LabelFont = NoteFont;
+    LinkLayer = ::DrawLinkLayer(QSize(Bitmap.Width(), Bitmap.Height()), Marks.Links, place, pen);
 }
 
 void CMapWnd::DrawCells(int column, int row)
@@ -284,10 +319,13 @@ CMapWnd::CellLook CMapWnd::LookOf(int cell) const
         look.Text = Options.ConstNumber;
         return look;
     }
-    // A hint shows the candidates of cells the player keeps no notes in.
+    // A hint shows the candidates of cells the player keeps no notes in, and always those its
+    // step uses or removes.
     const auto hinted = Marks.Candidates[size_t(cell)];
-    look.Notes = hinted ? hinted : std::uint16_t(Map->GetNotes(cell));
+    look.Used = Marks.Used[size_t(cell)];
     look.Struck = Marks.Struck[size_t(cell)];
+    look.Notes = hinted ? hinted : std::uint16_t(Map->GetNotes(cell));
+    look.Notes |= look.Used | look.Struck;
     if (look.Notes) {
         look.NotesText = Options.NoteNumber;
         if (Emphasis > 0 && (look.Notes & (1 << (Emphasis - 1)))) {
@@ -318,53 +356,96 @@ COLORREF CMapWnd::MarkFill(int cell, COLORREF fill) const
     return pale;
 }
 
+QRect CMapWnd::CellInterior(int column, int row) const
+{
+    const int c = CellSize;
+    const int x0 = OriginX + column * c;
+    const int y0 = OriginY + row * c;
+    // A box side leaves room for the 3-pixel line.
+    return rectLTRB(x0 + 1 + (column % 3 == 0 ? 1 : 0), y0 + 1 + (row % 3 == 0 ? 1 : 0),
+                    x0 + c - (column % 3 == 2 ? 1 : 0), y0 + c - (row % 3 == 2 ? 1 : 0));
+}
+
 void CMapWnd::DrawCellLook(int column, int row, const CellLook &look)
 {
     const int c = CellSize;
     const int x0 = OriginX + column * c;
     const int y0 = OriginY + row * c;
     const QRect textRect = rectLTRB(x0 + 1, y0 + 2, x0 + c, y0 + c + 1);
-    // The interior between the lines; a box side leaves room for the 3-pixel line.
-    const QRect interior =
-        rectLTRB(x0 + 1 + (column % 3 == 0 ? 1 : 0), y0 + 1 + (row % 3 == 0 ? 1 : 0),
-                 x0 + c - (column % 3 == 2 ? 1 : 0), y0 + c - (row % 3 == 2 ? 1 : 0));
+    const QRect interior = CellInterior(column, row);
     fillRect(interior, look.Fill);
     if (look.Character)
         drawCharacter(textRect, interior, QChar(look.Character), look.Text, look.Fill);
     else if (look.Notes)
         DrawNotes(interior, look);
+    if (!LinkLayer.isNull())
+        Bitmap.BlendLayer(LinkLayer, toDevice(interior.left()), toDevice(interior.top()),
+                          toDevice(interior.left() + interior.width()),
+                          toDevice(interior.top() + interior.height()));
     update(interior);
 }
 
 // Digit d in the d-th place of a 3 x 3 layout, the places cut from the interior in whole device
 // pixels so that the small digits stay sharp at every pixel ratio.
-void CMapWnd::DrawNotes(const QRect &interior, const CellLook &look)
+QRect CMapWnd::NotePlace(const QRect &interior, int digit) const
 {
     const int left = toDevice(interior.left());
     const int top = toDevice(interior.top());
     const int width = toDevice(interior.left() + interior.width()) - left;
     const int height = toDevice(interior.top() + interior.height()) - top;
-    const int lineHeight = QFontMetrics(NoteFont).height();
+    const int column = (digit - 1) % 3;
+    const int row = (digit - 1) / 3;
+    return rectLTRB(left + column * width / 3, top + row * height / 3,
+                    left + (column + 1) * width / 3, top + (row + 1) * height / 3);
+}
+
+void CMapWnd::DrawNotes(const QRect &interior, const CellLook &look)
+{
     Bitmap.SelectFont(NoteFont);
     for (int digit = 1; digit <= 9; ++digit) {
-        if (!(look.Notes & (1 << (digit - 1))))
-            continue;
-        const int column = (digit - 1) % 3;
-        const int row = (digit - 1) / 3;
-        const int x0 = left + column * width / 3;
-        const int x1 = left + (column + 1) * width / 3;
-        const int y0 = top + row * height / 3;
-        const int y1 = top + (row + 1) * height / 3;
-        COLORREF back = look.Fill;
-        if (digit == look.NotesEmphasis) {
-            back = look.NotesEmphasisFill;
-            Bitmap.FillSolidRect(x0, y0, x1, y1, back);
-        }
-        const int textTop = y0 + std::max(0, (y1 - y0 - lineHeight) / 2);
-        Bitmap.DrawTextCentered(x0, textTop, x1, y1, QString(QChar(u'0' + digit)), look.NotesText,
-                                back);
+        if (look.Notes & (1 << (digit - 1)))
+            DrawNote(NotePlace(interior, digit), digit, look);
     }
     Bitmap.SelectFont(Font);
+}
+
+// A note the hint removes is struck out in a colour of its own; one it uses stands on a square
+// of the hint's candidate colour; the emphasised digit on the emphasis colour.
+void CMapWnd::DrawNote(const QRect &place, int digit, const CellLook &look)
+{
+    const int x0 = place.left();
+    const int y0 = place.top();
+    const int x1 = x0 + place.width();
+    const int y1 = y0 + place.height();
+    const auto bit = std::uint16_t(1u << (digit - 1));
+    const bool struck = (look.Struck & bit) != 0;
+    COLORREF text = look.NotesText;
+    COLORREF back = look.Fill;
+    if (struck) {
+        text = Options.HintRemoved;
+    } else if (look.Used & bit) {
+        text = Options.BackGround;
+        back = Options.HintCandidate;
+        // A pixel of the cell's own colour between neighbouring squares.
+        Bitmap.FillSolidRect(x0, y0, x1 - 1, y1 - 1, back);
+    } else if (digit == look.NotesEmphasis) {
+        back = look.NotesEmphasisFill;
+        Bitmap.FillSolidRect(x0, y0, x1, y1, back);
+    }
+    const QFontMetrics metrics(NoteFont);
+    const int textTop = y0 + std::max(0, (y1 - y0 - metrics.height()) / 2);
+    Bitmap.DrawTextCentered(x0, textTop, x1, y1, QString(QChar(u'0' + digit)), text, back);
+    if (!struck)
+        return;
+    // A slash from the foot of the digit to its top, a little wider than it: a stroke across
+    // the middle would turn a 1 into a plus sign.
+    const int thickness = std::max(1, int(std::lround(metrics.height() / 10.0)));
+    const int baseline = textTop + metrics.ascent();
+    const int half = metrics.horizontalAdvance(QChar(u'0' + digit)) / 2 + thickness;
+    const int centre = (x0 + x1) / 2;
+    Bitmap.DrawLine(std::max(x0, centre - half), std::min(y1 - 1, baseline),
+                    std::min(x1 - 1, centre + half), std::max(y0, baseline - metrics.capHeight()),
+                    thickness, text);
 }
 
 void CMapWnd::DrawNoteCell(int cell)
@@ -429,7 +510,7 @@ void CMapWnd::UndoCommand()
     if (History.IsEmpty())
         return;
     History.UndoOne();
-    Marks = CBoardMarks{};
+    ResetMarks();
     DrawFrame();
     DrawCells(-1, -1);
     OnUndone();

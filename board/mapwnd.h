@@ -11,6 +11,7 @@
 
 #include <QElapsedTimer>
 #include <QFont>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -67,6 +68,11 @@ public:
     void ClearMarks();
     const CBoardMarks &GetMarks() const { return Marks; }
 
+signals:
+    // The marks of a hint or a check went away: a move, undo, another board or the step done.
+    void MarksCleared();
+
+public:
     // A paused board is hidden behind a plain panel; a click on the panel runs the pause command
     // of the frame, which resumes.
     void SetPaused(bool paused);
@@ -122,6 +128,8 @@ protected:
 private:
     void CreateBitmap();
     void Layout();
+    // Drops the marks without drawing; the caller redraws.
+    void ResetMarks();
     void PaintCells(int column, int row);
     void DrawCell(int column, int row);
     void MoveCursor(int command);
@@ -149,12 +157,20 @@ private:
         int NotesEmphasis = 0;   // the emphasised digit, when it is among the notes
         COLORREF NotesText = 0;
         COLORREF NotesEmphasisFill = 0;
-        std::uint16_t Struck = 0; // of the notes, those a hint removes
+        std::uint16_t Used = 0;   // of the notes, those a hint's step uses
+        std::uint16_t Struck = 0; // and those it removes
         bool Drawn = false;
         bool operator==(const CellLook &) const = default;
     };
     void DrawCellLook(int column, int row, const CellLook &look);
     void DrawNotes(const QRect &interior, const CellLook &look);
+    void DrawNote(const QRect &place, int digit, const CellLook &look);
+    // The cell's interior between the lines, in window pixels.
+    QRect CellInterior(int column, int row) const;
+    // The place of a note digit inside a cell's interior, in device pixels.
+    QRect NotePlace(const QRect &interior, int digit) const;
+    // The links of a hint's chain, drawn again with every layout and laid over every cell drawn.
+    void DrawLinkLayer();
     COLORREF MarkFill(int cell, COLORREF fill) const;
     CellLook LookOf(int cell) const;
 
@@ -171,4 +187,5 @@ private:
     qreal Ratio = 1.0;                 // device pixel ratio the bitmap was made for
     bool FrameShowsComplete = false;   // the grid is drawn in the completion colour
     std::array<CellLook, CellCount> DrawnLooks{};
+    QImage LinkLayer; // device pixels; null while no chain is shown
 };

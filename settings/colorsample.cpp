@@ -56,6 +56,11 @@ constexpr Board Completed = {
 constexpr std::pair<int, int> NotedCells[] = {
     {5, 0b100001001}, {13, 0b001000010}, {58, 0b100001000}};
 
+// A hint's cells, each with two notes: the first cell's 5 is used, the second cell's 5 struck.
+constexpr int HintCells[] = {21, 22};
+constexpr int HintNotes = 0b000010010;
+constexpr int HintDigit = 5;
+
 constexpr int CursorCell = 12;
 constexpr int EmptyDeadCell = 40;
 constexpr int DuplicateCells[] = {49, 53};
@@ -97,6 +102,8 @@ int progressCellColor(int cell)
         return 9; // CursorPos
     if (isDuplicate(cell))
         return 7; // DuplicateNum
+    if (cell == HintCells[0] || cell == HintCells[1])
+        return 11; // HintCell
     if (Progress[size_t(cell)] == EmphasizedDigit)
         return 8; // EmphasizedNum
     return 0;     // BackGround
@@ -165,7 +172,7 @@ void CColorSample::Draw(CBitmapDC &dc) const
                                 color(Givens[size_t(cell)] ? 3 : 2), cellColor);
     }
     // Notes are too small here for digits; their places show their colour.
-    for (const auto &[cell, notes] : NotedCells) {
+    const auto drawNotes = [&](int cell, int notes, int markedColor) {
         const int x = LeftX + CellPitch * (cell % 9);
         const int y = TopY + CellPitch * (cell / 9);
         for (int digit = 1; digit <= 9; ++digit) {
@@ -173,9 +180,13 @@ void CColorSample::Draw(CBitmapDC &dc) const
                 continue;
             const int nx = x + 2 + 3 * ((digit - 1) % 3);
             const int ny = y + 2 + 3 * ((digit - 1) / 3);
-            dc.FillSolidRect(nx, ny, nx + 2, ny + 2, color(10));
+            dc.FillSolidRect(nx, ny, nx + 2, ny + 2, color(digit == HintDigit ? markedColor : 10));
         }
-    }
+    };
+    for (const auto &[cell, notes] : NotedCells)
+        drawNotes(cell, notes, 10);
+    drawNotes(HintCells[0], HintNotes, 12); // HintCandidate
+    drawNotes(HintCells[1], HintNotes, 13); // HintRemoved
     drawGrid(dc, LeftX, color(1));
     drawGrid(dc, RightX, color(4));
 }

@@ -73,7 +73,6 @@ int CSettings::EditSettings(QWidget *parent)
     flagsToPage(*this, editMode, EditModeFlags);
     for (int i = 0; i < ColorCount; ++i)
         colors.m_crColors[size_t(i)] = GetColor(i);
-    colors.m_crHintCell = HintCell;
     regist.m_strLanguage = Language;
 
     CPropertySheet sheet(QCoreApplication::translate("CSettings", "設定"), parent);
@@ -99,7 +98,6 @@ int CSettings::EditSettings(QWidget *parent)
     flagsFromPage(*this, editMode, EditModeFlags);
     for (int i = 0; i < ColorCount; ++i)
         SetColor(i, colors.m_crColors[size_t(i)]);
-    HintCell = colors.m_crHintCell;
     Language = regist.m_strLanguage;
     return result;
 }

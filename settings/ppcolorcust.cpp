@@ -21,9 +21,10 @@ constexpr int SwatchHeight = 16;
 const DialogItem ColorItems[] = {
     {.kind = CtlDropList,
      .id = Idc::ColorList,
-     .text = QT_TRANSLATE_NOOP(
-         "CPPColorCust", "背景\nワク\n通常の数字\n固定数字\nワク（完成時）\n通常の数字（完成時）\n"
-                         "固定数字（完成時）\n矛盾の警告\n強調表示\nカーソル\nメモの数字"),
+     .text = QT_TRANSLATE_NOOP("CPPColorCust",
+                               "背景\nワク\n通常の数字\n固定数字\nワク（完成時）\n通常の数字（"
+                               "完成時）\n固定数字（完成時）\n矛盾の警告\n強調表示\nカーソル\n"
+                               "メモの数字\nヒントのマス\nヒントで使う候補\nヒントで消す候補"),
      .row = 0},
     {.kind = CtlButton,
      .id = Idc::ChangeColor,
@@ -131,13 +132,11 @@ void CPPColorCust::OnChange()
 void CPPColorCust::OnDefaultColors()
 {
     m_crColors = DefaultColors;
-    m_crHintCell = DefaultHintCell;
     UpdateSwatch();
 }
 
 void CPPColorCust::OnDarkColors()
 {
     m_crColors = DarkColors;
-    m_crHintCell = DarkHintCell;
     UpdateSwatch();
 }

@@ -25,10 +25,9 @@ public:
     explicit CPPColorCust(QWidget *parent = nullptr);
 
     // In the order of CSettings: BackGround, Frame, Number, ConstNumber, CompFrame, CompNumber,
-    // CompConstNum, DuplicateNum, EmphasizedNum, CursorPos, NoteNumber.
+    // CompConstNum, DuplicateNum, EmphasizedNum, CursorPos, NoteNumber, HintCell, HintCandidate,
+    // HintRemoved.
     std::array<COLORREF, ColorCount> m_crColors{};
-    // Not in the list: set only by the two presets, "標準にもどす" and "暗い配色".
-    COLORREF m_crHintCell = DefaultHintCell;
     int m_nColor = 0;         // the colour being edited, exchanged with list 1036
     QPushButton *m_btnChange; // "変更" (1038), showing the swatch instead of its text
     CColorSample *m_sample;   // the preview on control 1044

@@ -16,6 +16,7 @@
 #include "settings/passworddlg.h"
 #include "settings/recordtext.h"
 #include "settings/settings.h"
+#include "shell/hintpane.h"
 #include "shell/startpage.h"
 #include "toolkit/backgroundtask.h"
 #include "toolkit/cp932.h"
@@ -170,6 +171,7 @@ void CMainWnd::CreateBoard()
     }
     auto *board = new Window(BoardOptionsOf(theSettings), this);
     Board = board;
+    connect(board, &CMapWnd::MarksCleared, this, &CMainWnd::ClearAssistText);
     setCentralWidget(board);
     board->setFocus();
 }
@@ -195,6 +197,8 @@ void CMainWnd::CreateBars()
         std::max(panes[PuzzleStatusPane].width, WidestPuzzleStatus(fontMetrics()) + PanePadding);
     const QString noteMode = tr("メモ入力");
     panes[NoteModePane].width = fontMetrics().horizontalAdvance(noteMode) + PanePadding;
+    HintPane = new CHintPane(this);
+    addDockWidget(Qt::BottomDockWidgetArea, HintPane);
     CStatusBar *status = CreateStatusBar(panes);
     status->Pane(PuzzleStatusPane)->hide();
     status->SetIdleText(Strings.Get(Res::IdleText));

@@ -23,6 +23,7 @@ class CBoardRater;
 class QFontMetrics;
 class CKelroInfo;
 class CKelroMap;
+class CHintPane;
 class CStartPage;
 struct PuzzleRequest;
 class CMapWnd;
@@ -124,6 +125,7 @@ public:
     CMapWnd *GetBoard() const { return Board; }
     CToolBar *GetMainBar() const { return MainBar; }
     CToolBar *GetEditBar() const { return EditBar; }
+    CHintPane *GetHintPane() const { return HintPane; }
     CKelroArc *GetCollection() const { return Collection.get(); }
     CKelro *GetCurEntry() const { return CurEntry; }
     CKelroInfo *GetCurInfo() const { return CurInfo; }
@@ -144,6 +146,7 @@ protected:
     void OnDropFiles(const QStringList &paths) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     bool RouteCommand(int id, CmdCall call, CCmdUI *state);
@@ -208,6 +211,8 @@ private:
     void CheckEntriesCommand();
     bool ConfirmAssist();
     void ShowAssistText(const QString &text);
+    void ShowHintPane(const QString &message);
+    void PlaceHintPane();
     void ClearAssistText();
 
     // Printing (mainwndprint.cpp).
@@ -259,6 +264,7 @@ private:
     std::string VerifiedDigest;  // the password digest EnteredPassword was found to match
     CPlayClock PlayClock;
     CToolBar *EditBar = nullptr;
+    CHintPane *HintPane = nullptr; // owned by the window as a dock
     Mode EditMode = Mode::Solving;
     // Rates the puzzle being edited, keystroke by keystroke.
     std::unique_ptr<CBoardRater> PuzzleRater;

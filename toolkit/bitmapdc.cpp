@@ -126,6 +126,15 @@ void CBitmapDC::CopyTo(QPainter &painter, const QRect &rect) const
         painter.drawImage(rect.topLeft(), Picture, rect);
 }
 
+void CBitmapDC::BlendLayer(const QImage &layer, int left, int top, int right, int bottom)
+{
+    if (Picture.isNull() || layer.isNull() || right <= left || bottom <= top)
+        return;
+    const QRect area = rectLTRB(left, top, right, bottom);
+    QPainter painter(&Picture);
+    painter.drawImage(area.topLeft(), layer, area);
+}
+
 COLORREF CBitmapDC::PixelAt(int x, int y) const
 {
     if (!Picture.valid(x, y))

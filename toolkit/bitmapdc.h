@@ -42,6 +42,8 @@ public:
 
     // Copies the rectangle (an update rectangle of a paint event) to the same place.
     void CopyTo(QPainter &painter, const QRect &rect) const;
+    // Lays the rectangle of a transparent layer of the bitmap's size over the same place.
+    void BlendLayer(const QImage &layer, int left, int top, int right, int bottom);
 
     COLORREF PixelAt(int x, int y) const;
     const QImage &Image() const { return Picture; }

@@ -113,6 +113,13 @@
     </message>
 </context>
 <context>
+    <name>CHintPane</name>
+    <message>
+        <source>ヒント</source>
+        <translation>Hint</translation>
+    </message>
+</context>
+<context>
     <name>CInfoDlg</name>
     <message>
         <source>ﾌｧｲﾙの情報</source>
@@ -526,6 +533,10 @@ Every board has exactly one solution. %4</translation>
         <translation>Rating %1 %2</translation>
     </message>
     <message>
+        <source>答え合わせ</source>
+        <translation>Check entries</translation>
+    </message>
+    <message>
         <source>パスワードを確認できません。
 必要なライブラリ (libcrypto.so.3) が見つかりません。</source>
         <translation>The password cannot be checked.
@@ -665,30 +676,6 @@ Advanced</translation>
 <context>
     <name>CPPColorCust</name>
     <message>
-        <source>背景
-ワク
-通常の数字
-固定数字
-ワク（完成時）
-通常の数字（完成時）
-固定数字（完成時）
-矛盾の警告
-強調表示
-カーソル
-メモの数字</source>
-        <translation>Background
-Grid lines
-Ordinary digits
-Givens
-Grid lines (completed)
-Ordinary digits (completed)
-Givens (completed)
-Contradiction warning
-Emphasis
-Cursor
-Notes</translation>
-    </message>
-    <message>
         <source>変更</source>
         <translation>Change</translation>
     </message>
@@ -703,6 +690,36 @@ Notes</translation>
     <message>
         <source>表示色</source>
         <translation>Colours</translation>
+    </message>
+    <message>
+        <source>背景
+ワク
+通常の数字
+固定数字
+ワク（完成時）
+通常の数字（完成時）
+固定数字（完成時）
+矛盾の警告
+強調表示
+カーソル
+メモの数字
+ヒントのマス
+ヒントで使う候補
+ヒントで消す候補</source>
+        <translation>Background
+Grid lines
+Ordinary digits
+Givens
+Grid lines (completed)
+Ordinary digits (completed)
+Givens (completed)
+Contradiction warning
+Emphasis
+Cursor
+Notes
+Hint cells
+Candidates a hint uses
+Candidates a hint removes</translation>
     </message>
 </context>
 <context>
@@ -2062,6 +2079,24 @@ Made with %5.</translation>
         <source>（動的チェーン入り）</source>
         <extracomment>A dynamic chain that uses dynamic chains inside.</extracomment>
         <translation>(with dynamic chains inside) </translation>
+    </message>
+    <message>
+        <source>%1が %2 でなければ、%3は %4</source>
+        <translation>if %1 is not %2, %3 is %4</translation>
+    </message>
+    <message>
+        <source>%1が %2 なら、%3は %4 ではない</source>
+        <translation>if %1 is %2, %3 is not %4</translation>
+    </message>
+    <message>
+        <source>連鎖%1:</source>
+        <extracomment>The heading of one of several chains of a step, numbered from 1.</extracomment>
+        <translation>Chain %1:</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;難易度 %2</source>
+        <extracomment>%1 the technique&apos;s name, %2 the step&apos;s rating on the difficulty scale.</extracomment>
+        <translation>%1 (rating %2)</translation>
     </message>
 </context>
 <context>

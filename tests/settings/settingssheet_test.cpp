@@ -27,10 +27,10 @@
 
 namespace {
 
-// Ten colours that tell each other apart, in field order.
+// Colours that tell each other apart, in field order.
 constexpr std::array<COLORREF, ColorCount> TestColors = {
-    0xF0F0F0, 0x000010, 0x000020, 0x003000, 0x000040, 0x0000A0,
-    0x00A000, 0x0000F0, 0xF000F0, 0xF0F000, 0x705030,
+    0xF0F0F0, 0x000010, 0x000020, 0x003000, 0x000040, 0x0000A0, 0x00A000,
+    0x0000F0, 0xF000F0, 0xF0F000, 0x705030, 0x60A0E0, 0xA06010, 0x1010C0,
 };
 enum ColorIndex
 {
@@ -44,7 +44,10 @@ enum ColorIndex
     DUP,
     EMPH,
     CURSOR,
-    NOTE
+    NOTE,
+    HINTCELL,
+    HINTCANDIDATE,
+    HINTREMOVED
 };
 
 // A settings record far from the defaults, with bits no page knows about.
@@ -314,6 +317,21 @@ TEST(DarkColors, EveryDigitColourIsReadableOnEveryFillItMeets)
     EXPECT_LT(luminance(DarkColors[Back]), 0.05) << "a dark ground";
 }
 
+// What a hint draws stays readable with either preset: the struck-out candidates on the ground and
+// on the hint's cells, the numbers of a chain's links and the used candidates on their colour,
+// the links over the hint's cells.
+TEST(HintColors, ReadableInBothPresets)
+{
+    for (const auto &colors : {DefaultColors, DarkColors}) {
+        const COLORREF back = colors[BG];
+        const COLORREF cell = colors[HINTCELL];
+        EXPECT_GE(contrast(colors[HINTREMOVED], back), 4.5);
+        EXPECT_GE(contrast(colors[HINTREMOVED], cell), 3.0);
+        EXPECT_GE(contrast(back, colors[HINTCANDIDATE]), 4.5);
+        EXPECT_GE(contrast(colors[HINTCANDIDATE], cell), 3.0);
+    }
+}
+
 TEST_F(SettingsSheet, HelpButtonOpensThePageTopic)
 {
     SetHelpFolders({QStringLiteral(KELRO_HELP_DIR)});
@@ -401,7 +419,10 @@ TEST_F(ColorPage, OpensOnTheBackgroundWithItsSwatch)
                             "矛盾の警告",
                             "強調表示",
                             "カーソル",
-                            "メモの数字"};
+                            "メモの数字",
+                            "ヒントのマス",
+                            "ヒントで使う候補",
+                            "ヒントで消す候補"};
     ASSERT_EQ(list->count(), names.size());
     for (int i = 0; i < names.size(); ++i)
         EXPECT_EQ(list->itemText(i), names[i]);
@@ -451,6 +472,13 @@ TEST_F(ColorPage, PreviewIsPaintedAtItsPixels)
     expectDigitCell(image, 20, 1, BG, CONST);
     expectFilledCell(image, 0, BG);
     expectDigitCell(image, 20, 13, BG, NOTE); // an empty cell with notes
+    // A hint's cells: one note each in the colour of the notes, the other used or struck out.
+    for (const auto &[cell, marked] : {std::pair{21, HINTCANDIDATE}, std::pair{22, HINTREMOVED}}) {
+        const std::map<COLORREF, int> colors = cellColors(image, 20, cell);
+        EXPECT_EQ(colors.size(), 3u) << "cell " << cell;
+        for (const int color : {int(HINTCELL), int(NOTE), int(marked)})
+            EXPECT_TRUE(colors.contains(TestColors[size_t(color)])) << cell << ": " << color;
+    }
     expectDigitCell(image, 158, 0, BG, COMPNUMBER);
     expectDigitCell(image, 158, 1, BG, COMPCONST);
     expectDigitCell(image, 158, 80, BG, COMPNUMBER);

@@ -18,6 +18,7 @@
 #include "settings/dialogids.h"
 #include "settings/settings.h"
 #include "shell/aboutdlg.h"
+#include "shell/hintpane.h"
 #include "shell/kelroapp.h"
 #include "shell/startpage.h"
 #include "toolkit/propertysheet.h"
@@ -329,6 +330,9 @@ TEST_F(EnglishTest, HintsAndChecksExplainInEnglish)
         Run(command);
         EXPECT_FALSE(m_window->StatusBar()->IdleText().trimmed().isEmpty());
         expectEnglish(m_window->StatusBar()->IdleText(), "status of hint or check");
+        const CHintPane &pane = *m_window->GetHintPane();
+        EXPECT_TRUE(pane.isVisible());
+        expectEnglish(pane.windowTitle() + u' ' + pane.Heading() + u' ' + pane.Text(), "hint pane");
     }
     EXPECT_TRUE(m_window->StatusBar()->IdleText().contains(QStringLiteral("no mistakes")));
 
@@ -342,7 +346,9 @@ TEST_F(EnglishTest, HintsAndChecksExplainInEnglish)
     step.PlaceDigit = 5;
     step.Candidates = {{0, 1}, {0, 3}, {1, 1}, {2, 3}};
     step.Eliminations = {{3, 1}};
-    // A chain of two branches, strong and weak links in turn, for the chains' explanations.
+    step.Rating = 23;
+    // A chain of two branches, strong and weak links in turn, for the chains' explanations and
+    // the headings of the two chains in the hint pane.
     step.Links = {{{0, 1}, {1, 1}, LinkKind::Strong, 0},
                   {{1, 1}, {2, 3}, LinkKind::Weak, 0},
                   {{0, 3}, {2, 3}, LinkKind::Strong, 1}};
@@ -353,6 +359,8 @@ TEST_F(EnglishTest, HintsAndChecksExplainInEnglish)
             const QString text = StepExplanation(step);
             EXPECT_FALSE(text.isEmpty()) << pattern;
             expectEnglish(text, "explanation of pattern " + std::to_string(pattern));
+            expectEnglish(StepHeading(step) + u'\n' + StepDetails(step),
+                          "hint pane of pattern " + std::to_string(pattern));
         }
     }
     for (int grade = 1; grade <= TechniqueSearch; ++grade)
