@@ -180,12 +180,6 @@ QString trialText(const SolvingStep &step)
         .arg(dead);
 }
 
-// "5行4列".
-QString cellText(int cell)
-{
-    return QCoreApplication::translate("StepTexts", "%1行%2列").arg(cell / 9 + 1).arg(cell % 9 + 1);
-}
-
 // A strong link: when the first candidate is false, the second is true; a weak one: when the
 // first is true, the second is false. %1 and %3 are cells, %2 and %4 digits.
 QString linkText(const StepLink &link)
@@ -194,9 +188,9 @@ QString linkText(const StepLink &link)
                              ? QT_TRANSLATE_NOOP("StepTexts", "%1が %2 でなければ、%3は %4")
                              : QT_TRANSLATE_NOOP("StepTexts", "%1が %2 なら、%3は %4 ではない");
     return translated(format)
-        .arg(cellText(link.From.Cell))
+        .arg(CellText(link.From.Cell))
         .arg(link.From.Digit)
-        .arg(cellText(link.To.Cell))
+        .arg(CellText(link.To.Cell))
         .arg(link.To.Digit);
 }
 

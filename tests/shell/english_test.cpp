@@ -347,8 +347,8 @@ TEST_F(EnglishTest, HintsAndChecksExplainInEnglish)
     step.Candidates = {{0, 1}, {0, 3}, {1, 1}, {2, 3}};
     step.Eliminations = {{3, 1}};
     step.Rating = 23;
-    // A chain of two branches, strong and weak links in turn, for the chains' explanations and
-    // the headings of the two chains in the hint pane.
+    // Two chains, strong and weak links in turn, so that the chains' explanations and their
+    // headings show too.
     step.Links = {{{0, 1}, {1, 1}, LinkKind::Strong, 0},
                   {{1, 1}, {2, 3}, LinkKind::Weak, 0},
                   {{0, 3}, {2, 3}, LinkKind::Strong, 1}};

@@ -19,8 +19,8 @@
 
 namespace {
 
-// No single anywhere by the rules alone: the first step removes 9 from cells 38 and 47.
-// Its easiest step removes the 3s of column 1 outside box 1 (cells 54 and 63).
+// No single anywhere by the rules alone: the easiest step removes the 3s of column 1 outside
+// box 1 (cells 54 and 63).
 constexpr const char *PointingBoard =
     "109036507067051009054790160795314080003060791618927354076089410001670900902140070";
 
@@ -176,8 +176,9 @@ TEST_F(HintTest, PaneGoesAtTheNextMoveAndAtUndo)
 {
     Open({{PointingBoard, "b1"}});
     ASSERT_TRUE(Run(Cmd::Hint));
-    MoveCursorTo(1);
-    QTest::keyClick(Board(), '2'); // a candidate of the empty cell
+    QTest::keyClick(Board(), Qt::Key_Right); // shows the cursor on cell 0, a given
+    QTest::keyClick(Board(), Qt::Key_Right);
+    QTest::keyClick(Board(), '2');
     Pump();
     EXPECT_FALSE(HintPaneShown()) << "a move";
     EXPECT_EQ(Pane(0), QStringLiteral(" "));
