@@ -11,7 +11,7 @@ bool CBoardMarks::IsEmpty() const
         return std::all_of(masks.begin(), masks.end(), [](std::uint16_t m) { return m == 0; });
     };
     return Step.none() && Unit.none() && Mistakes.none() && Links.empty() && none(Used) &&
-           none(Struck);
+           none(Struck) && Explanation.isEmpty();
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include "model/boarddigits.h"
 #include "model/solvers/solvingstep.h"
 
+#include <QString>
+
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -24,6 +26,8 @@ struct CBoardMarks
     std::array<std::uint16_t, 81> Struck{};
     // A chain's links, drawn from candidate to candidate in their order.
     std::vector<StepLink> Links;
+    // What the hint or the check says of them, for those who cannot see the status bar.
+    QString Explanation;
 
     bool IsEmpty() const;
 };

@@ -244,7 +244,7 @@ QString CSolvWnd::HintStep()
         return QString();
     }
     const NoteMasks known = KnownCandidates();
-    return ShowStep(FindHint(*Map, &known));
+    return ExplainMarks(ShowStep(FindHint(*Map, &known)));
 }
 
 QString CSolvWnd::MarkMistakes()
@@ -255,15 +255,15 @@ QString CSolvWnd::MarkMistakes()
     ShownStep = SolvingStep{};
     if (check.Solutions != 1) {
         ClearMarks();
-        return tr("この面は解がひとつに決まらないので、答え合わせができません");
+        return ExplainMarks(tr("この面は解がひとつに決まらないので、答え合わせができません"));
     }
     CBoardMarks marks;
     for (int cell : check.Mistakes)
         marks.Mistakes.set(size_t(cell));
     ShowMarks(marks);
     if (check.Mistakes.empty())
-        return tr("間違いはありません");
-    return tr("間違った数字が %n 個あります", nullptr, int(check.Mistakes.size()));
+        return ExplainMarks(tr("間違いはありません"));
+    return ExplainMarks(tr("間違った数字が %n 個あります", nullptr, int(check.Mistakes.size())));
 }
 
 bool CSolvWnd::StepStillShown() const

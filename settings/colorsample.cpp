@@ -109,6 +109,12 @@ int progressCellColor(int cell)
     return 0;     // BackGround
 }
 
+// The patterns of the marks in the digits' colour or the ground's, whichever stands out more.
+COLORREF markInk(const std::array<COLORREF, ColorCount> &colors, COLORREF fill)
+{
+    return MoreContrasting(fill, colors[2], colors[0]);
+}
+
 void drawGrid(CBitmapDC &dc, int left, COLORREF color)
 {
     const int right = left + GridSpan;
@@ -145,8 +151,9 @@ void CColorSample::Draw(CBitmapDC &dc) const
 {
     if (!m_pPage)
         return;
-    const auto &colors = m_pPage->m_crColors;
+    const auto colors = m_pPage->ShownColors();
     const auto color = [&colors](int index) { return colors[size_t(index)]; };
+    const bool shapes = m_pPage->m_bMarkShapes != 0;
     const COLORREF background = color(0);
     // The control's window size less the border is its client area.
     dc.FillSolidRect(0, 0, width() - 2 * Border, height() - 2 * Border, background);
@@ -167,6 +174,8 @@ void CColorSample::Draw(CBitmapDC &dc) const
         const COLORREF cellColor = color(progressCellColor(cell));
         if (progressCellColor(cell) != 0)
             dc.FillSolidRect(x, y, x + 13, y + 13, cellColor);
+        if (shapes && cell == EmptyDeadCell)
+            dc.HatchRect(x + 1, y + 1, x + 12, y + 12, 3, 1, markInk(colors, cellColor));
         if (const int digit = Progress[size_t(cell)]; digit > 0)
             dc.DrawTextCentered(x, y + 1, x + 13, y + 14, QString::number(digit),
                                 color(Givens[size_t(cell)] ? 3 : 2), cellColor);
@@ -187,6 +196,13 @@ void CColorSample::Draw(CBitmapDC &dc) const
         drawNotes(cell, notes, 10);
     drawNotes(HintCells[0], HintNotes, 12); // HintCandidate
     drawNotes(HintCells[1], HintNotes, 13); // HintRemoved
+    if (shapes) {
+        for (const int cell : DuplicateCells) {
+            const int x = LeftX + CellPitch * (cell % 9);
+            const int y = TopY + CellPitch * (cell / 9);
+            dc.FrameRect(x + 1, y + 1, x + 12, y + 12, 1, markInk(colors, color(7)));
+        }
+    }
     drawGrid(dc, LeftX, color(1));
     drawGrid(dc, RightX, color(4));
 }

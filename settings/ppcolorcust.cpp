@@ -1,13 +1,16 @@
 #include "settings/ppcolorcust.h"
 
 #include "settings/colorsample.h"
+#include "settings/colorschemes.h"
 #include "settings/dialogids.h"
 #include "settings/pagelayout.h"
 #include "settings/settings.h"
 #include "toolkit/dialogtemplate.h"
 #include "toolkit/modalhost.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -46,6 +49,20 @@ const DialogItem ColorItems[] = {
      .text = QT_TRANSLATE_NOOP("CPPColorCust", "標準にもどす"),
      .row = 2,
      .column = 1},
+    {.kind = CtlButton,
+     .id = Idc::ColorBlindColorsButton,
+     .text = QT_TRANSLATE_NOOP("CPPColorCust", "色覚に配慮した配色"),
+     .row = 3},
+    {.kind = CtlCheck,
+     .id = Idc::FollowDesktopCheck,
+     .text = QT_TRANSLATE_NOOP("CPPColorCust", "デスクトップに合わせる"),
+     .row = 4,
+     .columnSpan = 2},
+    {.kind = CtlCheck,
+     .id = Idc::MarkShapesCheck,
+     .text = QT_TRANSLATE_NOOP("CPPColorCust", "矛盾の警告を模様でも表示する"),
+     .row = 5,
+     .columnSpan = 2},
 };
 const DialogTemplate ColorPage{QT_TRANSLATE_NOOP("CPPColorCust", "表示色"), ColorItems,
                                "CPPColorCust"};
@@ -73,6 +90,12 @@ CPPColorCust::CPPColorCust(QWidget *parent)
         connect(restore, &QPushButton::clicked, this, &CPPColorCust::OnDefaultColors);
     if (auto *dark = Control<QPushButton>(Idc::DarkColorsButton))
         connect(dark, &QPushButton::clicked, this, &CPPColorCust::OnDarkColors);
+    if (auto *colorBlind = Control<QPushButton>(Idc::ColorBlindColorsButton))
+        connect(colorBlind, &QPushButton::clicked, this, &CPPColorCust::OnColorBlindColors);
+    if (auto *follow = Control<QCheckBox>(Idc::FollowDesktopCheck))
+        connect(follow, &QCheckBox::toggled, this, &CPPColorCust::OnFollowDesktop);
+    if (auto *shapes = Control<QCheckBox>(Idc::MarkShapesCheck))
+        connect(shapes, &QCheckBox::toggled, this, &CPPColorCust::OnMarkShapes);
 }
 
 void CPPColorCust::OnInitDialog()
@@ -83,6 +106,7 @@ void CPPColorCust::OnInitDialog()
     if (auto *list = Control<QComboBox>(Idc::ColorList))
         list->setCurrentIndex(m_nColor);
     UpdateSwatch();
+    OnFollowDesktop(m_bFollowDesktop != 0);
     m_sample->m_pPage = this;
     m_sample->update();
 }
@@ -90,6 +114,13 @@ void CPPColorCust::OnInitDialog()
 void CPPColorCust::DoDataExchange(CDataExchange &dx)
 {
     DDX_CBIndex(dx, Idc::ColorList, m_nColor);
+    DDX_Check(dx, Idc::FollowDesktopCheck, m_bFollowDesktop);
+    DDX_Check(dx, Idc::MarkShapesCheck, m_bMarkShapes);
+}
+
+std::array<COLORREF, ColorCount> CPPColorCust::ShownColors() const
+{
+    return m_bFollowDesktop ? DesktopScheme(QGuiApplication::palette()).Colors : m_crColors;
 }
 
 COLORREF *CPPColorCust::ChosenColor()
@@ -131,12 +162,41 @@ void CPPColorCust::OnChange()
 
 void CPPColorCust::OnDefaultColors()
 {
-    m_crColors = DefaultColors;
-    UpdateSwatch();
+    ChoosePreset(DefaultColors);
 }
 
 void CPPColorCust::OnDarkColors()
 {
-    m_crColors = DarkColors;
+    ChoosePreset(DarkColors);
+}
+
+void CPPColorCust::OnColorBlindColors()
+{
+    ChoosePreset(ColorBlindColors);
+}
+
+// A preset is the page's own colours: the board no longer follows the desktop.
+void CPPColorCust::ChoosePreset(const std::array<COLORREF, ColorCount> &colors)
+{
+    m_crColors = colors;
+    if (auto *follow = Control<QCheckBox>(Idc::FollowDesktopCheck))
+        follow->setChecked(false);
     UpdateSwatch();
+}
+
+// The page's own colours cannot be edited while the desktop's stand in for them.
+void CPPColorCust::OnFollowDesktop(bool follow)
+{
+    m_bFollowDesktop = follow ? 1 : 0;
+    for (const int id : {Idc::ColorList, Idc::ChangeColor}) {
+        if (QWidget *control = Control<QWidget>(id))
+            control->setEnabled(!follow);
+    }
+    m_sample->update();
+}
+
+void CPPColorCust::OnMarkShapes(bool shapes)
+{
+    m_bMarkShapes = shapes ? 1 : 0;
+    m_sample->update();
 }

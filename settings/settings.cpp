@@ -199,6 +199,8 @@ void CSettings::Load()
     for (int i = 0; i < ColorCount; ++i)
         SetColor(i, readValue(store, ColorNames[size_t(i)], DefaultColors[size_t(i)]));
     AutoPause = readSigned(store, "Property/AutoPause", 1);
+    FollowDesktop = readSigned(store, "Color/FollowDesktop", 0) != 0 ? 1 : 0;
+    MarkShapes = readSigned(store, "Color/MarkShapes", 0) != 0 ? 1 : 0;
     LoadPrintChoices(store, Print);
     RecentFiles = LoadRecentFiles(store);
     ReopenLast = readSigned(store, "Property/ReopenLast", 0) != 0 ? 1 : 0;
@@ -222,6 +224,8 @@ void CSettings::Save() const
     for (int i = 0; i < ColorCount; ++i)
         store.setValue(QLatin1String(ColorNames[size_t(i)]), GetColor(i));
     store.setValue(QStringLiteral("Property/AutoPause"), AutoPause);
+    store.setValue(QStringLiteral("Color/FollowDesktop"), FollowDesktop);
+    store.setValue(QStringLiteral("Color/MarkShapes"), MarkShapes);
     SavePrintChoices(store, Print);
     SaveRecentFiles(store, RecentFiles);
     store.setValue(QStringLiteral("Property/ReopenLast"), ReopenLast);

@@ -62,6 +62,17 @@ inline constexpr auto DarkColors =
 static_assert(DarkColors.size() == ColorCount, "every colour of the page has a dark value");
 inline constexpr COLORREF DarkHintCell = DarkColors[HintCellColor];
 
+// The colour-blind preset of the colour page, in the same order: blue givens and orange marks
+// where the standard colours set green against red, and fills told apart by lightness as much as
+// by hue, so that they stay apart for every common kind of colour vision. The hint cell is a
+// neutral grey apart from the blue and the orange, its candidates a purple and the struck ones a
+// dark orange in place of the red.
+inline constexpr auto ColorBlindColors =
+    std::to_array<COLORREF>({0xFFFFFF, 0x000000, 0x000000, 0xA05000, 0x000000, 0x005ED5, 0xA05000,
+                             0x009FE6, 0xF0CB9C, 0x6EEBFF, 0x906050, 0xBDBDBD, 0x823278, 0x0044AA});
+static_assert(ColorBlindColors.size() == ColorCount, "every colour of the page has a value here");
+inline constexpr COLORREF ColorBlindHintCell = ColorBlindColors[HintCellColor];
+
 // The print dialog's last choices, each stored under "Print/" and its name; the values of the
 // print options (scope, boards per page, paper as 0 A4 or 1 Letter; the others 0 or 1).
 struct CPrintChoices
@@ -119,6 +130,12 @@ public:
     // Leaving the window (minimising it, or another program's window for more than a moment)
     // pauses the time-trial clock. Stored as "Property/AutoPause".
     std::int32_t AutoPause = 1;
+    // The board takes its colours from the desktop's palette instead of the colours above,
+    // which stay as they were. Stored as "Color/FollowDesktop".
+    std::int32_t FollowDesktop = 0;
+    // Duplicates, dead ends and wrong entries carry a pattern as well as their colour, so that they
+    // show in grey and to every colour vision. Stored as "Color/MarkShapes".
+    std::int32_t MarkShapes = 0;
     CPrintChoices Print;
     // The collections opened or saved last, most recent first, as absolute paths. Stored as
     // "Recent/File1" to "Recent/File8"; a damaged list is read as an empty one.

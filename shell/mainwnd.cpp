@@ -63,8 +63,8 @@ int widestTimePane(const QFontMetrics &metrics)
 }
 constexpr int PanePadding = 10;
 
-// Where the window system would put a new window of its own choosing; a size that holds both
-// toolbars and a comfortable board.
+// Where the window system would put a new window of its own choosing; a size that holds a
+// comfortable board, widened to hold every button of both toolbars.
 constexpr QSize DefaultWindowSize(600, 640);
 
 // A stored rectangle smaller than this gives a window without room for the board.
@@ -109,16 +109,16 @@ CMainWnd::CMainWnd()
     if (!theSettings.MainWndClass.isEmpty())
         setObjectName(theSettings.MainWndClass);
     setWindowTitle(ProgramTitle());
-    const CWindowRect &rect = theSettings.WindowRect;
-    if (usableRect(rect))
-        SetWindowRect(rect.left, rect.top, rect.right, rect.bottom);
-    else
-        resize(DefaultWindowSize.boundedTo(QGuiApplication::primaryScreen()->availableSize()));
     SetMenu(MenuResource(Res::SolvingMenu));
 
     connect(PuzzleRater.get(), &CBoardRater::Rated, this, &CMainWnd::UpdatePuzzleStatus);
     CreateBoard<CSolvWnd>();
     CreateBars();
+    const CWindowRect &rect = theSettings.WindowRect;
+    if (usableRect(rect))
+        SetWindowRect(rect.left, rect.top, rect.right, rect.bottom);
+    else
+        resize(DefaultSize().boundedTo(QGuiApplication::primaryScreen()->availableSize()));
     EditMode = Mode::Solving;
     DragAcceptFiles(true);
 
@@ -176,18 +176,21 @@ void CMainWnd::CreateBoard()
     board->setFocus();
 }
 
+QSize CMainWnd::DefaultSize() const
+{
+    int width = DefaultWindowSize.width();
+    for (const CToolBar *bar : {MainBar, EditBar})
+        width = std::max(width, bar->sizeHint().width());
+    return {width, DefaultWindowSize.height()};
+}
+
 void CMainWnd::CreateBars()
 {
     MainBar = CreateToolBar(ToolBarResource(Res::MainToolBar), QImage());
     MainBar->setObjectName(QStringLiteral("MainBar"));
     EditBar = CreateToolBar(ToolBarResource(Res::EditToolBar), QImage());
     EditBar->setObjectName(QStringLiteral("EditBar"));
-    for (CToolBar *bar : {MainBar, EditBar}) {
-        for (QAction *action : bar->actions()) {
-            if (const int id = CommandId(action))
-                action->setIcon(ToolBarIcon(id));
-        }
-    }
+    LoadToolBarPictures();
     EditBar->hide();
 
     PaneSpec panes[std::size(StatusPanes)];
@@ -205,6 +208,29 @@ void CMainWnd::CreateBars()
     status->SetIndicator(NoteModePane, Cmd::NoteMode, noteMode);
     MainBar->setVisible(flagSet(ShowToolBar));
     status->setVisible(flagSet(ShowStatusBar));
+}
+
+void CMainWnd::LoadToolBarPictures()
+{
+    for (CToolBar *bar : {MainBar, EditBar}) {
+        // The window's palette: its toolbars hear of a change only after the window.
+        const QColor background = palette().color(bar->backgroundRole());
+        for (QAction *action : bar->actions()) {
+            if (const int id = CommandId(action))
+                action->setIcon(ToolBarIcon(id, background));
+        }
+    }
+}
+
+void CMainWnd::FollowPalette()
+{
+    if (!MainBar)
+        return;
+    LoadToolBarPictures();
+    if (theSettings.FollowDesktop && Board) {
+        Board->SetOptions(BoardOptionsOf(theSettings));
+        Board->Refresh();
+    }
 }
 
 void CMainWnd::AddCommands()

@@ -156,6 +156,12 @@ private:
     void AddFileCommands();
     void AddPlayCommands();
     void CreateBars();
+    // The size of a window placed by the window system: every toolbar button in sight.
+    QSize DefaultSize() const;
+    // The desktop turned light or dark: toolbar pictures that suit it, and the board's colours
+    // when they follow the desktop.
+    void FollowPalette();
+    void LoadToolBarPictures();
     template<class Window>
     void CreateBoard();
     void RaiseChangeLevel(int level);

@@ -176,6 +176,7 @@ void CMainWnd::ExportPdf(const CPrintDocument &document)
     request.fileName = Title + QStringLiteral(".") + PdfExtension;
     request.defaultExt = PdfExtension;
     request.overwritePrompt = true;
+    request.caption = captionOf(PrintTarget::Pdf);
     QString path = FileDialog(request);
     if (path.isEmpty())
         return;

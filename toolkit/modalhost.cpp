@@ -88,6 +88,8 @@ int CModalHost::RunQtDialog(QDialog &dialog)
 QString CModalHost::ShowFileDialog(const CFileDialogRequest &request)
 {
     QFileDialog dialog(request.parent);
+    if (!request.caption.isEmpty())
+        dialog.setWindowTitle(request.caption);
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.open && request.fileMustExist ? QFileDialog::ExistingFile
                                                              : QFileDialog::AnyFile);

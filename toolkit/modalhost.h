@@ -56,6 +56,7 @@ struct CFileDialogRequest
     QString defaultExt;           // appended by the dialog when the name has none; may be empty
     bool fileMustExist = false;   // open dialog: only existing files
     bool overwritePrompt = false; // save dialog: ask before an existing file is replaced
+    QString caption; // the dialog's title; empty for Qt's own (開く, 名前を付けて保存)
 };
 
 struct CColorDialogRequest

@@ -692,6 +692,18 @@ Advanced</translation>
         <translation>Colours</translation>
     </message>
     <message>
+        <source>色覚に配慮した配色</source>
+        <translation>Colour-Blind Colours</translation>
+    </message>
+    <message>
+        <source>デスクトップに合わせる</source>
+        <translation>Follow the desktop</translation>
+    </message>
+    <message>
+        <source>矛盾の警告を模様でも表示する</source>
+        <translation>Show contradictions with a pattern too</translation>
+    </message>
+    <message>
         <source>背景
 ワク
 通常の数字
@@ -2630,6 +2642,70 @@ Export as PDF</translation>
     <message>
         <source>ケルロ</source>
         <translation>Kelro</translation>
+    </message>
+    <message>
+        <source>第%1ワク</source>
+        <translation>Box %1</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1・%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1。</source>
+        <translation>%1. </translation>
+    </message>
+    <message>
+        <source>重複</source>
+        <translation>duplicate</translation>
+    </message>
+    <message>
+        <source>同じ数字が%1にもあります</source>
+        <translation>The same digit is also in %1</translation>
+    </message>
+    <message>
+        <source>行き詰まり</source>
+        <translation>dead end</translation>
+    </message>
+    <message>
+        <source>入る数字がありません</source>
+        <translation>No digit fits here</translation>
+    </message>
+    <message>
+        <source>間違い</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>答えと違う数字です</source>
+        <translation>This digit differs from the solution</translation>
+    </message>
+    <message>
+        <source>強調</source>
+        <translation>emphasised</translation>
+    </message>
+    <message>
+        <source>ヒントのマス</source>
+        <translation>hint cell</translation>
+    </message>
+    <message>
+        <source>ヒントの範囲</source>
+        <translation>in the hint</translation>
+    </message>
+    <message>
+        <source>候補 %1</source>
+        <translation>candidates %1</translation>
+    </message>
+    <message>
+        <source>ヒントで消える候補 %1</source>
+        <translation>The hint removes candidates %1</translation>
+    </message>
+    <message>
+        <source>この面は完成しています</source>
+        <translation>This board is complete</translation>
     </message>
 </context>
 </TS>

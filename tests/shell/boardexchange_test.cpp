@@ -203,6 +203,8 @@ TEST_F(BoardExchangeTest, ExportWritesEveryBoardAsALineAndLeavesTheCollectionAsI
     ASSERT_FALSE(m_script.FileDialogs().empty());
     EXPECT_EQ(m_script.FileDialogs().back().fileName, QStringLiteral("one.txt"));
     EXPECT_FALSE(m_script.FileDialogs().back().open);
+    // Titled after the command, not as the save dialog of the collection (名前を付けて保存).
+    EXPECT_EQ(m_script.FileDialogs().back().caption, QStringLiteral("書き出す"));
 }
 
 TEST_F(BoardExchangeTest, ExportThatCannotWriteSaysSo)
