@@ -1,16 +1,18 @@
 // What the editor's status pane costs per keystroke, what its worker spends on the level and
-// grade, and what 唯一解にする costs per use.
+// rating, and what 唯一解にする costs per use.
 
 #include "bench/shippedboards.h"
 #include "model/boardline.h"
 #include "model/solvers/exactsolver.h"
 #include "model/solvers/givensuggestion.h"
 #include "model/solvers/grading.h"
+#include "settings/boardrater.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <limits>
@@ -74,11 +76,11 @@ void countSolutions(const CKelroMap &board)
     benchmark::DoNotOptimize(CExactSolver::CountSolutions(puzzle, 2));
 }
 
-// What the worker does for a board with one solution: its level and its grade.
-void gradeBoard(const CKelroMap &board)
+// What the worker does for a board with one solution: its solutions, its level and its rating.
+void rateBoard(const CKelroMap &board)
 {
-    benchmark::DoNotOptimize(LevelOfUniqueBoard(board));
-    benchmark::DoNotOptimize(GradeByTechniques(board));
+    const std::atomic<bool> never{false};
+    benchmark::DoNotOptimize(CBoardRater::Rate(board, never));
 }
 
 template<class Work>
@@ -112,13 +114,13 @@ void BM_StatusWhileTyping(benchmark::State &state)
 }
 BENCHMARK(BM_StatusWhileTyping)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-void BM_GradesOffTheWindow(benchmark::State &state)
+void BM_RatingsOffTheWindow(benchmark::State &state)
 {
     const std::string_view file = ShippedFiles[state.range(0)];
     state.SetLabel(std::string(file) + ", per board");
-    runStatus(state, shippedBoards(file), gradeBoard);
+    runStatus(state, shippedBoards(file), rateBoard);
 }
-BENCHMARK(BM_GradesOffTheWindow)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RatingsOffTheWindow)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_StatusOfAWrongGiven(benchmark::State &state)
 {

@@ -288,6 +288,26 @@ QString GradeText(int grade)
         .arg(translated(TechniqueNames[size_t(grade)]));
 }
 
+QString RatingText(const TechniqueRating &rating)
+{
+    if (rating.Grade == TechniqueSearch)
+        return translated(TechniqueNames[TechniqueSearch]);
+    if (rating.Rating <= 0)
+        return QString();
+    return QStringLiteral("%1.%2").arg(rating.Rating / 10).arg(rating.Rating % 10);
+}
+
+// A pattern's label is the name between its marks in Japanese and the name before a colon in
+// English: what is left without them is the name.
+QString HardestText(const TechniqueRating &rating)
+{
+    QString name = PatternText(rating.Hardest);
+    name.remove(u'【').remove(u'】');
+    while (name.endsWith(u' ') || name.endsWith(u':'))
+        name.chop(1);
+    return name;
+}
+
 QString SolutionStateText(int solutions)
 {
     if (solutions == 0)

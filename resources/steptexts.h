@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/solvers/grading.h"
 #include "model/solvers/solvingstep.h"
 
 #include <QString>
@@ -11,6 +12,11 @@
 QString PatternText(StepPattern pattern);
 // "3 締め出し" for grade 3; empty for 0 (no unique solution).
 QString GradeText(int grade);
+// "7.2" for a rating of 72 tenths, "探索が必要" for givens that the techniques do not finish;
+// empty without a unique solution.
+QString RatingText(const TechniqueRating &rating);
+// The name of the hardest technique of a rating, "XYウィング", without the marks around it.
+QString HardestText(const TechniqueRating &rating);
 // 「解なし」, 「唯一解」 or 「解が複数」 for 0, 1 or 2 solutions.
 QString SolutionStateText(int solutions);
 // What the step does and why, after the name of its technique.

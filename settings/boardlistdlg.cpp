@@ -3,7 +3,6 @@
 #include "model/cp932.h"
 
 #include "collection/kelroarc.h"
-#include "model/solvers/grading.h"
 #include "resources/steptexts.h"
 #include "settings/dialogids.h"
 #include "settings/recordtext.h"
@@ -17,6 +16,7 @@
 #include <QItemSelectionModel>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdlib>
@@ -40,10 +40,10 @@ constexpr Column Columns[] = {
     {QT_TRANSLATE_NOOP("CBoardListDlg", "所要時間"), 64, "00:00:00"},
 };
 
-// After the original columns: the grade of every list, the solutions of the editing one.
-//: The widest grade the column shows: its number and the longest technique name.
-constexpr Column GradeColumn{QT_TRANSLATE_NOOP("CBoardListDlg", "難易度"), 96,
-                             QT_TRANSLATE_NOOP("CBoardListDlg", "4 二国同盟･三国同盟")};
+// After the original columns: the rating of every list, the solutions of the editing one.
+//: The widest rating the column shows: the text of a board that needs search.
+constexpr Column RatingColumn{QT_TRANSLATE_NOOP("CBoardListDlg", "難易度"), 64,
+                              QT_TRANSLATE_NOOP("CBoardListDlg", "探索が必要")};
 //: The widest of the texts 唯一解, 解が複数 and 解なし.
 constexpr Column SolutionColumn{QT_TRANSLATE_NOOP("CBoardListDlg", "解"), 64,
                                 QT_TRANSLATE_NOOP("CBoardListDlg", "解が複数")};
@@ -52,7 +52,13 @@ QString columnText(const char *text)
 {
     return TranslatedText("CBoardListDlg", text);
 }
-constexpr int GradeColumnIndex = 4;
+constexpr int RatingColumnIndex = 4;
+
+// A screen of hard boards is rated on a few threads at once; one is left to the rest.
+int RatingThreads()
+{
+    return std::clamp(QThread::idealThreadCount() - 1, 1, 4);
+}
 
 // Room for the frame and a vertical scroll bar beside the columns.
 constexpr int ListMargin = 28;
@@ -73,9 +79,10 @@ int columnWidth(const QFontMetrics &metrics, const Column &column)
 CBoardListDlg::CBoardListDlg(const DialogTemplate &resource, QWidget *parent)
     : CDialog(resource, parent)
     , m_list(Control<CReportList>(Idc::BoardList))
+    , m_rater(RatingThreads())
 {
     Q_ASSERT(m_list);
-    int listWidth = ListMargin + columnWidth(m_list->fontMetrics(), GradeColumn);
+    int listWidth = ListMargin + columnWidth(m_list->fontMetrics(), RatingColumn);
     for (const Column &column : Columns)
         listWidth += columnWidth(m_list->fontMetrics(), column);
     m_list->setMinimumSize(listWidth, ListHeight);
@@ -86,11 +93,12 @@ CBoardListDlg::CBoardListDlg(const DialogTemplate &resource, QWidget *parent)
         grid->setRowStretch(row + rowSpan - 1, 1);
     }
     connect(m_list, &CReportList::ItemDoubleClicked, this, &CBoardListDlg::OnDblClk);
-    m_gradeTimer.setSingleShot(true);
-    m_gradeTimer.setInterval(0);
-    connect(&m_gradeTimer, &QTimer::timeout, this, &CBoardListDlg::GradeVisibleRows);
+    m_ratingTimer.setSingleShot(true);
+    m_ratingTimer.setInterval(0);
+    connect(&m_ratingTimer, &QTimer::timeout, this, &CBoardListDlg::RateVisibleRows);
+    connect(&m_rater, &CBoardRater::Rated, this, &CBoardListDlg::ScheduleRatings);
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &CBoardListDlg::ScheduleGrades);
+            &CBoardListDlg::ScheduleRatings);
     m_list->viewport()->installEventFilter(this);
     // A row is one item, as in a list view: the keyboard's edit key edits its comment wherever
     // the row was clicked.
@@ -130,8 +138,8 @@ void CBoardListDlg::OnInitDialog()
         for (const Column &c : Columns)
             m_list->InsertColumn(column++, columnText(c.header),
                                  columnWidth(m_list->fontMetrics(), c));
-        m_list->InsertColumn(column++, columnText(GradeColumn.header),
-                             columnWidth(m_list->fontMetrics(), GradeColumn));
+        m_list->InsertColumn(column++, columnText(RatingColumn.header),
+                             columnWidth(m_list->fontMetrics(), RatingColumn));
         if (m_bSolutionColumn)
             m_list->InsertColumn(column++, columnText(SolutionColumn.header),
                                  columnWidth(m_list->fontMetrics(), SolutionColumn));
@@ -139,13 +147,13 @@ void CBoardListDlg::OnInitDialog()
     }
     // The rows are made as the list shows them: a long collection opens at once.
     ForgetRows();
-    m_grades.clear();
     m_list->SetItemTexts([this](int row, int column) { return ItemText(row, column); });
+    m_list->SetItemTips([this](int row, int column) { return ItemTip(row, column); });
     m_list->SetItemCount(m_pArc ? m_pArc->GetCount() : 0);
     if (m_pArc && m_pEntry && m_pEntry->GetOwner() == m_pArc)
         m_list->SelectItem(m_pEntry->GetPosition() - 1);
     m_list->setFocus();
-    ScheduleGrades();
+    ScheduleRatings();
 }
 
 QString CBoardListDlg::ItemText(int row, int column)
@@ -154,7 +162,7 @@ QString CBoardListDlg::ItemText(int row, int column)
         const CKelro *entry = EntryAt(row);
         m_texts = entry ? RowTexts(*entry) : QStringList();
         if (entry)
-            m_texts += m_grades.value(entry);
+            m_texts += RatingTexts(*entry);
         m_textsRow = row;
     }
     return column < m_texts.size() ? m_texts.at(column) : QString();
@@ -192,14 +200,14 @@ void CBoardListDlg::InsertRow(int position)
     ForgetRows();
     if (m_pArc && m_pArc->Move(MoveNumber, position))
         m_list->InsertItem(position - 1);
-    ScheduleGrades();
+    ScheduleRatings();
 }
 
 void CBoardListDlg::RemoveRow(int row)
 {
     ForgetRows();
     m_list->DeleteItem(row);
-    ScheduleGrades();
+    ScheduleRatings();
 }
 
 void CBoardListDlg::UpdateRow(int position)
@@ -207,54 +215,66 @@ void CBoardListDlg::UpdateRow(int position)
     const CKelro *entry = EntryAt(position - 1);
     if (!entry)
         return;
-    // The board itself may have changed with its row.
-    m_grades.remove(entry);
     m_textsRow = -1;
     m_list->UpdateItems(position - 1, position - 1);
-    ScheduleGrades();
+    ScheduleRatings();
 }
 
-void CBoardListDlg::ScheduleGrades()
+void CBoardListDlg::ScheduleRatings()
 {
-    if (!m_gradeTimer.isActive())
-        m_gradeTimer.start();
+    if (!m_ratingTimer.isActive())
+        m_ratingTimer.start();
 }
 
 // Rows from the one at the top of the viewport to the one at its bottom; a list not yet laid
 // out counts as showing its first rows.
-void CBoardListDlg::GradeVisibleRows()
+CBoardListDlg::RowRange CBoardListDlg::VisibleRows() const
 {
     const int count = m_list->GetItemCount();
-    if (count == 0 || !m_pArc)
-        return;
     const QRect view = m_list->viewport()->rect();
     const QModelIndex top = m_list->indexAt(view.topLeft());
     const QModelIndex bottom = m_list->indexAt(QPoint(view.left(), view.bottom()));
     const int first = top.isValid() ? top.row() : 0;
-    const int last = std::min(count - 1, bottom.isValid() ? bottom.row() : first + 40);
-    bool graded = false;
-    for (int row = first; row <= last; ++row)
-        graded = GradeRow(row) || graded;
-    if (graded) {
-        m_textsRow = -1;
-        m_list->UpdateItems(first, last);
-    }
+    return {first, std::min(count - 1, bottom.isValid() ? bottom.row() : first + 40)};
 }
 
-bool CBoardListDlg::GradeRow(int row)
+// The rows on screen are wanted first, then the page below them, where the list most likely goes
+// next; whatever else was wanted is given up.
+void CBoardListDlg::RateVisibleRows()
 {
-    const CKelro *entry = EntryAt(row);
-    if (!entry || !entry->GetMap() || m_grades.contains(entry))
-        return false;
-    const CKelroMap &board = *entry->GetMap();
-    const int grade = GradeByTechniques(board);
-    QStringList texts{GradeText(grade)};
-    if (m_bSolutionColumn) {
-        const int solutions = grade > 0 ? 1 : GradePuzzle(board).Solutions;
-        texts << SolutionStateText(solutions);
+    if (m_list->GetItemCount() == 0 || !m_pArc)
+        return;
+    const RowRange rows = VisibleRows();
+    const int ahead =
+        std::min(m_list->GetItemCount() - 1, rows.last + 1 + (rows.last - rows.first));
+    std::vector<CBoardRater::Job> jobs;
+    for (int row = rows.first; row <= ahead; ++row) {
+        const CKelro *entry = EntryAt(row);
+        if (entry && entry->GetMap() && !m_rater.Find(CBoardRater::KeyOf(*entry->GetMap())))
+            jobs.push_back(CBoardRater::JobOf(*entry->GetMap()));
     }
-    m_grades.insert(entry, texts);
-    return true;
+    m_rater.Want(std::move(jobs));
+    m_textsRow = -1;
+    m_list->UpdateItems(rows.first, rows.last);
+}
+
+// Empty texts while the board is being rated.
+QStringList CBoardListDlg::RatingTexts(const CKelro &entry) const
+{
+    const BoardRating *rating =
+        entry.GetMap() ? m_rater.Find(CBoardRater::KeyOf(*entry.GetMap())) : nullptr;
+    QStringList texts{rating ? RatingText(rating->Techniques) : QString()};
+    if (m_bSolutionColumn)
+        texts << (rating ? SolutionStateText(rating->Solutions) : QString());
+    return texts;
+}
+
+QString CBoardListDlg::ItemTip(int row, int column)
+{
+    const CKelro *entry = column == RatingColumnIndex ? EntryAt(row) : nullptr;
+    const BoardRating *rating =
+        entry && entry->GetMap() ? m_rater.Find(CBoardRater::KeyOf(*entry->GetMap())) : nullptr;
+    return rating ? HardestText(rating->Techniques) : QString();
 }
 
 // A header wider than its column's text (a long translation) widens the column, and the list with
@@ -274,7 +294,7 @@ void CBoardListDlg::FitHeaders()
 bool CBoardListDlg::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_list->viewport() && event->type() == QEvent::Resize)
-        ScheduleGrades();
+        ScheduleRatings();
     return CDialog::eventFilter(watched, event);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "settings/boardrater.h"
 #include "toolkit/dialog.h"
 
-#include <QHash>
 #include <QStringList>
 #include <QTimer>
 
@@ -58,20 +58,26 @@ private:
     // The entry at a row, found from the nearest entry whose place is known; current stays.
     const CKelro *EntryAt(int row);
     void ForgetRows();
-    // The grade (and the state of the solutions) are worked out for the rows on screen only,
-    // after the list has been drawn, so that a long collection opens as fast as a short one.
+    // The rating (and the state of the solutions) are worked out off the user-interface thread
+    // for the rows on screen only, after the list has been drawn, so that a long collection opens
+    // as fast as a short one and scrolls without waiting.
     void FitHeaders();
-    void ScheduleGrades();
-    void GradeVisibleRows();
-    // False when the row's board was graded already.
-    bool GradeRow(int row);
+    void ScheduleRatings();
+    struct RowRange
+    {
+        int first;
+        int last;
+    };
+    RowRange VisibleRows() const;
+    void RateVisibleRows();
+    QStringList RatingTexts(const CKelro &entry) const;
+    // The hardest technique, over a row's rating.
+    QString ItemTip(int row, int column);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
     bool m_bSolutionColumn = false;
-    QTimer m_gradeTimer;
-    // The grade and solution texts of the boards graded so far. Removed entries stay alive
-    // while the dialog is open, so no other board can take their address.
-    QHash<const CKelro *, QStringList> m_grades;
+    QTimer m_ratingTimer;
+    CBoardRater m_rater;
     const CKelro *m_cursor = nullptr; // the entry last found by row
     int m_textsRow = -1;              // the row whose texts m_texts holds
     QStringList m_texts;

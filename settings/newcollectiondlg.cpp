@@ -2,9 +2,15 @@
 
 #include "toolkit/dialogtemplate.h"
 
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QSpinBox>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace {
 
@@ -40,6 +46,12 @@ const DialogItem NewCollectionItems[] = {
      .text = QT_TRANSLATE_NOOP("CNewCollectionDlg", "対称なし"),
      .row = 2,
      .parent = Idc::GenerateSymmetryGroup},
+    {.kind = CtlCheck,
+     .id = Idc::GenerateRatingCheck,
+     .text = QT_TRANSLATE_NOOP("CNewCollectionDlg", "難易度を指定"),
+     .row = 3,
+     .style = StyleGroup},
+    {.kind = CtlCustom, .id = Idc::GenerateRatingRange, .row = 3, .column = 1},
     {.kind = CtlDefButton,
      .id = IDOK,
      .text = QT_TRANSLATE_NOOP("CNewCollectionDlg", "OK"),
@@ -65,6 +77,38 @@ CNewCollectionDlg::CNewCollectionDlg(QWidget *parent)
     auto count = std::make_unique<QSpinBox>();
     count->setRange(MinCount, MaxCount);
     ReplaceControl(this, Idc::GenerateCount, std::move(count));
+    ReplaceControl(this, Idc::GenerateRatingRange, RatingRange());
+    if (auto *check = Control<QCheckBox>(Idc::GenerateRatingCheck))
+        connect(check, &QCheckBox::toggled, this, &CNewCollectionDlg::EnableRating);
+    EnableRating();
+}
+
+// "6.0 〜 7.9": two ratings of one decimal; the upper end never below the lower.
+std::unique_ptr<QWidget> CNewCollectionDlg::RatingRange()
+{
+    auto range = std::make_unique<QWidget>();
+    auto *row = new QHBoxLayout(range.get());
+    row->setContentsMargins(0, 0, 0, 0);
+    for (QDoubleSpinBox **end : {&RatingLow, &RatingHigh}) {
+        *end = new QDoubleSpinBox(range.get());
+        (*end)->setDecimals(1);
+        (*end)->setSingleStep(0.1);
+        (*end)->setRange(MinRating / 10.0, MaxRating / 10.0);
+    }
+    row->addWidget(RatingLow);
+    //: Between the two ends of the rating range.
+    row->addWidget(new QLabel(tr("〜"), range.get()));
+    row->addWidget(RatingHigh);
+    connect(RatingLow, &QDoubleSpinBox::valueChanged, RatingHigh, &QDoubleSpinBox::setMinimum);
+    return range;
+}
+
+void CNewCollectionDlg::EnableRating()
+{
+    auto *check = Control<QCheckBox>(Idc::GenerateRatingCheck);
+    const bool on = check && check->isChecked();
+    RatingLow->setEnabled(on);
+    RatingHigh->setEnabled(on);
 }
 
 void CNewCollectionDlg::DoDataExchange(CDataExchange &dx)
@@ -76,5 +120,16 @@ void CNewCollectionDlg::DoDataExchange(CDataExchange &dx)
             m_nCount = count->value();
         else
             count->setValue(std::clamp(m_nCount, MinCount, MaxCount));
+    }
+    int rating = m_bRating ? 1 : 0;
+    DDX_Check(dx, Idc::GenerateRatingCheck, rating);
+    if (dx.m_bSaveAndValidate) {
+        m_bRating = rating != 0;
+        m_nRatingLow = int(std::lround(RatingLow->value() * 10));
+        m_nRatingHigh = int(std::lround(RatingHigh->value() * 10));
+    } else {
+        RatingLow->setValue(std::clamp(m_nRatingLow, MinRating, MaxRating) / 10.0);
+        RatingHigh->setValue(std::clamp(m_nRatingHigh, MinRating, MaxRating) / 10.0);
+        EnableRating();
     }
 }

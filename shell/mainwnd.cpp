@@ -12,11 +12,11 @@
 #include "resources/resourceids.h"
 #include "resources/stringresources.h"
 #include "resources/toolbarresources.h"
+#include "settings/boardrater.h"
 #include "settings/passworddlg.h"
 #include "settings/recordtext.h"
 #include "settings/settings.h"
 #include "shell/hintpane.h"
-#include "shell/puzzleverdict.h"
 #include "shell/startpage.h"
 #include "toolkit/backgroundtask.h"
 #include "toolkit/cp932.h"
@@ -102,7 +102,7 @@ bool flagSet(std::uint32_t flag)
 
 CMainWnd::CMainWnd()
     : Strings(StringResources())
-    , Verdict(std::make_unique<CPuzzleVerdict>())
+    , PuzzleRater(std::make_unique<CBoardRater>(PuzzleRatingThreads))
 {
     SetStringTable(Strings);
     LoadAccelTable(AccelResource(Res::Accelerators));
@@ -111,7 +111,7 @@ CMainWnd::CMainWnd()
     setWindowTitle(ProgramTitle());
     SetMenu(MenuResource(Res::SolvingMenu));
 
-    connect(Verdict.get(), &CPuzzleVerdict::Ready, this, &CMainWnd::UpdatePuzzleStatus);
+    connect(PuzzleRater.get(), &CBoardRater::Rated, this, &CMainWnd::UpdatePuzzleStatus);
     CreateBoard<CSolvWnd>();
     CreateBars();
     const CWindowRect &rect = theSettings.WindowRect;

@@ -19,7 +19,7 @@ class CKelro;
 class CPrintDocument;
 struct PrintJob;
 class CKelroArc;
-class CPuzzleVerdict;
+class CBoardRater;
 class QFontMetrics;
 class CKelroInfo;
 class CKelroMap;
@@ -136,6 +136,9 @@ public:
     const std::string &GetLastSolver() const { return LastSolver; }
     bool IsClockRunning() const { return PlayClock.IsRunning(); }
     std::int64_t GetClockStart() const { return PlayClock.GetStart(); }
+    const CBoardRater &GetPuzzleRater() const { return *PuzzleRater; }
+    // The editor rates on two threads, so that a rating given up never holds back the next.
+    static constexpr int PuzzleRatingThreads = 2;
 
 protected:
     void OnMessage(int message) override;
@@ -269,5 +272,6 @@ private:
     CToolBar *EditBar = nullptr;
     CHintPane *HintPane = nullptr; // owned by the window as a dock
     Mode EditMode = Mode::Solving;
-    std::unique_ptr<CPuzzleVerdict> Verdict;
+    // Rates the puzzle being edited, keystroke by keystroke.
+    std::unique_ptr<CBoardRater> PuzzleRater;
 };

@@ -77,32 +77,53 @@ QString fileText(const char *source)
     return Cp932Unencodable(translated).isEmpty() ? translated : QString::fromUtf8(source);
 }
 
+// "6.0-7.9", as kelro-tool takes it.
+QString ratingRangeText(const PuzzleRequest &request)
+{
+    const auto rating = [](int tenths) {
+        return QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
+    };
+    return rating(request.RatingLow) + u'-' + rating(request.RatingHigh);
+}
+
 QString infoText(const PuzzleRequest &request, int made)
 {
     const LevelText &level = LevelTexts[size_t(request.Level - 1)];
     const SymmetryText &symmetry = SymmetryTexts[size_t(request.Symmetry)];
+    const bool rated = request.RatingHigh > 0;
     //: The information text of a generated collection: %1 the level, %2 the number of boards,
     //: %3 the symmetry of the givens, %4 how the boards are solved.
-    QString info =
-        fileText(QT_TRANSLATE_NOOP("CMainWnd",
-                                   "ケルロ %1の問題集 (%2問、%3)\nどの面も答えはひとつで、%4"))
-            .arg(fileText(level.Name))
-            .arg(made)
-            .arg(fileText(symmetry.Name), fileText(level.HowToSolve));
+    const char *const plainHead =
+        QT_TRANSLATE_NOOP("CMainWnd", "ケルロ %1の問題集 (%2問、%3)\nどの面も答えはひとつで、%4");
+    //: The same for boards of a rating range: %5 the range, as 6.0-7.9.
+    const char *const ratedHead = QT_TRANSLATE_NOOP(
+        "CMainWnd", "ケルロ %1の問題集 (%2問、%3、難易度 %5)\nどの面も答えはひとつで、%4");
+    QString info = fileText(rated ? ratedHead : plainHead)
+                       .arg(fileText(level.Name))
+                       .arg(made)
+                       .arg(fileText(symmetry.Name), fileText(level.HowToSolve));
+    if (rated)
+        info = info.arg(ratingRangeText(request));
     //: %1 the day the collection was made, %2 the seed of its boards.
     info += fileText(QT_TRANSLATE_NOOP("CMainWnd", "\n%1 に種 %2 で作りました。"))
                 .arg(fromCp932(FormatSolvedDay(std::uint32_t(QDateTime::currentSecsSinceEpoch()))))
                 .arg(request.Seed);
     // The tool makes the same boards from the same seed, board by board.
-    if (made == request.Count)
-        info +=
-            fileText(QT_TRANSLATE_NOOP("CMainWnd",
-                                       "\n(kelro-tool generate --level %1 --count %2 --symmetry %3 "
-                                       "--seed %4 で同じ問題集ができます。)"))
-                .arg(request.Level)
-                .arg(request.Count)
-                .arg(QString::fromUtf8(symmetry.Option))
-                .arg(request.Seed);
+    const char *const plainTool =
+        QT_TRANSLATE_NOOP("CMainWnd", "\n(kelro-tool generate --level %1 --count %2 --symmetry %3 "
+                                      "--seed %4 で同じ問題集ができます。)");
+    //: The same for boards of a rating range: %5 the range, as 6.0-7.9.
+    const char *const ratedTool =
+        QT_TRANSLATE_NOOP("CMainWnd", "\n(kelro-tool generate --level %1 --count %2 --symmetry %3 "
+                                      "--seed %4 --rating %5 で同じ問題集ができます。)");
+    if (made == request.Count) {
+        QString tool = fileText(rated ? ratedTool : plainTool)
+                           .arg(request.Level)
+                           .arg(request.Count)
+                           .arg(QString::fromUtf8(symmetry.Option))
+                           .arg(request.Seed);
+        info += rated ? tool.arg(ratingRangeText(request)) : tool;
+    }
     return info;
 }
 
@@ -202,10 +223,16 @@ void CMainWnd::GenerateCollectionCommand()
     if (dialog.DoModal() != IDOK)
         return;
     PromptSave();
-    const PuzzleRequest request{
+    PuzzleRequest request{
         dialog.m_nLevel + 1,
         std::clamp(dialog.m_nCount, CNewCollectionDlg::MinCount, CNewCollectionDlg::MaxCount),
         static_cast<PuzzleSymmetry>(std::clamp(dialog.m_nSymmetry, 0, 2)), clockSeed()};
+    if (dialog.m_bRating) {
+        request.RatingLow = std::clamp(dialog.m_nRatingLow, CNewCollectionDlg::MinRating,
+                                       CNewCollectionDlg::MaxRating);
+        request.RatingHigh =
+            std::clamp(dialog.m_nRatingHigh, request.RatingLow, CNewCollectionDlg::MaxRating);
+    }
     std::vector<std::unique_ptr<CKelroMap>> boards = GeneratePuzzles(request);
     if (boards.empty())
         return;

@@ -24,7 +24,13 @@ public:
 
     QVariant data(const QModelIndex &index, int role) const override
     {
-        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole) || !Texts)
+        if (!index.isValid())
+            return {};
+        if (role == Qt::ToolTipRole && Tips) {
+            const QString tip = Tips(index.row(), index.column());
+            return tip.isEmpty() ? QVariant() : QVariant(tip);
+        }
+        if ((role != Qt::DisplayRole && role != Qt::EditRole) || !Texts)
             return {};
         return Texts(index.row(), index.column());
     }
@@ -81,6 +87,7 @@ public:
 
     QStringList Headers;
     CReportList::ItemTexts Texts;
+    CReportList::ItemTexts Tips;
     int Count = 0;
 };
 
@@ -184,6 +191,11 @@ void CReportList::SetItemTexts(ItemTexts texts)
     Model->Texts = std::move(texts);
     if (GetItemCount() > 0)
         Model->Changed(0, GetItemCount() - 1);
+}
+
+void CReportList::SetItemTips(ItemTexts tips)
+{
+    Model->Tips = std::move(tips);
 }
 
 void CReportList::SetItemCount(int count)

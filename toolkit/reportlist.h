@@ -30,6 +30,8 @@ public:
 
     // Where the texts come from; the owner tells the list of every change to its rows.
     void SetItemTexts(ItemTexts texts);
+    // The tooltip of a row's column, asked when it is about to show; empty for none.
+    void SetItemTips(ItemTexts tips);
     // The list holds count rows, all asked for anew; the selection is cleared.
     void SetItemCount(int count);
     // A row inserted at row (clamped to the end), the rows after it moved down.

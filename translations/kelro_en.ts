@@ -50,12 +50,8 @@
     </message>
     <message>
         <source>難易度</source>
-        <extracomment>The widest grade the column shows: its number and the longest technique name.</extracomment>
-        <translation>Grade</translation>
-    </message>
-    <message>
-        <source>4 二国同盟･三国同盟</source>
-        <translation>2 Box/row/column-forced digit</translation>
+        <extracomment>The widest rating the column shows: the text of a board that needs search.</extracomment>
+        <translation>Rating</translation>
     </message>
     <message>
         <source>解</source>
@@ -69,6 +65,10 @@
     <message>
         <source>&lt;no comment&gt;</source>
         <translation>&lt;no comment&gt;</translation>
+    </message>
+    <message>
+        <source>探索が必要</source>
+        <translation>Needs search</translation>
     </message>
 </context>
 <context>
@@ -462,14 +462,6 @@ erases every answer.</translation>
         <translation>The PDF file could not be written.</translation>
     </message>
     <message>
-        <source> · 難易度%1</source>
-        <translation> · grade %1</translation>
-    </message>
-    <message>
-        <source>難易度 %1</source>
-        <translation>Grade %1</translation>
-    </message>
-    <message>
         <source>(なし)</source>
         <translation>(none)</translation>
     </message>
@@ -511,6 +503,34 @@ erases every answer.</translation>
             <numerusform>About %n second left</numerusform>
             <numerusform>About %n seconds left</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>ケルロ %1の問題集 (%2問、%3、難易度 %5)
+どの面も答えはひとつで、%4</source>
+        <extracomment>The same for boards of a rating range: %5 the range, as 6.0-7.9.</extracomment>
+        <translation>Kelro %1 collection (%2 puzzles, %3, rated %5)
+Every board has exactly one solution. %4</translation>
+    </message>
+    <message>
+        <source>
+(kelro-tool generate --level %1 --count %2 --symmetry %3 --seed %4 --rating %5 で同じ問題集ができます。)</source>
+        <extracomment>The same for boards of a rating range: %5 the range, as 6.0-7.9.</extracomment>
+        <translation>
+(kelro-tool generate --level %1 --count %2 --symmetry %3 --seed %4 --rating %5 makes the same collection.)</translation>
+    </message>
+    <message>
+        <source> · %1</source>
+        <comment>after the level: the rating of a board that needs search</comment>
+        <translation> · %1</translation>
+    </message>
+    <message>
+        <source> · 難易度 %1</source>
+        <translation> · rating %1</translation>
+    </message>
+    <message>
+        <source>難易度 %1 %2</source>
+        <extracomment>%1 the rating, %2 the hardest technique it comes from.</extracomment>
+        <translation>Rating %1 %2</translation>
     </message>
     <message>
         <source>答え合わせ</source>
@@ -572,6 +592,15 @@ Advanced</translation>
     <message>
         <source>新しい問題集を作る</source>
         <translation>Generate Collection</translation>
+    </message>
+    <message>
+        <source>難易度を指定</source>
+        <translation>Rating range</translation>
+    </message>
+    <message>
+        <source>〜</source>
+        <extracomment>Between the two ends of the rating range.</extracomment>
+        <translation>to</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,12 @@ int LevelOfUniqueBoard(const CKelroMap &board)
 
 TechniqueRating RateByTechniques(const CKelroMap &board)
 {
+    const std::atomic<bool> never{false};
+    return RateByTechniques(board, never);
+}
+
+TechniqueRating RateByTechniques(const CKelroMap &board, const std::atomic<bool> &cancel)
+{
     CKelroMap puzzle(board);
     puzzle.ClearAnswers();
     if (CExactSolver::CountSolutions(puzzle, 2) != 1)
@@ -40,6 +46,8 @@ TechniqueRating RateByTechniques(const CKelroMap &board)
     const TechniqueRating search{TechniqueSearch, 0, PatternNone};
     // Every step places a digit or removes a candidate, so 729 steps bound any board.
     for (int steps = 0; steps < CellCount * 9 && !solver.IsComplete(); ++steps) {
+        if (cancel.load(std::memory_order_relaxed))
+            return {};
         const SolvingStep step = solver.FindStep();
         if (!step.IsFound())
             return search;

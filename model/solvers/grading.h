@@ -2,6 +2,8 @@
 
 #include "model/solvers/solvingstep.h"
 
+#include <atomic>
+
 class CKelroMap;
 
 // How hard a puzzle is for the game's own techniques.
@@ -40,6 +42,9 @@ struct TechniqueRating
 };
 
 TechniqueRating RateByTechniques(const CKelroMap &board);
+// The same, given up between two steps once cancel holds true (then the result means nothing):
+// the editor rates while the author types, and a newer board makes the older rating useless.
+TechniqueRating RateByTechniques(const CKelroMap &board, const std::atomic<bool> &cancel);
 
 // The grade alone: RateByTechniques(board).Grade.
 int GradeByTechniques(const CKelroMap &board);

@@ -17,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -496,10 +498,25 @@ void setGivens(CKelroMap &board, const char *cells)
 
 } // namespace
 
-TEST_F(BoardLists, GradeAndSolutionsFollowTheDescribedColumns)
+namespace {
+
+// The rows on screen are rated off the user-interface thread once the list is drawn.
+bool waitForRating(CReportList &list, int row)
 {
-    // D needs only singles; E needs a direct hidden triple and a pair; the others have many
-    // solutions.
+    return QTest::qWaitFor([&] { return !list.GetItemText(row, 4).isEmpty(); }, 10000);
+}
+
+QString tipOf(CReportList &list, int row, int column)
+{
+    return list.model()->index(row, column).data(Qt::ToolTipRole).toString();
+}
+
+} // namespace
+
+TEST_F(BoardLists, RatingAndSolutionsFollowTheDescribedColumns)
+{
+    // D needs only singles, the hardest a hidden single in a box; E needs a naked pair; the
+    // others have many solutions.
     CKelro *d = arc.Move(MoveNumber, 4);
     setGivens(*d->GetMap(),
               "530070000600195000098000060800060003400803001700020006060000280000419005000080079");
@@ -512,12 +529,18 @@ TEST_F(BoardLists, GradeAndSolutionsFollowTheDescribedColumns)
         ASSERT_EQ(list.GetColumnCount(), 6);
         EXPECT_EQ(list.GetColumnHeader(4), "難易度");
         EXPECT_EQ(list.GetColumnHeader(5), "解");
-        QApplication::processEvents(); // the rows on screen are graded once the list is drawn
-        EXPECT_EQ(list.GetItemText(3, 4), "1 ワク･行･列の必然");
+        EXPECT_EQ(list.GetItemText(3, 4), "") << "rated on the user-interface thread";
+        ASSERT_TRUE(waitForRating(list, 3));
+        ASSERT_TRUE(waitForRating(list, 4));
+        EXPECT_EQ(list.GetItemText(3, 4), "1.2");
+        EXPECT_EQ(tipOf(list, 3, 4), "ワクの必然");
         EXPECT_EQ(list.GetItemText(3, 5), "唯一解");
-        EXPECT_EQ(list.GetItemText(4, 4), "4 二国同盟･三国同盟･四国同盟");
+        EXPECT_EQ(list.GetItemText(4, 4), "3.0");
+        EXPECT_EQ(tipOf(list, 4, 4), "二国同盟");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !list.GetItemText(0, 5).isEmpty(); }, 10000));
         EXPECT_EQ(list.GetItemText(0, 4), "");
         EXPECT_EQ(list.GetItemText(0, 5), "解が複数");
+        EXPECT_EQ(tipOf(list, 0, 4), "");
         EXPECT_EQ(arc.GetCurrent(), current);
     });
 
@@ -525,7 +548,42 @@ TEST_F(BoardLists, GradeAndSolutionsFollowTheDescribedColumns)
     run(solving, [](CDialog &d) {
         CReportList &list = listOf(d);
         EXPECT_EQ(list.GetColumnCount(), 5) << "the solving list shows no solutions column";
-        QApplication::processEvents();
-        EXPECT_EQ(list.GetItemText(3, 4), "1 ワク･行･列の必然");
+        ASSERT_TRUE(waitForRating(list, 3));
+        EXPECT_EQ(list.GetItemText(3, 4), "1.2");
+    });
+}
+
+// A long collection of hard boards: the list opens at once and rates what it shows, never the
+// whole collection; scrolling on rates the rows that come into view.
+TEST_F(BoardLists, LongListRatesOnlyTheRowsOnScreen)
+{
+    constexpr int Boards = 20000;
+    // The digits of a board rated 7.1, relabelled: the same rating, other givens for each board.
+    const std::string hard =
+        "000500200020004601000080035100009006002000100400100009750040000204900050003008000";
+    std::string digits = "123456789";
+    for (int i = 0; i < Boards; ++i) {
+        std::next_permutation(digits.begin(), digits.end());
+        std::string givens = hard;
+        for (char &cell : givens) {
+            if (cell != '0')
+                cell = digits[std::size_t(cell - '1')];
+        }
+        setGivens(*appendEntry(arc, "hard")->GetMap(), givens.c_str());
+    }
+    CListDlg dialog(&mainWindow);
+    run(dialog, [](CDialog &d) {
+        CReportList &list = listOf(d);
+        ASSERT_EQ(list.GetItemCount(), Boards + 5);
+        ASSERT_TRUE(waitForRating(list, 5));
+        EXPECT_EQ(list.GetItemText(5, 4), "7.1");
+        EXPECT_EQ(tipOf(list, 5, 4), "強制チェーン");
+        const int far = Boards / 2;
+        QTest::qWait(100);
+        EXPECT_EQ(list.GetItemText(far, 4), "") << "a row far off screen is not rated";
+
+        list.scrollTo(list.model()->index(far, 0), QAbstractItemView::PositionAtTop);
+        ASSERT_TRUE(waitForRating(list, far));
+        EXPECT_EQ(list.GetItemText(far, 4), "7.1");
     });
 }

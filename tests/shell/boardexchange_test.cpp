@@ -6,6 +6,7 @@
 #include "board/editwnd.h"
 #include "board/mapwnd.h"
 #include "resources/commandids.h"
+#include "settings/boardrater.h"
 #include "toolkit/statusbar.h"
 
 #include <QClipboard>
@@ -228,17 +229,17 @@ TEST_F(BoardExchangeTest, StatusPaneFollowsEveryChangeOfTheGivens)
 
     CursorTo(3);
     Key(Solution[3]);
-    EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 初級 · 難易度1"));
+    EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 初級 · 難易度 1.0"));
     Key(Qt::Key_Left);
     Key(Solution[5]); // a digit that a given of the row holds
     EXPECT_EQ(StatusPane(), QStringLiteral("解なし"));
     Key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 初級 · 難易度1"));
+    EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 初級 · 難易度 1.0"));
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(StatusPane(), QStringLiteral("解が複数"));
 
-    Run(Cmd::NextBoard);
-    EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 初級 · 難易度1"));
+    Run(Cmd::NextBoard); // its givens are complete: nothing is left to rate
+    EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 初級"));
     Run(Cmd::ToggleEditing);
     EXPECT_FALSE(StatusPaneShown());
 }
@@ -248,9 +249,9 @@ TEST_F(BoardExchangeTest, StatusPaneNamesTheLevelOfABoardWithOneSolution)
     EditBoard(PuzzleWithout(SwappableCells));
     const std::pair<const char *, QString> boards[] = {
         {".8.3.......6.85...3.147...6.....782.8.......3.648.....1...642.7...73.5.......8.9.",
-         QStringLiteral("唯一解 中級 · 難易度6")},
+         QStringLiteral("唯一解 中級 · 難易度 4.2")},
         {"...5..2...2...46.1....8..351....9..6..2...1..4..1....975..4....2.49...5...3..8...",
-         QStringLiteral("唯一解 上級 · 難易度9")},
+         QStringLiteral("唯一解 上級 · 難易度 7.1")},
         {"...5..2...2...46.1....8..351....9..6..2...1..4..1....975..4....2.49...5...3..8..1",
          QStringLiteral("解なし")},
         {"...5..2...2...46.1....8..351....9..6..2...1..4..1....975..4....2.49...5..........",
@@ -261,12 +262,48 @@ TEST_F(BoardExchangeTest, StatusPaneNamesTheLevelOfABoardWithOneSolution)
         Key(Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(GradedStatus(), status) << line;
     }
-    // The technique behind the grade is told by the pane's tooltip.
+    // The technique behind the rating is told by the pane's tooltip.
     Clipboard().setText(QString::fromLatin1(boards[1].first));
     Key(Qt::Key_V, Qt::ControlModifier);
     GradedStatus();
     EXPECT_EQ(m_window->StatusBar()->Pane(CMainWnd::PuzzleStatusPane)->toolTip(),
-              QStringLiteral("難易度 9 チェーン"));
+              QStringLiteral("難易度 7.1 強制チェーン"));
+}
+
+// Each paste goes straight to the board, without the events in between that would let a rating
+// come back: the older givens are still being rated when the newer arrive.
+TEST_F(BoardExchangeTest, StatusPaneRatesTheNewestGivensAndGivesUpOlderRatings)
+{
+    EditBoard(PuzzleWithout(SwappableCells));
+    const char *const hard =
+        "...5..2...2...46.1....8..351....9..6..2...1..4..1....975..4....2.49...5...3..8...";
+    const char *const medium =
+        ".8.3.......6.85...3.147...6.....782.8.......3.648.....1...642.7...73.5.......8.9.";
+    const CBoardRater &rater = m_window->GetPuzzleRater();
+    int rated = 0;
+    QObject::connect(&rater, &CBoardRater::Rated, m_window.get(), [&rated] { ++rated; });
+    const auto paste = [this](const char *line) {
+        Clipboard().setText(QString::fromLatin1(line));
+        QTest::keyClick(m_window->GetBoard(), Qt::Key_V, Qt::ControlModifier);
+    };
+
+    paste(hard);
+    const std::string hardGivens = CBoardRater::KeyOf(*m_window->GetBoard()->GetMap());
+    EXPECT_EQ(StatusPane(), QStringLiteral("唯一解")) << "the window does not wait for the rating";
+    EXPECT_TRUE(rater.IsBusy());
+    paste(medium);
+    EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 中級 · 難易度 4.2"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !rater.IsBusy(); }, 10000));
+    EXPECT_EQ(rated, 1) << "the older rating was given up";
+    EXPECT_EQ(rater.Find(hardGivens), nullptr);
+
+    // Back to the older givens: rated anew, and the newer ones are kept.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 上級 · 難易度 7.1"));
+    EXPECT_EQ(rated, 2);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(StatusPane(), QStringLiteral("唯一解 中級 · 難易度 4.2"));
+    EXPECT_EQ(rated, 2);
 }
 
 TEST_F(BoardExchangeTest, StatusPaneCountsGivensOnlyNotNormalDigits)
@@ -283,7 +320,7 @@ TEST_F(BoardExchangeTest, MakeUniqueAddsTheGivenThatSettlesTheBoard)
     EditBoard(PuzzleWithout(SwappableCells));
     EXPECT_TRUE(MenuItem(Cmd::MakeUnique).enabled);
     ASSERT_TRUE(Run(Cmd::MakeUnique));
-    EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 初級 · 難易度1"));
+    EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 初級 · 難易度 1.0"));
     EXPECT_EQ(m_window->GetBoard()->GetMap()->GetEmptyCount(), 3);
     const int cell = m_window->GetBoard()->GetCursor();
     EXPECT_TRUE(m_window->GetBoard()->IsCursorShown());

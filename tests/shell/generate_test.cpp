@@ -10,7 +10,9 @@
 #include "settings/newcollectiondlg.h"
 #include "settings/settings.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,6 +82,11 @@ TEST_F(GenerateTest, DialogOffersTheLevelsCountAndSymmetries)
         EXPECT_EQ(count->minimum(), 1);
         EXPECT_EQ(count->maximum(), 100);
         EXPECT_TRUE(dialog.Control<QRadioButton>(Idc::SymmetryPointRadio)->isChecked());
+        // No rating range unless asked for.
+        EXPECT_FALSE(dialog.Control<QCheckBox>(Idc::GenerateRatingCheck)->isChecked());
+        auto &newCollection = static_cast<CNewCollectionDlg &>(dialog);
+        EXPECT_FALSE(newCollection.RatingLowBox()->isEnabled());
+        EXPECT_FALSE(newCollection.RatingHighBox()->isEnabled());
         return IDCANCEL;
     });
     Run(Cmd::GenerateCollection);
@@ -114,6 +121,39 @@ TEST_F(GenerateTest, MakesANewUnsavedCollectionOfTheLevelAskedFor)
     EXPECT_NE(info.find("中級の問題集 (12問、左右対称)"), std::string::npos) << info;
     EXPECT_NE(info.find("--level 2 --count 12 --symmetry mirror --seed "), std::string::npos)
         << info;
+}
+
+TEST_F(GenerateTest, RatingRangeChoosesTheBoardsWithinTheLevel)
+{
+    m_script.AnswerDialog([](CDialog &dialog) {
+        auto &newCollection = static_cast<CNewCollectionDlg &>(dialog);
+        dialog.Control<QComboBox>(Idc::GenerateLevel)->setCurrentIndex(1);
+        dialog.Control<QSpinBox>(Idc::GenerateCount)->setValue(3);
+        dialog.Control<QCheckBox>(Idc::GenerateRatingCheck)->click();
+        EXPECT_TRUE(newCollection.RatingLowBox()->isEnabled());
+        newCollection.RatingLowBox()->setValue(4.0);
+        newCollection.RatingHighBox()->setValue(4.5);
+        // The upper end follows a lower end raised past it.
+        newCollection.RatingLowBox()->setValue(4.7);
+        EXPECT_DOUBLE_EQ(newCollection.RatingHighBox()->value(), 4.7);
+        newCollection.RatingLowBox()->setValue(4.0);
+        newCollection.RatingHighBox()->setValue(4.5);
+        return IDOK;
+    });
+    Run(Cmd::GenerateCollection);
+    CKelroArc *arc = m_window->GetCollection();
+    ASSERT_NE(arc, nullptr);
+    ASSERT_EQ(arc->GetCount(), 3);
+    for (const CKelro *entry = arc->GetFirst(); entry; entry = entry->GetNext()) {
+        EXPECT_EQ(GradePuzzle(*entry->GetMap()).Level, LevelAutoSolve);
+        const int rating = RateByTechniques(*entry->GetMap()).Rating;
+        EXPECT_GE(rating, 40);
+        EXPECT_LE(rating, 45);
+    }
+    const std::string info = InfoText();
+    EXPECT_NE(info.find("中級の問題集 (3問、点対称、難易度 4.0-4.5)"), std::string::npos) << info;
+    EXPECT_NE(info.find("--symmetry point --seed "), std::string::npos) << info;
+    EXPECT_NE(info.find(" --rating 4.0-4.5 で同じ問題集ができます"), std::string::npos) << info;
 }
 
 TEST_F(GenerateTest, AsksToSaveTheOpenCollectionFirst)
