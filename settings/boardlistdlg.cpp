@@ -26,9 +26,9 @@ namespace {
 // Header and widest text are translated in the context CBoardListDlg.
 struct Column
 {
-    const char *header;
-    int width;
-    const char *widest; // the widest text a row puts there
+    const char *Header;
+    int Width;
+    const char *Widest; // the widest text a row puts there
 };
 
 constexpr Column Columns[] = {
@@ -63,9 +63,9 @@ constexpr int CellPadding = 12;
 // The original width, wider where the font of this desktop needs it for the header or a date.
 int columnWidth(const QFontMetrics &metrics, const Column &column)
 {
-    const int text = std::max(metrics.horizontalAdvance(columnText(column.header)),
-                              metrics.horizontalAdvance(columnText(column.widest)));
-    return std::max(column.width, text + CellPadding);
+    const int text = std::max(metrics.horizontalAdvance(columnText(column.Header)),
+                              metrics.horizontalAdvance(columnText(column.Widest)));
+    return std::max(column.Width, text + CellPadding);
 }
 
 } // namespace
@@ -128,12 +128,12 @@ void CBoardListDlg::OnInitDialog()
     if (m_list->GetColumnCount() == 0) {
         int column = 0;
         for (const Column &c : Columns)
-            m_list->InsertColumn(column++, columnText(c.header),
+            m_list->InsertColumn(column++, columnText(c.Header),
                                  columnWidth(m_list->fontMetrics(), c));
-        m_list->InsertColumn(column++, columnText(GradeColumn.header),
+        m_list->InsertColumn(column++, columnText(GradeColumn.Header),
                              columnWidth(m_list->fontMetrics(), GradeColumn));
         if (m_bSolutionColumn)
-            m_list->InsertColumn(column++, columnText(SolutionColumn.header),
+            m_list->InsertColumn(column++, columnText(SolutionColumn.Header),
                                  columnWidth(m_list->fontMetrics(), SolutionColumn));
         FitHeaders();
     }

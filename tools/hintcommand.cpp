@@ -10,8 +10,8 @@ namespace {
 
 struct HintRequest
 {
-    CellValues cells{};
-    std::optional<CellValues> consts;
+    CellValues Cells{};
+    std::optional<CellValues> Consts;
 };
 
 HintRequest parseRequest(std::span<const std::string> args)
@@ -24,10 +24,10 @@ HintRequest parseRequest(std::span<const std::string> args)
             throw UsageError(option + " needs a value");
         }
         if (option == "--cells" && !haveCells) {
-            request.cells = ParseCellsOption(args[++i]);
+            request.Cells = ParseCellsOption(args[++i]);
             haveCells = true;
-        } else if (option == "--const" && !request.consts) {
-            request.consts = ParseConstsOption(args[++i]);
+        } else if (option == "--const" && !request.Consts) {
+            request.Consts = ParseConstsOption(args[++i]);
         } else if (option == "--cells" || option == "--const") {
             throw UsageError(option + " is given twice");
         } else {
@@ -81,7 +81,7 @@ int RunHintCommand(std::span<const std::string> args, std::ostream &out)
 {
     const HintRequest request = parseRequest(args);
     CKelroMap board;
-    SetUpBoard(board, request.cells, request.consts);
+    SetUpBoard(board, request.Cells, request.Consts);
     const BoardHint hint = FindHint(board);
     out << "solutions " << hint.Check.Solutions << '\n';
     for (int cell : hint.Check.Mistakes) {

@@ -16,9 +16,9 @@ namespace {
 
 struct Announcement
 {
-    QAccessible::Event type;
-    int child;
-    QString name; // the child's name when it was announced
+    QAccessible::Event Type;
+    int Child;
+    QString Name; // the child's name when it was announced
 };
 
 class AccessibilityTest : public BoardTest
@@ -29,9 +29,9 @@ protected:
         SetAccessibilityObserver([this](QAccessibleEvent &event) {
             // With a child set, the event's interface is the child's.
             QAccessibleInterface *target = event.accessibleInterface();
-            m_heard.push_back({event.type(), event.child(),
-                               target && event.child() >= 0 ? target->text(QAccessible::Name)
-                                                            : QString()});
+            m_heard.push_back(
+                {event.type(), event.child(),
+                 target && event.child() >= 0 ? target->text(QAccessible::Name) : QString()});
         });
     }
     ~AccessibilityTest() override { SetAccessibilityObserver({}); }
@@ -51,7 +51,7 @@ protected:
     {
         std::vector<Announcement> heard;
         for (const Announcement &a : m_heard) {
-            if (a.type == type)
+            if (a.Type == type)
                 heard.push_back(a);
         }
         return heard;
@@ -65,9 +65,9 @@ const std::string Row1 = "5c?......" + std::string(72, '.');
 
 struct CellCase
 {
-    int cell;
-    const char *name;
-    bool readOnly;
+    int Cell;
+    const char *Name;
+    bool ReadOnly;
 };
 
 const CellCase CellCases[] = {
@@ -91,17 +91,17 @@ TEST_F(AccessibilityTest, BoardIsATableOf81CellsNamedByRowColumnAndContent)
     EXPECT_EQ(table->tableInterface()->rowDescription(2), QStringLiteral("3行"));
 
     for (const CellCase &c : CellCases) {
-        QAccessibleInterface *cell = table->child(c.cell);
-        ASSERT_NE(cell, nullptr) << c.cell;
+        QAccessibleInterface *cell = table->child(c.Cell);
+        ASSERT_NE(cell, nullptr) << c.Cell;
         EXPECT_EQ(cell->role(), QAccessible::Cell);
-        EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf8(c.name));
-        EXPECT_EQ(bool(cell->state().readOnly), c.readOnly) << c.name;
+        EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf8(c.Name));
+        EXPECT_EQ(bool(cell->state().readOnly), c.ReadOnly) << c.Name;
         EXPECT_EQ(cell->parent(), table);
-        EXPECT_EQ(table->indexOfChild(cell), c.cell);
+        EXPECT_EQ(table->indexOfChild(cell), c.Cell);
         ASSERT_NE(cell->tableCellInterface(), nullptr);
-        EXPECT_EQ(cell->tableCellInterface()->rowIndex(), c.cell / 9);
-        EXPECT_EQ(cell->tableCellInterface()->columnIndex(), c.cell % 9);
-        EXPECT_EQ(table->tableInterface()->cellAt(c.cell / 9, c.cell % 9), cell);
+        EXPECT_EQ(cell->tableCellInterface()->rowIndex(), c.Cell / 9);
+        EXPECT_EQ(cell->tableCellInterface()->columnIndex(), c.Cell % 9);
+        EXPECT_EQ(table->tableInterface()->cellAt(c.Cell / 9, c.Cell % 9), cell);
         EXPECT_EQ(table->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
         EXPECT_EQ(cell->rect().size(), QSize(Board().GetCellSize(), Board().GetCellSize()));
     }
@@ -144,9 +144,9 @@ TEST_F(AccessibilityTest, KeyboardCursorCellIsTheFocusedCell)
 
     std::vector<int> focusTrail;
     for (const Announcement &a : Heard(QAccessible::Focus))
-        focusTrail.push_back(a.child);
+        focusTrail.push_back(a.Child);
     EXPECT_EQ(focusTrail, (std::vector<int>{0, 1, 10}));
-    EXPECT_EQ(Heard(QAccessible::Focus).back().name, QStringLiteral("2行2列 空き"));
+    EXPECT_EQ(Heard(QAccessible::Focus).back().Name, QStringLiteral("2行2列 空き"));
 
     Click(QPoint(5, 5)); // outside the grid: the cursor hides
     EXPECT_EQ(table->focusChild(), nullptr);
@@ -161,14 +161,14 @@ TEST_F(AccessibilityTest, DigitsPutAndUndoneAreAnnouncedForTheirCellOnly)
     ASSERT_EQ(Map().GetNumber(3), 7);
     std::vector<Announcement> changed = Heard(QAccessible::NameChanged);
     ASSERT_EQ(changed.size(), 1u);
-    EXPECT_EQ(changed[0].child, 3);
-    EXPECT_EQ(changed[0].name, QStringLiteral("1行4列 7"));
+    EXPECT_EQ(changed[0].Child, 3);
+    EXPECT_EQ(changed[0].Name, QStringLiteral("1行4列 7"));
 
     m_heard.clear();
     Press(Qt::Key_Z, Qt::ControlModifier);
     changed = Heard(QAccessible::NameChanged);
     ASSERT_EQ(changed.size(), 1u);
-    EXPECT_EQ(changed[0].name, QStringLiteral("1行4列 空き"));
+    EXPECT_EQ(changed[0].Name, QStringLiteral("1行4列 空き"));
 }
 
 TEST_F(AccessibilityTest, PausedBoardShowsNoCells)

@@ -24,12 +24,12 @@ BoardDigits stepDigits(std::string_view text)
 
 struct StepCase
 {
-    const char *name;
-    std::string_view board;
-    StepPattern pattern;
-    int placeCell;
-    int placeDigit;
-    std::vector<Elimination> eliminations;
+    const char *Name;
+    std::string_view Board;
+    StepPattern Pattern;
+    int PlaceCell;
+    int PlaceDigit;
+    std::vector<Elimination> Eliminations;
 };
 
 class FirstStep : public ::testing::TestWithParam<StepCase>
@@ -43,12 +43,12 @@ TEST_P(FirstStep, IsTheEasiestTechniqueLeft)
 {
     const StepCase &c = GetParam();
     CStepSolver solver;
-    ASSERT_TRUE(solver.Load(stepDigits(c.board)));
+    ASSERT_TRUE(solver.Load(stepDigits(c.Board)));
     const SolvingStep step = solver.FindStep();
-    EXPECT_EQ(PatternName(step.Pattern), PatternName(c.pattern));
-    EXPECT_EQ(step.PlaceCell, c.placeCell);
-    EXPECT_EQ(step.PlaceDigit, c.placeDigit);
-    EXPECT_EQ(step.Eliminations, c.eliminations);
+    EXPECT_EQ(PatternName(step.Pattern), PatternName(c.Pattern));
+    EXPECT_EQ(step.PlaceCell, c.PlaceCell);
+    EXPECT_EQ(step.PlaceDigit, c.PlaceDigit);
+    EXPECT_EQ(step.Eliminations, c.Eliminations);
     EXPECT_FALSE(step.Cells.empty());
     // What the step rests on are candidates of the board as it stands.
     ASSERT_FALSE(step.Candidates.empty());
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
             10,
             4,
             {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(StepSolver, TrialNamesTheDigitsThatLeadToADeadEnd)
 {
