@@ -16,6 +16,7 @@ packages=(
     clang-14 libclang-rt-14-dev desktop-file-utils poppler-utils
     dpkg-dev file binutils lintian appstream man-db xdg-utils shared-mime-info
     libfile-mimeinfo-perl libglib2.0-bin libqqwing-dev time
+    xvfb xauth x11-utils xdotool
 )
 
 install_missing() {

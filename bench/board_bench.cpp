@@ -4,6 +4,9 @@
 #include "board/solvwnd.h"
 #include "model/kelromap.h"
 #include "resources/commandids.h"
+#include "resources/pictures.h"
+#include "resources/resourceids.h"
+#include "resources/toolbarresources.h"
 #include "settings/settings.h"
 #include "toolkit/framewnd.h"
 
@@ -12,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -54,6 +58,33 @@ void FullRedraw(benchmark::State &state)
         screen.board->Refresh();
 }
 BENCHMARK(FullRedraw)->Args({400, 300})->Args({1600, 1200})->Unit(benchmark::kMicrosecond);
+
+// The pictures of both toolbars as the main window loads them at start and at every change of
+// the desktop's palette, and as the toolbars first draw them: for a light and a dark toolbar, at
+// pixel ratio 1 and 2.
+void ToolBarPictures(benchmark::State &state)
+{
+    const QColor ground = state.range(0) ? QColor(0x31, 0x36, 0x3B) : QColor(0xEF, 0xEF, 0xEF);
+    const qreal ratio = qreal(state.range(1));
+    std::vector<int> commands;
+    for (const int toolbar : {Res::MainToolBar, Res::EditToolBar}) {
+        for (const int id : ToolBarResource(toolbar)) {
+            if (id != ToolSeparator)
+                commands.push_back(id);
+        }
+    }
+    for (auto _ : state) {
+        for (const int id : commands)
+            benchmark::DoNotOptimize(ToolBarIcon(id, ground).pixmap(QSize(16, 15), ratio));
+    }
+    state.counters["pictures"] = double(commands.size());
+}
+BENCHMARK(ToolBarPictures)
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({0, 2})
+    ->Args({1, 2})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

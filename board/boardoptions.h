@@ -24,6 +24,8 @@ struct BoardOptions
     COLORREF CursorPos = 0;
     COLORREF NoteNumber = 0;
     COLORREF HintCell = 0;
+    COLORREF HintCandidate = 0;
+    COLORREF HintRemoved = 0;
     // Solving aids and editing habits.
     bool ShowDeadEnd = false;
     bool ShowDuplicate = false;
@@ -34,9 +36,12 @@ struct BoardOptions
     bool UseQuestion = false;
     bool CursorAdvance = false;
     bool ErasePeerNotes = false;
+    // Duplicates, dead ends and wrong entries carry a pattern besides their colour.
+    bool MarkShapes = false;
     // The name of the board window's class, given to the window as its object name.
     QString WindowClass;
 };
 
-// The board windows' share of the settings.
+// The board windows' share of the settings; the colours are the desktop's when the settings say
+// so, taken from the application's palette as it is now.
 BoardOptions BoardOptionsOf(const CSettings &settings);

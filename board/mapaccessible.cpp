@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -33,8 +34,14 @@ QString digitsOf(std::int32_t mask)
     return digits.join(u' ');
 }
 
-QString contentOf(const CKelroMap &map, int cell)
+QString withMark(const QString &name, int mark)
 {
+    return texts().Get(Res::AccessibleNameMark).arg(name, texts().Get(mark));
+}
+
+QString contentOf(const CMapWnd &board, int cell)
+{
+    const CKelroMap &map = *board.GetMap();
     const int digit = map.GetNumber(cell);
     const bool given = map.IsConst(cell) != 0;
     if (digit > 0)
@@ -42,8 +49,45 @@ QString contentOf(const CKelroMap &map, int cell)
     if (given)
         return texts().Get(Res::AccessibleQuestion);
     const QString empty = texts().Get(Res::AccessibleEmpty);
-    const std::int32_t notes = map.GetNotes(cell);
-    return notes ? texts().Get(Res::AccessibleNotes).arg(empty, digitsOf(notes)) : empty;
+    if (const std::int32_t notes = map.GetNotes(cell))
+        return texts().Get(Res::AccessibleNotes).arg(empty, digitsOf(notes));
+    // A hint shows the candidates of a cell the player keeps no notes in.
+    if (const std::int32_t shown = board.GetMarks().Candidates[size_t(cell)])
+        return texts()
+            .Get(Res::AccessibleNameMark)
+            .arg(empty, texts().Get(Res::AccessibleCandidates).arg(digitsOf(shown)));
+    return empty;
+}
+
+QString unitName(int unit)
+{
+    if (unit < Size)
+        return texts().Get(Res::AccessibleRow).arg(unit + 1);
+    if (unit < 2 * Size)
+        return texts().Get(Res::AccessibleColumn).arg(unit - Size + 1);
+    return texts().Get(Res::AccessibleBox).arg(unit - 2 * Size + 1);
+}
+
+QString unitList(std::uint32_t units)
+{
+    QString list;
+    for (int unit = 0; unit < BoardGeometry::UnitCount; ++unit) {
+        if (!(units & (std::uint32_t{1} << unit)))
+            continue;
+        list = list.isEmpty() ? unitName(unit)
+                              : texts().Get(Res::AccessibleUnitList).arg(list, unitName(unit));
+    }
+    return list;
+}
+
+QString sentence(const QString &text)
+{
+    return text.isEmpty() ? QString() : texts().Get(Res::AccessibleSentence).arg(text);
+}
+
+bool isPaused(const CMapWnd &board)
+{
+    return !board.GetMap() || board.IsPaused();
 }
 
 class CMapAccessible;
@@ -66,22 +110,24 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
 
+    // A paused board hides its cells also from a reader that kept hold of one.
     QString text(QAccessible::Text t) const override
     {
-        const CKelroMap *map = Board ? Board->GetMap() : nullptr;
-        if (!map)
+        if (!Board || isPaused(*Board))
             return {};
         if (t == QAccessible::Name)
-            return CellAccessibleName(*map, CellIndex);
+            return CellAccessibleName(*Board, CellIndex);
+        if (t == QAccessible::Description)
+            return CellAccessibleDescription(*Board, CellIndex);
         if (t == QAccessible::Value)
-            return contentOf(*map, CellIndex);
+            return contentOf(*Board, CellIndex);
         return {};
     }
     void setText(QAccessible::Text, const QString &) override {}
 
     QRect rect() const override
     {
-        if (!Board)
+        if (!Board || isPaused(*Board))
             return {};
         const int size = Board->GetCellSize();
         const QPoint origin = Board->GetOrigin() + QPoint(columnIndex() * size, rowIndex() * size);
@@ -94,6 +140,10 @@ public:
         QAccessible::State state;
         if (!Board)
             return state;
+        if (isPaused(*Board)) {
+            state.invisible = true;
+            return state;
+        }
         state.focusable = true;
         state.selectable = true;
         const bool cursorHere = Board->IsCursorShown() && Board->GetCursor() == CellIndex;
@@ -177,7 +227,9 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Description || t == QAccessible::Help)
+        if (t == QAccessible::Description)
+            return BoardAccessibleDescription(*board());
+        if (t == QAccessible::Help)
             return texts().Get(Res::AccessibleBoardHelp);
         return QAccessibleWidget::text(t);
     }
@@ -238,13 +290,61 @@ QAccessibleInterface *mapAccessibleFactory(const QString &, QObject *object)
 
 } // namespace
 
-QString CellAccessibleName(const CKelroMap &map, int cell)
+QString CellAccessibleName(const CMapWnd &board, int cell)
 {
-    return texts()
-        .Get(Res::AccessibleCell)
-        .arg(BoardGeometry::rowOf(cell) + 1)
-        .arg(BoardGeometry::columnOf(cell) + 1)
-        .arg(contentOf(map, cell));
+    if (isPaused(board))
+        return {};
+    QString name = texts()
+                       .Get(Res::AccessibleCell)
+                       .arg(BoardGeometry::rowOf(cell) + 1)
+                       .arg(BoardGeometry::columnOf(cell) + 1)
+                       .arg(contentOf(board, cell));
+    const CMapWnd::CellMarks marks = board.MarksOf(cell);
+    const std::pair<bool, int> words[] = {
+        {marks.Duplicate, Res::AccessibleDuplicate}, {marks.DeadEnd, Res::AccessibleDeadEnd},
+        {marks.Mistake, Res::AccessibleMistake},     {marks.Emphasised, Res::AccessibleEmphasis},
+        {marks.HintCell, Res::AccessibleHintCell},   {marks.HintUnit, Res::AccessibleHintUnit},
+    };
+    for (const auto &[shown, word] : words) {
+        if (shown)
+            name = withMark(name, word);
+    }
+    return name;
+}
+
+QString CellAccessibleDescription(const CMapWnd &board, int cell)
+{
+    if (isPaused(board))
+        return {};
+    const CKelroMap &map = *board.GetMap();
+    const CBoardMarks &shown = board.GetMarks();
+    const CMapWnd::CellMarks marks = board.MarksOf(cell);
+    QString text;
+    if (marks.Duplicate)
+        text += sentence(
+            texts().Get(Res::AccessibleDuplicateWhere).arg(unitList(map.GetDuplicateUnits(cell))));
+    if (marks.DeadEnd)
+        text += sentence(texts().Get(Res::AccessibleDeadEndWhy));
+    if (marks.Mistake)
+        text += sentence(texts().Get(Res::AccessibleMistakeWhy));
+    if (marks.HintCell)
+        text += sentence(shown.Explanation);
+    if (const std::uint16_t struck = shown.Struck[size_t(cell)])
+        text += sentence(texts().Get(Res::AccessibleStruck).arg(digitsOf(struck)));
+    if (map.IsComplete())
+        text += sentence(texts().Get(Res::AccessibleComplete));
+    return text;
+}
+
+QString BoardAccessibleDescription(const CMapWnd &board)
+{
+    QString text;
+    if (!isPaused(board)) {
+        text += sentence(board.GetMarks().Explanation);
+        if (board.GetMap()->IsComplete())
+            text += sentence(texts().Get(Res::AccessibleComplete));
+    }
+    return text + texts().Get(Res::AccessibleBoardHelp);
 }
 
 void InstallMapAccessibility()

@@ -1,5 +1,6 @@
 #include "board/mapwnd.h"
 
+#include "board/linklayer.h"
 #include "board/mapaccessible.h"
 #include "board/pausepanel.h"
 #include "model/boardgeometry.h"
@@ -85,7 +86,7 @@ void CMapWnd::SetMap(CKelroMap *map)
 {
     Map = map;
     ++Serial;
-    Marks = CBoardMarks{};
+    ResetMarks();
     ForgetAnnounced();
     DrawFrame();
     SetEmphasis(0);
@@ -104,7 +105,7 @@ void CMapWnd::Restart()
         return;
     Map->ClearAnswers();
     ++Serial;
-    Marks = CBoardMarks{};
+    ResetMarks();
     Refresh();
 }
 
@@ -112,16 +113,29 @@ void CMapWnd::Solve() {}
 
 void CMapWnd::ShowMarks(const CBoardMarks &marks)
 {
+    const bool linksBefore = !Marks.Links.empty();
+    const bool cleared = marks.IsEmpty() && !Marks.IsEmpty();
     Marks = marks;
+    // Lines over the grid are drawn and taken away with the grid.
+    if (linksBefore || !Marks.Links.empty())
+        DrawFrame();
     DrawCells(-1, -1);
+    if (cleared)
+        emit MarksCleared();
 }
 
 void CMapWnd::ClearMarks()
 {
+    if (!Marks.IsEmpty())
+        ShowMarks(CBoardMarks{});
+}
+
+void CMapWnd::ResetMarks()
+{
     if (Marks.IsEmpty())
         return;
     Marks = CBoardMarks{};
-    DrawCells(-1, -1);
+    emit MarksCleared();
 }
 
 void CMapWnd::CopyBoard()
@@ -156,6 +170,8 @@ void CMapWnd::SetPaused(bool paused)
     }
     PausePanel->setGeometry(rect());
     PausePanel->setVisible(paused);
+    // The cells go from the reader's view, and come back.
+    ForgetAnnounced();
     if (!paused)
         SinceResume.start();
     if (paused && hasFocus())
@@ -211,7 +227,28 @@ void CMapWnd::DrawFrame()
                      line);
         }
     }
+    DrawLinkLayer();
+    Bitmap.BlendLayer(LinkLayer, 0, 0, Bitmap.Width(), Bitmap.Height());
     update();
+}
+
+void CMapWnd::DrawLinkLayer()
+{
+    if (!Map || Marks.Links.empty()) {
+        LinkLayer = QImage();
+        return;
+    }
+    const auto place = [this](const CellDigit &candidate) {
+        const int column = BoardGeometry::columnOf(candidate.Cell);
+        const int row = BoardGeometry::rowOf(candidate.Cell);
+        return QRectF(NotePlace(CellInterior(column, row), candidate.Digit));
+    };
+    LinkPen pen;
+    pen.Color = Options.HintCandidate;
+    pen.LabelText = Options.BackGround;
+    pen.Width = std::max<qreal>(1, toDevice(CellSize) / 24.0);
+    pen.LabelFont = NoteFont;
+    LinkLayer = ::DrawLinkLayer(QSize(Bitmap.Width(), Bitmap.Height()), Marks.Links, place, pen);
 }
 
 void CMapWnd::DrawCells(int column, int row)
@@ -250,44 +287,77 @@ void CMapWnd::DrawCell(int column, int row)
     DrawnLooks[size_t(cell)] = look;
 }
 
+CMapWnd::CellMarks CMapWnd::MarksOf(int cell) const
+{
+    const auto index = size_t(cell);
+    const int digit = Map->GetNumber(cell);
+    const bool dead = Map->IsDeadCell(cell) != 0;
+    CellMarks marks;
+    marks.Duplicate = digit > 0 && dead && Options.ShowDuplicate;
+    marks.DeadEnd = digit == 0 && dead && Options.ShowDeadEnd;
+    marks.Mistake = Marks.Mistakes[index];
+    marks.HintCell = !marks.Mistake && Marks.Step[index];
+    marks.HintUnit = !marks.Mistake && !marks.HintCell && Marks.Unit[index];
+    marks.Emphasised =
+        digit > 0 && digit == Emphasis && !marks.Duplicate && !marks.Mistake && !Marks.Step[index];
+    return marks;
+}
+
+// The cursor first, then the contradictions, the emphasis, the check's and the hint's marks; a
+// hint's units get a paler shade of its colour. A wrong entry keeps its mark under the cursor.
+COLORREF CMapWnd::FillOf(const CellMarks &marks, bool cursorHere) const
+{
+    if (cursorHere && !marks.Mistake)
+        return Options.CursorPos;
+    if (marks.Duplicate || marks.DeadEnd)
+        return Options.DuplicateNum;
+    if (marks.Emphasised)
+        return Options.EmphasizedNum;
+    if (marks.Mistake)
+        return Options.DuplicateNum;
+    if (marks.HintCell)
+        return Options.HintCell;
+    if (marks.HintUnit)
+        return MixColors(Options.HintCell, Options.BackGround);
+    return Options.BackGround;
+}
+
 CMapWnd::CellLook CMapWnd::LookOf(int cell) const
 {
     CellLook look;
     look.Drawn = true;
-    look.Fill = Options.BackGround;
+    const CellMarks marks = MarksOf(cell);
     const int digit = Map->GetNumber(cell);
-    look.Fill = MarkFill(cell, look.Fill);
-    const bool cursorHere = CursorShown && Cursor == cell;
-    const bool dead = Map->IsDeadCell(cell) != 0;
     const bool given = Map->IsConst(cell) != 0;
+    const bool cursorHere = CursorShown && Cursor == cell;
+    look.Fill = FillOf(marks, cursorHere);
+    look.CursorFrame = cursorHere && marks.Mistake;
+    AddMarkShapes(marks, look);
     if (digit > 0) {
-        if (cursorHere)
-            look.Fill = Options.CursorPos;
-        else if (dead && Options.ShowDuplicate)
-            look.Fill = Options.DuplicateNum;
-        else if (Emphasis == digit && !Marks.Step[size_t(cell)] && !Marks.Mistakes[size_t(cell)])
-            look.Fill = Options.EmphasizedNum;
         look.Character = char16_t(u'0' + digit);
         if (Map->IsComplete())
             look.Text = given ? Options.CompConstNum : Options.CompNumber;
         else
             look.Text = given ? Options.ConstNumber : Options.Number;
-        return look;
-    }
-    // Emphasis never colours an empty cell; a "?" mark is always in the given colour.
-    if (cursorHere)
-        look.Fill = Options.CursorPos;
-    else if (dead && Options.ShowDeadEnd)
-        look.Fill = Options.DuplicateNum;
-    if (given) {
+    } else if (given) {
+        // A "?" mark is always in the given colour.
         look.Character = u'?';
         look.Text = Options.ConstNumber;
-        return look;
     }
-    // A hint shows the candidates of cells the player keeps no notes in.
+    // On the contradiction's fill a given can vanish (green on red): a ring keeps it readable.
+    constexpr double ReadableContrast = 3.0;
+    if (look.Character && look.Fill == Options.DuplicateNum &&
+        ContrastRatio(look.Text, look.Fill) < ReadableContrast)
+        look.Halo = MoreContrasting(look.Text, Options.BackGround, Options.Number);
+    if (look.Character)
+        return look;
+    // A hint shows the candidates of cells the player keeps no notes in, and always those its
+    // step uses or removes.
     const auto hinted = Marks.Candidates[size_t(cell)];
-    look.Notes = hinted ? hinted : std::uint16_t(Map->GetNotes(cell));
+    look.Used = Marks.Used[size_t(cell)];
     look.Struck = Marks.Struck[size_t(cell)];
+    look.Notes = hinted ? hinted : std::uint16_t(Map->GetNotes(cell));
+    look.Notes |= look.Used | look.Struck;
     if (look.Notes) {
         look.NotesText = Options.NoteNumber;
         if (Emphasis > 0 && (look.Notes & (1 << (Emphasis - 1)))) {
@@ -298,24 +368,26 @@ CMapWnd::CellLook CMapWnd::LookOf(int cell) const
     return look;
 }
 
-// Under the cursor and the board's own colours: a mistake in the duplicate colour, a hint's
-// cells in the hint colour and its units in a paler shade of it.
-COLORREF CMapWnd::MarkFill(int cell, COLORREF fill) const
+// A duplicate gets a thick frame, a dead end and a wrong entry a hatch, in the board's ink or
+// ground, whichever stands out more on the fill.
+void CMapWnd::AddMarkShapes(const CellMarks &marks, CellLook &look) const
 {
-    const auto index = size_t(cell);
-    if (Marks.Mistakes[index])
-        return Options.DuplicateNum;
-    if (Marks.Step[index])
-        return Options.HintCell;
-    if (!Marks.Unit[index])
-        return fill;
-    COLORREF pale = 0;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const COLORREF mixed =
-            (((Options.HintCell >> shift) & 0xFF) + ((fill >> shift) & 0xFF)) / 2;
-        pale |= mixed << shift;
-    }
-    return pale;
+    if (!Options.MarkShapes)
+        return;
+    look.ShapeFrame = marks.Duplicate;
+    look.ShapeHatch = marks.DeadEnd || marks.Mistake;
+    if (look.ShapeFrame || look.ShapeHatch)
+        look.ShapeInk = MoreContrasting(look.Fill, Options.Number, Options.BackGround);
+}
+
+QRect CMapWnd::CellInterior(int column, int row) const
+{
+    const int c = CellSize;
+    const int x0 = OriginX + column * c;
+    const int y0 = OriginY + row * c;
+    // A box side leaves room for the 3-pixel line.
+    return rectLTRB(x0 + 1 + (column % 3 == 0 ? 1 : 0), y0 + 1 + (row % 3 == 0 ? 1 : 0),
+                    x0 + c - (column % 3 == 2 ? 1 : 0), y0 + c - (row % 3 == 2 ? 1 : 0));
 }
 
 void CMapWnd::DrawCellLook(int column, int row, const CellLook &look)
@@ -324,47 +396,106 @@ void CMapWnd::DrawCellLook(int column, int row, const CellLook &look)
     const int x0 = OriginX + column * c;
     const int y0 = OriginY + row * c;
     const QRect textRect = rectLTRB(x0 + 1, y0 + 2, x0 + c, y0 + c + 1);
-    // The interior between the lines; a box side leaves room for the 3-pixel line.
-    const QRect interior =
-        rectLTRB(x0 + 1 + (column % 3 == 0 ? 1 : 0), y0 + 1 + (row % 3 == 0 ? 1 : 0),
-                 x0 + c - (column % 3 == 2 ? 1 : 0), y0 + c - (row % 3 == 2 ? 1 : 0));
+    const QRect interior = CellInterior(column, row);
     fillRect(interior, look.Fill);
+    if (look.ShapeHatch) {
+        const int spacing = std::max(4, CellSize / 5);
+        const int width = std::max(1, CellSize / 24);
+        Bitmap.HatchRect(toDevice(interior.left()), toDevice(interior.top()),
+                         toDevice(interior.left() + interior.width()),
+                         toDevice(interior.top() + interior.height()), toDevice(spacing),
+                         toDevice(width), look.ShapeInk);
+    }
     if (look.Character)
-        drawCharacter(textRect, interior, QChar(look.Character), look.Text, look.Fill);
+        drawCharacter(textRect, interior, QChar(look.Character), look.Text, look.Fill, look.Halo);
     else if (look.Notes)
         DrawNotes(interior, look);
+    DrawMarkShapes(interior, look);
+    if (!LinkLayer.isNull())
+        Bitmap.BlendLayer(LinkLayer, toDevice(interior.left()), toDevice(interior.top()),
+                          toDevice(interior.left() + interior.width()),
+                          toDevice(interior.top() + interior.height()));
     update(interior);
+}
+
+// The frames go over the character's background, which would otherwise cut them.
+void CMapWnd::DrawMarkShapes(const QRect &interior, const CellLook &look)
+{
+    const int width = std::max(2, CellSize / 11);
+    QRect inside = interior;
+    if (look.CursorFrame) {
+        // A line in the board's ink or ground inside it parts the cursor from a mark's fill of
+        // about the same lightness.
+        frameRect(inside, width, Options.CursorPos);
+        inside.adjust(width, width, -width, -width);
+        frameRect(inside, 1, MoreContrasting(look.Fill, Options.Number, Options.BackGround));
+        inside.adjust(1, 1, -1, -1);
+    }
+    if (look.ShapeFrame)
+        frameRect(inside, width, look.ShapeInk);
 }
 
 // Digit d in the d-th place of a 3 x 3 layout, the places cut from the interior in whole device
 // pixels so that the small digits stay sharp at every pixel ratio.
-void CMapWnd::DrawNotes(const QRect &interior, const CellLook &look)
+QRect CMapWnd::NotePlace(const QRect &interior, int digit) const
 {
     const int left = toDevice(interior.left());
     const int top = toDevice(interior.top());
     const int width = toDevice(interior.left() + interior.width()) - left;
     const int height = toDevice(interior.top() + interior.height()) - top;
-    const int lineHeight = QFontMetrics(NoteFont).height();
+    const int column = (digit - 1) % 3;
+    const int row = (digit - 1) / 3;
+    return rectLTRB(left + column * width / 3, top + row * height / 3,
+                    left + (column + 1) * width / 3, top + (row + 1) * height / 3);
+}
+
+void CMapWnd::DrawNotes(const QRect &interior, const CellLook &look)
+{
     Bitmap.SelectFont(NoteFont);
     for (int digit = 1; digit <= 9; ++digit) {
-        if (!(look.Notes & (1 << (digit - 1))))
-            continue;
-        const int column = (digit - 1) % 3;
-        const int row = (digit - 1) / 3;
-        const int x0 = left + column * width / 3;
-        const int x1 = left + (column + 1) * width / 3;
-        const int y0 = top + row * height / 3;
-        const int y1 = top + (row + 1) * height / 3;
-        COLORREF back = look.Fill;
-        if (digit == look.NotesEmphasis) {
-            back = look.NotesEmphasisFill;
-            Bitmap.FillSolidRect(x0, y0, x1, y1, back);
-        }
-        const int textTop = y0 + std::max(0, (y1 - y0 - lineHeight) / 2);
-        Bitmap.DrawTextCentered(x0, textTop, x1, y1, QString(QChar(u'0' + digit)), look.NotesText,
-                                back);
+        if (look.Notes & (1 << (digit - 1)))
+            DrawNote(NotePlace(interior, digit), digit, look);
     }
     Bitmap.SelectFont(Font);
+}
+
+// A note the hint removes is struck out in a colour of its own; one it uses stands on a square
+// of the hint's candidate colour; the emphasised digit on the emphasis colour.
+void CMapWnd::DrawNote(const QRect &place, int digit, const CellLook &look)
+{
+    const int x0 = place.left();
+    const int y0 = place.top();
+    const int x1 = x0 + place.width();
+    const int y1 = y0 + place.height();
+    const auto bit = std::uint16_t(1u << (digit - 1));
+    const bool struck = (look.Struck & bit) != 0;
+    COLORREF text = look.NotesText;
+    COLORREF back = look.Fill;
+    if (struck) {
+        text = Options.HintRemoved;
+    } else if (look.Used & bit) {
+        text = Options.BackGround;
+        back = Options.HintCandidate;
+        // A pixel of the cell's own colour between neighbouring squares.
+        Bitmap.FillSolidRect(x0, y0, x1 - 1, y1 - 1, back);
+    } else if (digit == look.NotesEmphasis) {
+        back = look.NotesEmphasisFill;
+        Bitmap.FillSolidRect(x0, y0, x1, y1, back);
+    }
+    const QFontMetrics metrics(NoteFont);
+    const int textTop = y0 + std::max(0, (y1 - y0 - metrics.height()) / 2);
+    Bitmap.DrawTextCentered(x0, textTop, x1, y1, QString(QChar(u'0' + digit)), text, back);
+    if (!struck)
+        return;
+    // A slash from the foot of the digit to its top, a little wider than it: a stroke across
+    // the middle would turn a 1 into a plus sign.
+    const int thickness = std::max(1, int(std::lround(metrics.height() / 10.0)));
+    const int baseline = textTop + metrics.ascent();
+    const int half = metrics.horizontalAdvance(QChar(u'0' + digit)) / 2 + thickness;
+    const int centre = (x0 + x1) / 2;
+    Bitmap.DrawLine(std::max(x0, centre - half), std::min(y1 - 1, baseline),
+                    std::min(x1 - 1, centre + half), std::max(y0, baseline - metrics.capHeight()),
+                    thickness, text);
 }
 
 void CMapWnd::DrawNoteCell(int cell)
@@ -429,7 +560,7 @@ void CMapWnd::UndoCommand()
     if (History.IsEmpty())
         return;
     History.UndoOne();
-    Marks = CBoardMarks{};
+    ResetMarks();
     DrawFrame();
     DrawCells(-1, -1);
     OnUndone();
@@ -471,6 +602,13 @@ void CMapWnd::TrackContextPopup(ContextPopup popup, QPoint screenPos)
     QMenu *shown = PopupAt(*menu, int(popup));
     if (!shown)
         return;
+    // The full-width digits "１" to "９" in the Japanese face, so that they keep their width and
+    // form whatever face the desktop's menus would borrow them from.
+    if (popup == ContextPopup::SolvingDigits || popup == ContextPopup::EditingDigits) {
+        QFont face = shown->font();
+        face.setFamily(ResolveFontFace(DigitFace));
+        shown->setFont(face);
+    }
     if (frame) {
         // The frame hands the chosen command back to this window first. It may replace this
         // window, so nothing of it is touched afterwards.
@@ -576,13 +714,20 @@ void CMapWnd::fillRect(const QRect &rect, COLORREF color)
                          color);
 }
 
+void CMapWnd::frameRect(const QRect &rect, int width, COLORREF color)
+{
+    Bitmap.FrameRect(toDevice(rect.left()), toDevice(rect.top()),
+                     toDevice(rect.left() + rect.width()), toDevice(rect.top() + rect.height()),
+                     toDevice(width), color);
+}
+
 void CMapWnd::drawCharacter(const QRect &textRect, const QRect &fillRect, QChar character,
-                            COLORREF textColor, COLORREF backColor)
+                            COLORREF textColor, COLORREF backColor, std::optional<COLORREF> halo)
 {
     // Clipped at the bottom of the cell's interior, so that small cells keep their grid lines.
     const int bottom =
         std::min(textRect.top() + textRect.height(), fillRect.top() + fillRect.height());
     Bitmap.DrawTextCentered(toDevice(textRect.left()), toDevice(textRect.top()),
                             toDevice(textRect.left() + textRect.width()), toDevice(bottom),
-                            QString(character), textColor, backColor);
+                            QString(character), textColor, backColor, halo);
 }

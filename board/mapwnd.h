@@ -11,12 +11,14 @@
 
 #include <QElapsedTimer>
 #include <QFont>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class CPausePanel;
 
@@ -66,7 +68,28 @@ public:
     void ShowMarks(const CBoardMarks &marks);
     void ClearMarks();
     const CBoardMarks &GetMarks() const { return Marks; }
+    // What the marks shown say, told at once to assistive technology; it stays with them until
+    // they go. Hands the text back.
+    QString ExplainMarks(const QString &text);
 
+    // The marks a cell shows, as the eye sees them; the drawing and what assistive technology
+    // reads of the cell both follow them.
+    struct CellMarks
+    {
+        bool Duplicate = false;  // its digit repeats in a unit, while duplicates are shown
+        bool DeadEnd = false;    // empty and no digit fits, while dead ends are shown
+        bool Mistake = false;    // differs from the solution, as the check or a hint found
+        bool Emphasised = false; // holds the emphasised digit
+        bool HintCell = false;   // a cell of the shown hint's pattern
+        bool HintUnit = false;   // another cell of the hint's units
+    };
+    CellMarks MarksOf(int cell) const;
+
+signals:
+    // The marks of a hint or a check went away: a move, undo, another board or the step done.
+    void MarksCleared();
+
+public:
     // A paused board is hidden behind a plain panel; a click on the panel runs the pause command
     // of the frame, which resumes.
     void SetPaused(bool paused);
@@ -122,6 +145,8 @@ protected:
 private:
     void CreateBitmap();
     void Layout();
+    // Drops the marks without drawing; the caller redraws.
+    void ResetMarks();
     void PaintCells(int column, int row);
     void DrawCell(int column, int row);
     void MoveCursor(int command);
@@ -135,8 +160,9 @@ private:
     // Drawing in window pixels onto the device-pixel bitmap.
     int toDevice(int value) const;
     void fillRect(const QRect &rect, COLORREF color);
+    void frameRect(const QRect &rect, int width, COLORREF color);
     void drawCharacter(const QRect &textRect, const QRect &fillRect, QChar character,
-                       COLORREF textColor, COLORREF backColor);
+                       COLORREF textColor, COLORREF backColor, std::optional<COLORREF> halo);
 
     // What a cell shows; a cell whose look has not changed since it was drawn is not drawn
     // again, which spares large glyphs from being rendered anew at every cursor step.
@@ -149,13 +175,29 @@ private:
         int NotesEmphasis = 0;   // the emphasised digit, when it is among the notes
         COLORREF NotesText = 0;
         COLORREF NotesEmphasisFill = 0;
-        std::uint16_t Struck = 0; // of the notes, those a hint removes
+        std::uint16_t Used = 0;   // of the notes, those a hint's step uses
+        std::uint16_t Struck = 0; // and those it removes
+        // Patterns of the marks besides their colour, in an ink that stands out on the fill.
+        bool ShapeFrame = false; // a duplicate
+        bool ShapeHatch = false; // a dead end or a wrong entry
+        COLORREF ShapeInk = 0;
+        bool CursorFrame = false;     // the cursor on a cell that keeps the fill of its mark
+        std::optional<COLORREF> Halo; // rings a character that hardly stands out on its fill
         bool Drawn = false;
         bool operator==(const CellLook &) const = default;
     };
     void DrawCellLook(int column, int row, const CellLook &look);
     void DrawNotes(const QRect &interior, const CellLook &look);
-    COLORREF MarkFill(int cell, COLORREF fill) const;
+    void DrawNote(const QRect &place, int digit, const CellLook &look);
+    // The cell's interior between the lines, in window pixels.
+    QRect CellInterior(int column, int row) const;
+    // The place of a note digit inside a cell's interior, in device pixels.
+    QRect NotePlace(const QRect &interior, int digit) const;
+    // The links of a hint's chain, drawn again with every layout and laid over every cell drawn.
+    void DrawLinkLayer();
+    void DrawMarkShapes(const QRect &interior, const CellLook &look);
+    COLORREF FillOf(const CellMarks &marks, bool cursorHere) const;
+    void AddMarkShapes(const CellMarks &marks, CellLook &look) const;
     CellLook LookOf(int cell) const;
 
     // Tells assistive technology which cells changed and where the cursor went, against what
@@ -163,6 +205,8 @@ private:
     void AnnounceChanges();
     void ForgetAnnounced();
     std::array<QString, CellCount> SpokenNames;
+    std::array<QString, CellCount> SpokenDescriptions;
+    QString SpokenBoard;
     int SpokenCursor = NoCell;
 
     std::uint64_t Serial = 1;
@@ -171,4 +215,5 @@ private:
     qreal Ratio = 1.0;                 // device pixel ratio the bitmap was made for
     bool FrameShowsComplete = false;   // the grid is drawn in the completion colour
     std::array<CellLook, CellCount> DrawnLooks{};
+    QImage LinkLayer; // device pixels; null while no chain is shown
 };

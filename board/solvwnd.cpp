@@ -244,7 +244,7 @@ QString CSolvWnd::HintStep()
         return QString();
     }
     const NoteMasks known = KnownCandidates();
-    return ShowStep(FindHint(*Map, &known));
+    return ExplainMarks(ShowStep(FindHint(*Map, &known)));
 }
 
 QString CSolvWnd::MarkMistakes()
@@ -255,28 +255,28 @@ QString CSolvWnd::MarkMistakes()
     ShownStep = SolvingStep{};
     if (check.Solutions != 1) {
         ClearMarks();
-        return tr("この面は解がひとつに決まらないので、答え合わせができません");
+        return ExplainMarks(tr("この面は解がひとつに決まらないので、答え合わせができません"));
     }
     CBoardMarks marks;
     for (int cell : check.Mistakes)
         marks.Mistakes.set(size_t(cell));
     ShowMarks(marks);
     if (check.Mistakes.empty())
-        return tr("間違いはありません");
-    return tr("間違った数字が %n 個あります", nullptr, int(check.Mistakes.size()));
+        return ExplainMarks(tr("間違いはありません"));
+    return ExplainMarks(tr("間違った数字が %n 個あります", nullptr, int(check.Mistakes.size())));
 }
 
 bool CSolvWnd::StepStillShown() const
 {
-    return ShownStep.IsFound() && ShownSerial == BoardSerial() && Marks.Step.any();
+    return ShownStep.IsFound() && ShownSerial == BoardSerial() && !Marks.IsEmpty();
 }
 
 // Wrong entries come first: a step from them would mislead.
 QString CSolvWnd::ShowStep(const BoardHint &hint)
 {
     ShownStep = SolvingStep{};
-    CBoardMarks marks;
     if (!hint.Check.Mistakes.empty()) {
+        CBoardMarks marks;
         for (int cell : hint.Check.Mistakes)
             marks.Mistakes.set(size_t(cell));
         ShowMarks(marks);
@@ -289,34 +289,10 @@ QString CSolvWnd::ShowStep(const BoardHint &hint)
             return tr("この面には解がありません");
         return tr("ヒントで示せる手はありません");
     }
-    const SolvingStep &step = hint.Step;
-    for (int unit : step.Units) {
-        for (int cell : BoardGeometry::Units[size_t(unit)])
-            marks.Unit.set(size_t(cell));
-    }
-    for (int cell : step.Cells)
-        marks.Step.set(size_t(cell));
-    // Candidates the player cannot see are shown where the step removes some.
-    if (!step.Eliminations.empty()) {
-        const NoteMasks known = KnownCandidates();
-        const auto shown = [&](int cell) {
-            const int mask = known[size_t(cell)] ? known[size_t(cell)] : Map->GetCandidates(cell);
-            if (Map->GetNotes(cell) == 0 && Map->GetNumber(cell) == 0)
-                marks.Candidates[size_t(cell)] = std::uint16_t(mask);
-        };
-        for (int cell : step.Cells)
-            shown(cell);
-        for (const Elimination &e : step.Eliminations) {
-            shown(e.Cell);
-            marks.Step.set(size_t(e.Cell));
-            marks.Struck[size_t(e.Cell)] |= std::uint16_t(1u << (e.Digit - 1));
-        }
-    }
-    marks.Unit &= ~marks.Step;
-    ShownStep = step;
+    ShownStep = hint.Step;
     ShownSerial = BoardSerial();
-    ShowMarks(marks);
-    return StepExplanation(step);
+    ShowMarks(MarksOfStep(hint.Step, *Map, KnownCandidates()));
+    return StepExplanation(hint.Step);
 }
 
 void CSolvWnd::ApplyShownStep()

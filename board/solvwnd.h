@@ -24,6 +24,8 @@ public:
     // while the step is still shown, carries it out (a digit as a move, candidates taken from
     // the notes) and returns an empty text.
     QString HintStep();
+    // The step a hint shows until it is carried out or the board changes; none otherwise.
+    const SolvingStep &GetShownStep() const { return ShownStep; }
     // 答え合わせ: marks the entries that differ from the solution and returns what to tell.
     QString MarkMistakes();
     // In note mode the digit keys and the digit menu toggle notes instead of placing digits.

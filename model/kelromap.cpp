@@ -91,6 +91,22 @@ int CKelroMap::IsDeadCell(int cell) const
     return GetCandidates(cell) == 0 ? 1 : 0;
 }
 
+std::uint32_t CKelroMap::GetDuplicateUnits(int cell) const
+{
+    if (!isCell(cell) || Number[cell] == 0) {
+        return 0;
+    }
+    std::uint32_t units = 0;
+    for (const int unit : UnitsOfCell[cell]) {
+        for (const int peer : Units[unit]) {
+            if (peer != cell && Number[peer] == Number[cell]) {
+                units |= std::uint32_t{1} << unit;
+            }
+        }
+    }
+    return units;
+}
+
 void CKelroMap::SetNumber(int cell, int digit)
 {
     if (!isCell(cell) || digit < 0 || digit > 9) {

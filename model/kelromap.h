@@ -49,6 +49,9 @@ public:
     std::int32_t GetCandidates(int cell) const;
     int IsConst(int cell) const;
     int IsDeadCell(int cell) const;
+    // The units (numbered as in BoardGeometry: rows, columns, boxes) in which a peer holds this
+    // cell's digit too, as a bit each; 0 for an empty cell.
+    std::uint32_t GetDuplicateUnits(int cell) const;
     int IsDeadEnd() const { return DeadEnd; }
     int IsComplete() const { return Complete; }
     int GetEmptyCount() const { return EmptyCount; }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package as a packager would (hardening flags of dpkg-buildflags, release
-# build, stripped) and checks it: lintian, the AppStream metainfo, the desktop entry, the manual
-# pages and the MIME type's magic on a collection without its extension.
+# build, stripped) and checks it: lintian, the AppStream metainfo and the languages it lists, the
+# desktop entry and the window class it names, the manual pages and the MIME type's magic on a
+# collection without its extension.
 #   packaging/check-package.sh BUILD_DIR
 set -euo pipefail
 
@@ -77,6 +78,39 @@ check_metadata() {
         fail "desktop-file-validate failed"
 }
 
+# The languages the metainfo lists are those the package speaks: Japanese, the language of the
+# source texts, and one for each translation it installs.
+check_languages() {
+    local root="$1" listed shipped
+    listed="$(sed -n 's:.*<lang>\(.*\)</lang>.*:\1:p' "$root"/usr/share/metainfo/*.metainfo.xml | sort)"
+    shipped="$( (echo ja; find "$root"/usr/share/kelro/translations -name 'kelro_*.qm' \
+        -printf '%f\n' | sed 's/^kelro_\(.*\)\.qm$/\1/') | sort -u)"
+    [ "$listed" = "$shipped" ] ||
+        fail "the metainfo lists the languages $(echo $listed), the package ships $(echo $shipped)"
+}
+
+# Docks find the desktop entry of a window by its class (WM_CLASS on X11): the packaged game is
+# started on a virtual display, and the class of its window must be the entry's StartupWMClass.
+check_window_class() {
+    local root="$1" entry wanted class
+    entry="$root/usr/share/applications/jp.vantrel.kelro.desktop"
+    wanted="$(sed -n 's/^StartupWMClass=//p' "$entry")"
+    [ -n "$wanted" ] || fail "the desktop entry names no StartupWMClass"
+    mkdir -p "$dir/window-class"
+    class="$(HOME="$dir/window-class" XDG_CONFIG_HOME="$dir/window-class" \
+        XDG_CACHE_HOME="$dir/window-class" XDG_DATA_HOME="$dir/window-class" \
+        timeout 60 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+            "$1" >/dev/null 2>&1 &
+            game=$!
+            window="$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" | head -n 1)"
+            xprop -id "$window" WM_CLASS
+            kill "$game"' window-class "$root/usr/games/kelro")" ||
+        fail "the packaged game showed no window on a virtual display"
+    class="$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' <<<"$class")"
+    [ "$class" = "$wanted" ] ||
+        fail "the game's window class is \"$class\", the desktop entry's StartupWMClass \"$wanted\""
+}
+
 check_manuals() {
     local root="$1" index="$dir/mandb" page
     for page in "$root"/usr/share/man/man6/kelro.6.gz "$root"/usr/share/man/man1/kelro-tool.1.gz; do
@@ -115,6 +149,8 @@ check_lintian "$deb"
 check_control "$deb" "$root"
 check_hardening "$root"
 check_metadata "$root"
+check_languages "$root"
+check_window_class "$root"
 check_manuals "$root"
 check_mime_magic "$root"
 echo "package check: $(basename "$deb") passed"

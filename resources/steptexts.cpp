@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -159,6 +160,48 @@ QString trialText(const SolvingStep &step)
         .arg(dead);
 }
 
+// "5行4列".
+QString cellText(int cell)
+{
+    return QCoreApplication::translate("StepTexts", "%1行%2列").arg(cell / 9 + 1).arg(cell % 9 + 1);
+}
+
+// A strong link: when the first candidate is false, the second is true; a weak one: when the
+// first is true, the second is false. %1 and %3 are cells, %2 and %4 digits.
+QString linkText(const StepLink &link)
+{
+    const char *format = link.Kind == LinkKind::Strong
+                             ? QT_TRANSLATE_NOOP("StepTexts", "%1が %2 でなければ、%3は %4")
+                             : QT_TRANSLATE_NOOP("StepTexts", "%1が %2 なら、%3は %4 ではない");
+    return translated(format)
+        .arg(cellText(link.From.Cell))
+        .arg(link.From.Digit)
+        .arg(cellText(link.To.Cell))
+        .arg(link.To.Digit);
+}
+
+// One line per link, "1. …", numbered within its chain; several chains each under a line of
+// their own.
+QString chainText(const std::vector<StepLink> &links)
+{
+    const bool severalChains = std::any_of(links.begin(), links.end(),
+                                           [](const StepLink &link) { return link.Branch != 0; });
+    QStringList lines;
+    int branch = -1;
+    int number = 0;
+    for (const StepLink &link : links) {
+        if (link.Branch != branch) {
+            branch = link.Branch;
+            number = 0;
+            if (severalChains)
+                //: The heading of one of several chains of a step, numbered from 1.
+                lines << QCoreApplication::translate("StepTexts", "連鎖%1:").arg(branch + 1);
+        }
+        lines << QStringLiteral("%1. %2").arg(++number).arg(linkText(link));
+    }
+    return lines.join(u'\n');
+}
+
 QString bodyText(const SolvingStep &step)
 {
     switch (step.Pattern) {
@@ -226,4 +269,35 @@ QString StepExplanation(const SolvingStep &step)
     if (!step.IsFound())
         return QString();
     return PatternText(step.Pattern) + bodyText(step);
+}
+
+QString StepHeading(const SolvingStep &step)
+{
+    if (!step.IsFound())
+        return QString();
+    // The name stands alone: without the colon and space that join it to an explanation in
+    // some languages.
+    QString name = PatternText(step.Pattern);
+    while (!name.isEmpty() && (name.back().isSpace() || name.back() == u':'))
+        name.chop(1);
+    if (step.Rating <= 0)
+        return name;
+    //: %1 the technique's name, %2 the step's rating on the difficulty scale.
+    return QCoreApplication::translate("StepTexts", "%1　難易度 %2")
+        .arg(name, RatingText(step.Rating));
+}
+
+QString StepDetails(const SolvingStep &step)
+{
+    if (!step.IsFound())
+        return QString();
+    const QString body = bodyText(step);
+    if (step.Links.empty())
+        return body;
+    return body.isEmpty() ? chainText(step.Links) : body + u'\n' + chainText(step.Links);
+}
+
+QString RatingText(int tenths)
+{
+    return QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
 }

@@ -13,5 +13,12 @@ QString PatternText(StepPattern pattern);
 QString GradeText(int grade);
 // 「解なし」, 「唯一解」 or 「解が複数」 for 0, 1 or 2 solutions.
 QString SolutionStateText(int solutions);
-// What the step does and why, for the status bar.
+// What the step does and why, after the name of its technique.
 QString StepExplanation(const SolvingStep &step);
+// The hint pane's heading: the technique's name and the step's rating, "【Xウィング】 難易度 3.2".
+QString StepHeading(const SolvingStep &step);
+// The hint pane's text: what the step does and why, then the links of a chain one to a line, in
+// order and numbered within their chain as the board numbers them.
+QString StepDetails(const SolvingStep &step);
+// A rating in tenths on the community's scale as it is written: "7.2".
+QString RatingText(int tenths);

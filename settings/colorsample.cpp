@@ -56,6 +56,11 @@ constexpr Board Completed = {
 constexpr std::pair<int, int> NotedCells[] = {
     {5, 0b100001001}, {13, 0b001000010}, {58, 0b100001000}};
 
+// A hint's cells, each with two notes: the first cell's 5 is used, the second cell's 5 struck.
+constexpr int HintCells[] = {21, 22};
+constexpr int HintNotes = 0b000010010;
+constexpr int HintDigit = 5;
+
 constexpr int CursorCell = 12;
 constexpr int EmptyDeadCell = 40;
 constexpr int DuplicateCells[] = {49, 53};
@@ -97,9 +102,17 @@ int progressCellColor(int cell)
         return 9; // CursorPos
     if (isDuplicate(cell))
         return 7; // DuplicateNum
+    if (cell == HintCells[0] || cell == HintCells[1])
+        return 11; // HintCell
     if (Progress[size_t(cell)] == EmphasizedDigit)
         return 8; // EmphasizedNum
     return 0;     // BackGround
+}
+
+// The patterns of the marks in the digits' colour or the ground's, whichever stands out more.
+COLORREF markInk(const std::array<COLORREF, ColorCount> &colors, COLORREF fill)
+{
+    return MoreContrasting(fill, colors[2], colors[0]);
 }
 
 void drawGrid(CBitmapDC &dc, int left, COLORREF color)
@@ -138,8 +151,9 @@ void CColorSample::Draw(CBitmapDC &dc) const
 {
     if (!m_pPage)
         return;
-    const auto &colors = m_pPage->m_crColors;
+    const auto colors = m_pPage->ShownColors();
     const auto color = [&colors](int index) { return colors[size_t(index)]; };
+    const bool shapes = m_pPage->m_bMarkShapes != 0;
     const COLORREF background = color(0);
     // The control's window size less the border is its client area.
     dc.FillSolidRect(0, 0, width() - 2 * Border, height() - 2 * Border, background);
@@ -160,12 +174,14 @@ void CColorSample::Draw(CBitmapDC &dc) const
         const COLORREF cellColor = color(progressCellColor(cell));
         if (progressCellColor(cell) != 0)
             dc.FillSolidRect(x, y, x + 13, y + 13, cellColor);
+        if (shapes && cell == EmptyDeadCell)
+            dc.HatchRect(x + 1, y + 1, x + 12, y + 12, 3, 1, markInk(colors, cellColor));
         if (const int digit = Progress[size_t(cell)]; digit > 0)
             dc.DrawTextCentered(x, y + 1, x + 13, y + 14, QString::number(digit),
                                 color(Givens[size_t(cell)] ? 3 : 2), cellColor);
     }
     // Notes are too small here for digits; their places show their colour.
-    for (const auto &[cell, notes] : NotedCells) {
+    const auto drawNotes = [&](int cell, int notes, int markedColor) {
         const int x = LeftX + CellPitch * (cell % 9);
         const int y = TopY + CellPitch * (cell / 9);
         for (int digit = 1; digit <= 9; ++digit) {
@@ -173,7 +189,18 @@ void CColorSample::Draw(CBitmapDC &dc) const
                 continue;
             const int nx = x + 2 + 3 * ((digit - 1) % 3);
             const int ny = y + 2 + 3 * ((digit - 1) / 3);
-            dc.FillSolidRect(nx, ny, nx + 2, ny + 2, color(10));
+            dc.FillSolidRect(nx, ny, nx + 2, ny + 2, color(digit == HintDigit ? markedColor : 10));
+        }
+    };
+    for (const auto &[cell, notes] : NotedCells)
+        drawNotes(cell, notes, 10);
+    drawNotes(HintCells[0], HintNotes, 12); // HintCandidate
+    drawNotes(HintCells[1], HintNotes, 13); // HintRemoved
+    if (shapes) {
+        for (const int cell : DuplicateCells) {
+            const int x = LeftX + CellPitch * (cell % 9);
+            const int y = TopY + CellPitch * (cell / 9);
+            dc.FrameRect(x + 1, y + 1, x + 12, y + 12, 1, markInk(colors, color(7)));
         }
     }
     drawGrid(dc, LeftX, color(1));

@@ -56,6 +56,9 @@ inline constexpr int ChangeColor = 1038;
 inline constexpr int ColorSample = 1044;
 inline constexpr int DefaultColorsButton = 1045;
 inline constexpr int DarkColorsButton = 1220;
+inline constexpr int ColorBlindColorsButton = 1221;
+inline constexpr int FollowDesktopCheck = 1222;
+inline constexpr int MarkShapesCheck = 1223;
 
 // File-association page, with the interface language
 inline constexpr int RegistFile = 1015;

@@ -73,7 +73,8 @@ int CSettings::EditSettings(QWidget *parent)
     flagsToPage(*this, editMode, EditModeFlags);
     for (int i = 0; i < ColorCount; ++i)
         colors.m_crColors[size_t(i)] = GetColor(i);
-    colors.m_crHintCell = HintCell;
+    colors.m_bFollowDesktop = FollowDesktop != 0 ? 1 : 0;
+    colors.m_bMarkShapes = MarkShapes != 0 ? 1 : 0;
     regist.m_strLanguage = Language;
 
     CPropertySheet sheet(QCoreApplication::translate("CSettings", "設定"), parent);
@@ -99,7 +100,8 @@ int CSettings::EditSettings(QWidget *parent)
     flagsFromPage(*this, editMode, EditModeFlags);
     for (int i = 0; i < ColorCount; ++i)
         SetColor(i, colors.m_crColors[size_t(i)]);
-    HintCell = colors.m_crHintCell;
+    FollowDesktop = colors.m_bFollowDesktop != 0 ? 1 : 0;
+    MarkShapes = colors.m_bMarkShapes != 0 ? 1 : 0;
     Language = regist.m_strLanguage;
     return result;
 }

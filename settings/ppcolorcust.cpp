@@ -1,13 +1,16 @@
 #include "settings/ppcolorcust.h"
 
 #include "settings/colorsample.h"
+#include "settings/colorschemes.h"
 #include "settings/dialogids.h"
 #include "settings/pagelayout.h"
 #include "settings/settings.h"
 #include "toolkit/dialogtemplate.h"
 #include "toolkit/modalhost.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -21,9 +24,10 @@ constexpr int SwatchHeight = 16;
 const DialogItem ColorItems[] = {
     {.Kind = CtlDropList,
      .Id = Idc::ColorList,
-     .Text = QT_TRANSLATE_NOOP(
-         "CPPColorCust", "背景\nワク\n通常の数字\n固定数字\nワク（完成時）\n通常の数字（完成時）\n"
-                         "固定数字（完成時）\n矛盾の警告\n強調表示\nカーソル\nメモの数字"),
+     .Text = QT_TRANSLATE_NOOP("CPPColorCust",
+                               "背景\nワク\n通常の数字\n固定数字\nワク（完成時）\n通常の数字（"
+                               "完成時）\n固定数字（完成時）\n矛盾の警告\n強調表示\nカーソル\n"
+                               "メモの数字\nヒントのマス\nヒントで使う候補\nヒントで消す候補"),
      .Row = 0},
     {.Kind = CtlButton,
      .Id = Idc::ChangeColor,
@@ -45,6 +49,20 @@ const DialogItem ColorItems[] = {
      .Text = QT_TRANSLATE_NOOP("CPPColorCust", "標準にもどす"),
      .Row = 2,
      .Column = 1},
+    {.Kind = CtlButton,
+     .Id = Idc::ColorBlindColorsButton,
+     .Text = QT_TRANSLATE_NOOP("CPPColorCust", "色覚に配慮した配色"),
+     .Row = 3},
+    {.Kind = CtlCheck,
+     .Id = Idc::FollowDesktopCheck,
+     .Text = QT_TRANSLATE_NOOP("CPPColorCust", "デスクトップに合わせる"),
+     .Row = 4,
+     .ColumnSpan = 2},
+    {.Kind = CtlCheck,
+     .Id = Idc::MarkShapesCheck,
+     .Text = QT_TRANSLATE_NOOP("CPPColorCust", "矛盾の警告を模様でも表示する"),
+     .Row = 5,
+     .ColumnSpan = 2},
 };
 const DialogTemplate ColorPage{QT_TRANSLATE_NOOP("CPPColorCust", "表示色"), ColorItems,
                                "CPPColorCust"};
@@ -72,6 +90,12 @@ CPPColorCust::CPPColorCust(QWidget *parent)
         connect(restore, &QPushButton::clicked, this, &CPPColorCust::OnDefaultColors);
     if (auto *dark = Control<QPushButton>(Idc::DarkColorsButton))
         connect(dark, &QPushButton::clicked, this, &CPPColorCust::OnDarkColors);
+    if (auto *colorBlind = Control<QPushButton>(Idc::ColorBlindColorsButton))
+        connect(colorBlind, &QPushButton::clicked, this, &CPPColorCust::OnColorBlindColors);
+    if (auto *follow = Control<QCheckBox>(Idc::FollowDesktopCheck))
+        connect(follow, &QCheckBox::toggled, this, &CPPColorCust::OnFollowDesktop);
+    if (auto *shapes = Control<QCheckBox>(Idc::MarkShapesCheck))
+        connect(shapes, &QCheckBox::toggled, this, &CPPColorCust::OnMarkShapes);
 }
 
 void CPPColorCust::OnInitDialog()
@@ -82,6 +106,7 @@ void CPPColorCust::OnInitDialog()
     if (auto *list = Control<QComboBox>(Idc::ColorList))
         list->setCurrentIndex(m_nColor);
     UpdateSwatch();
+    OnFollowDesktop(m_bFollowDesktop != 0);
     m_sample->m_pPage = this;
     m_sample->update();
 }
@@ -89,6 +114,13 @@ void CPPColorCust::OnInitDialog()
 void CPPColorCust::DoDataExchange(CDataExchange &dx)
 {
     DDX_CBIndex(dx, Idc::ColorList, m_nColor);
+    DDX_Check(dx, Idc::FollowDesktopCheck, m_bFollowDesktop);
+    DDX_Check(dx, Idc::MarkShapesCheck, m_bMarkShapes);
+}
+
+std::array<COLORREF, ColorCount> CPPColorCust::ShownColors() const
+{
+    return m_bFollowDesktop ? DesktopScheme(QGuiApplication::palette()).Colors : m_crColors;
 }
 
 COLORREF *CPPColorCust::ChosenColor()
@@ -130,14 +162,41 @@ void CPPColorCust::OnChange()
 
 void CPPColorCust::OnDefaultColors()
 {
-    m_crColors = DefaultColors;
-    m_crHintCell = DefaultHintCell;
-    UpdateSwatch();
+    ChoosePreset(DefaultColors);
 }
 
 void CPPColorCust::OnDarkColors()
 {
-    m_crColors = DarkColors;
-    m_crHintCell = DarkHintCell;
+    ChoosePreset(DarkColors);
+}
+
+void CPPColorCust::OnColorBlindColors()
+{
+    ChoosePreset(ColorBlindColors);
+}
+
+// A preset is the page's own colours: the board no longer follows the desktop.
+void CPPColorCust::ChoosePreset(const std::array<COLORREF, ColorCount> &colors)
+{
+    m_crColors = colors;
+    if (auto *follow = Control<QCheckBox>(Idc::FollowDesktopCheck))
+        follow->setChecked(false);
     UpdateSwatch();
+}
+
+// The page's own colours cannot be edited while the desktop's stand in for them.
+void CPPColorCust::OnFollowDesktop(bool follow)
+{
+    m_bFollowDesktop = follow ? 1 : 0;
+    for (const int id : {Idc::ColorList, Idc::ChangeColor}) {
+        if (QWidget *control = Control<QWidget>(id))
+            control->setEnabled(!follow);
+    }
+    m_sample->update();
+}
+
+void CPPColorCust::OnMarkShapes(bool shapes)
+{
+    m_bMarkShapes = shapes ? 1 : 0;
+    m_sample->update();
 }

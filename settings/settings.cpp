@@ -13,9 +13,10 @@ CSettings theSettings;
 namespace {
 
 constexpr std::array<const char *, ColorCount> ColorNames = {
-    "Color/BackGround",    "Color/Frame",      "Color/Number",       "Color/ConstNumber",
-    "Color/CompFrame",     "Color/CompNumber", "Color/CompConstNum", "Color/DuplicateNum",
-    "Color/EmphasizedNum", "Color/CursorPos",  "Color/NoteNumber",
+    "Color/BackGround",    "Color/Frame",       "Color/Number",       "Color/ConstNumber",
+    "Color/CompFrame",     "Color/CompNumber",  "Color/CompConstNum", "Color/DuplicateNum",
+    "Color/EmphasizedNum", "Color/CursorPos",   "Color/NoteNumber",   "Color/HintCell",
+    "Color/HintCandidate", "Color/HintRemoved",
 };
 
 // The store of the registry key Software\Vantrel\KelroPro; on Linux the file
@@ -83,6 +84,12 @@ auto colorField(Settings &settings, int index) -> decltype(&settings.BackGround)
         return &settings.CursorPos;
     case 10:
         return &settings.NoteNumber;
+    case 11:
+        return &settings.HintCell;
+    case 12:
+        return &settings.HintCandidate;
+    case 13:
+        return &settings.HintRemoved;
     default:
         return nullptr;
     }
@@ -192,7 +199,8 @@ void CSettings::Load()
     for (int i = 0; i < ColorCount; ++i)
         SetColor(i, readValue(store, ColorNames[size_t(i)], DefaultColors[size_t(i)]));
     AutoPause = readSigned(store, "Property/AutoPause", 1);
-    HintCell = readValue(store, "Color/HintCell", DefaultHintCell) & 0xFFFFFF;
+    FollowDesktop = readSigned(store, "Color/FollowDesktop", 0) != 0 ? 1 : 0;
+    MarkShapes = readSigned(store, "Color/MarkShapes", 0) != 0 ? 1 : 0;
     LoadPrintChoices(store, Print);
     RecentFiles = LoadRecentFiles(store);
     ReopenLast = readSigned(store, "Property/ReopenLast", 0) != 0 ? 1 : 0;
@@ -216,7 +224,8 @@ void CSettings::Save() const
     for (int i = 0; i < ColorCount; ++i)
         store.setValue(QLatin1String(ColorNames[size_t(i)]), GetColor(i));
     store.setValue(QStringLiteral("Property/AutoPause"), AutoPause);
-    store.setValue(QStringLiteral("Color/HintCell"), HintCell);
+    store.setValue(QStringLiteral("Color/FollowDesktop"), FollowDesktop);
+    store.setValue(QStringLiteral("Color/MarkShapes"), MarkShapes);
     SavePrintChoices(store, Print);
     SaveRecentFiles(store, RecentFiles);
     store.setValue(QStringLiteral("Property/ReopenLast"), ReopenLast);

@@ -38,27 +38,40 @@ enum SaveModes : int
     TimeTrial = 2
 };
 
-inline constexpr int ColorCount = 11;
+inline constexpr int ColorCount = 14;
 // In the order of the colour fields: BackGround, Frame, Number, ConstNumber, CompFrame,
 // CompNumber, CompConstNum, DuplicateNum, EmphasizedNum, CursorPos, then the colours added to the
-// original ten: NoteNumber.
+// original ten: NoteNumber, HintCell, HintCandidate, HintRemoved.
+inline constexpr int HintCellColor = 11;
+// The hint colours: a light orange apart from every colour of the original defaults, a blue
+// that the background colour reads on, and a red for the candidates struck out.
 inline constexpr std::array<COLORREF, ColorCount> DefaultColors = {
-    0xFFFFFF, 0x000000, 0x000000, 0x008000, 0x000000, 0x0000FF,
-    0x008000, 0x0000FF, 0xFF00FF, 0xFFFF00, 0x906050,
+    0xFFFFFF, 0x000000, 0x000000, 0x008000, 0x000000, 0x0000FF, 0x008000,
+    0x0000FF, 0xFF00FF, 0xFFFF00, 0x906050, 0x80D0FF, 0xD26400, 0x0000DC,
 };
-
-// A light orange, apart from every colour of the original defaults.
-inline constexpr COLORREF DefaultHintCell = 0x80D0FF;
+inline constexpr COLORREF DefaultHintCell = DefaultColors[HintCellColor];
 
 // The dark preset of the colour page, for a dark desktop, in the same order: a near-black
 // ground, grey lines, light digits, and the marking fills in deep shades that light digits stay
 // readable on. A colour added to the page needs its dark value here.
+// The hint cell is a deep orange under light digits; the hint's candidates and the struck ones
+// are light enough to read on the dark ground.
 inline constexpr auto DarkColors =
     std::to_array<COLORREF>({0x221F1E, 0xAAA4A0, 0xE6E6E6, 0x8FD87F, 0xC8C8C8, 0x9696FF, 0x8FD87F,
-                             0x2A2A8B, 0x7A2D7A, 0x5A5014, 0xF5C3AA});
+                             0x2A2A8B, 0x7A2D7A, 0x5A5014, 0xF5C3AA, 0x14466E, 0xFFAA6E, 0x8C8CFF});
 static_assert(DarkColors.size() == ColorCount, "every colour of the page has a dark value");
-// A deep orange, under light digits.
-inline constexpr COLORREF DarkHintCell = 0x14466E;
+inline constexpr COLORREF DarkHintCell = DarkColors[HintCellColor];
+
+// The colour-blind preset of the colour page, in the same order: blue givens and orange marks
+// where the standard colours set green against red, and fills told apart by lightness as much as
+// by hue, so that they stay apart for every common kind of colour vision. The hint cell is a
+// neutral grey apart from the blue and the orange, its candidates a purple and the struck ones a
+// dark orange in place of the red.
+inline constexpr auto ColorBlindColors =
+    std::to_array<COLORREF>({0xFFFFFF, 0x000000, 0x000000, 0xA05000, 0x000000, 0x005ED5, 0xA05000,
+                             0x009FE6, 0xF0CB9C, 0x6EEBFF, 0x906050, 0xBDBDBD, 0x823278, 0x0044AA});
+static_assert(ColorBlindColors.size() == ColorCount, "every colour of the page has a value here");
+inline constexpr COLORREF ColorBlindHintCell = ColorBlindColors[HintCellColor];
 
 // The print dialog's last choices, each stored under "Print/" and its name; the values of the
 // print options (scope, boards per page, paper as 0 A4 or 1 Letter; the others 0 or 1).
@@ -102,6 +115,12 @@ public:
     COLORREF EmphasizedNum = DefaultColors[8];
     COLORREF CursorPos = DefaultColors[9];
     COLORREF NoteNumber = DefaultColors[10]; // the player's notes (メモ)
+    // The cells of a hint's step; its units are drawn in a paler shade of it.
+    COLORREF HintCell = DefaultColors[11];
+    // The candidates a hint's step uses and the links of its chain.
+    COLORREF HintCandidate = DefaultColors[12];
+    // The candidates a hint's step removes, struck out.
+    COLORREF HintRemoved = DefaultColors[13];
     CWindowRect WindowRect;
     QString MainWndClass;
     QString BoardWndClass;
@@ -111,9 +130,12 @@ public:
     // Leaving the window (minimising it, or another program's window for more than a moment)
     // pauses the time-trial clock. Stored as "Property/AutoPause".
     std::int32_t AutoPause = 1;
-    // The cells of a hint's step; its units are drawn in a paler shade of it. Stored as
-    // "Color/HintCell".
-    COLORREF HintCell = DefaultHintCell;
+    // The board takes its colours from the desktop's palette instead of the colours above,
+    // which stay as they were. Stored as "Color/FollowDesktop".
+    std::int32_t FollowDesktop = 0;
+    // Duplicates, dead ends and wrong entries carry a pattern as well as their colour, so that they
+    // show in grey and to every colour vision. Stored as "Color/MarkShapes".
+    std::int32_t MarkShapes = 0;
     CPrintChoices Print;
     // The collections opened or saved last, most recent first, as absolute paths. Stored as
     // "Recent/File1" to "Recent/File8"; a damaged list is read as an empty one.

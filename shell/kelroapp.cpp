@@ -10,6 +10,7 @@
 #include "shell/aboutdlg.h"
 #include "shell/commandline.h"
 #include "shell/mainwnd.h"
+#include "toolkit/accessibility.h"
 #include "toolkit/helpviewer.h"
 #include "toolkit/stringtable.h"
 #include "toolkit/translation.h"
@@ -115,6 +116,8 @@ bool CKelroApp::InitInstance(const QStringList &arguments)
     theSettings.Load();
     Translation = interfaceTranslation();
     SetDefaultCaption(ProgramTitle());
+    // Screen readers and window lists call the game by its name; the settings keep theirs.
+    SetAccessibleApplicationName(ProgramTitle());
     SeedRandomFromClock();
     theSettings.MainWndClass = MainWndClassName;
     QApplication::setWindowIcon(IconResource(Res::ProgramIcon));

@@ -15,6 +15,7 @@
 #include "settings/passworddlg.h"
 #include "settings/recordtext.h"
 #include "settings/settings.h"
+#include "shell/hintpane.h"
 #include "shell/puzzleverdict.h"
 #include "shell/startpage.h"
 #include "toolkit/backgroundtask.h"
@@ -62,8 +63,8 @@ int widestTimePane(const QFontMetrics &metrics)
 }
 constexpr int PanePadding = 10;
 
-// Where the window system would put a new window of its own choosing; a size that holds both
-// toolbars and a comfortable board.
+// Where the window system would put a new window of its own choosing; a size that holds a
+// comfortable board, widened to hold every button of both toolbars.
 constexpr QSize DefaultWindowSize(600, 640);
 
 // A stored rectangle smaller than this gives a window without room for the board.
@@ -108,16 +109,16 @@ CMainWnd::CMainWnd()
     if (!theSettings.MainWndClass.isEmpty())
         setObjectName(theSettings.MainWndClass);
     setWindowTitle(ProgramTitle());
-    const CWindowRect &rect = theSettings.WindowRect;
-    if (usableRect(rect))
-        SetWindowRect(rect.Left, rect.Top, rect.Right, rect.Bottom);
-    else
-        resize(DefaultWindowSize.boundedTo(QGuiApplication::primaryScreen()->availableSize()));
     SetMenu(MenuResource(Res::SolvingMenu));
 
     connect(Verdict.get(), &CPuzzleVerdict::Ready, this, &CMainWnd::UpdatePuzzleStatus);
     CreateBoard<CSolvWnd>();
     CreateBars();
+    const CWindowRect &rect = theSettings.WindowRect;
+    if (usableRect(rect))
+        SetWindowRect(rect.Left, rect.Top, rect.Right, rect.Bottom);
+    else
+        resize(DefaultSize().boundedTo(QGuiApplication::primaryScreen()->availableSize()));
     EditMode = Mode::Solving;
     DragAcceptFiles(true);
 
@@ -170,8 +171,17 @@ void CMainWnd::CreateBoard()
     }
     auto *board = new Window(BoardOptionsOf(theSettings), this);
     Board = board;
+    connect(board, &CMapWnd::MarksCleared, this, &CMainWnd::ClearAssistText);
     setCentralWidget(board);
     board->setFocus();
+}
+
+QSize CMainWnd::DefaultSize() const
+{
+    int width = DefaultWindowSize.width();
+    for (const CToolBar *bar : {MainBar, EditBar})
+        width = std::max(width, bar->sizeHint().width());
+    return {width, DefaultWindowSize.height()};
 }
 
 void CMainWnd::CreateBars()
@@ -180,12 +190,7 @@ void CMainWnd::CreateBars()
     MainBar->setObjectName(QStringLiteral("MainBar"));
     EditBar = CreateToolBar(ToolBarResource(Res::EditToolBar), QImage());
     EditBar->setObjectName(QStringLiteral("EditBar"));
-    for (CToolBar *bar : {MainBar, EditBar}) {
-        for (QAction *action : bar->actions()) {
-            if (const int id = CommandId(action))
-                action->setIcon(ToolBarIcon(id));
-        }
-    }
+    LoadToolBarPictures();
     EditBar->hide();
 
     PaneSpec panes[std::size(StatusPanes)];
@@ -195,12 +200,37 @@ void CMainWnd::CreateBars()
         std::max(panes[PuzzleStatusPane].Width, WidestPuzzleStatus(fontMetrics()) + PanePadding);
     const QString noteMode = tr("メモ入力");
     panes[NoteModePane].Width = fontMetrics().horizontalAdvance(noteMode) + PanePadding;
+    HintPane = new CHintPane(this);
+    addDockWidget(Qt::BottomDockWidgetArea, HintPane);
     CStatusBar *status = CreateStatusBar(panes);
     status->Pane(PuzzleStatusPane)->hide();
     status->SetIdleText(Strings.Get(Res::IdleText));
     status->SetIndicator(NoteModePane, Cmd::NoteMode, noteMode);
     MainBar->setVisible(flagSet(ShowToolBar));
     status->setVisible(flagSet(ShowStatusBar));
+}
+
+void CMainWnd::LoadToolBarPictures()
+{
+    for (CToolBar *bar : {MainBar, EditBar}) {
+        // The window's palette: its toolbars hear of a change only after the window.
+        const QColor background = palette().color(bar->backgroundRole());
+        for (QAction *action : bar->actions()) {
+            if (const int id = CommandId(action))
+                action->setIcon(ToolBarIcon(id, background));
+        }
+    }
+}
+
+void CMainWnd::FollowPalette()
+{
+    if (!MainBar)
+        return;
+    LoadToolBarPictures();
+    if (theSettings.FollowDesktop && Board) {
+        Board->SetOptions(BoardOptionsOf(theSettings));
+        Board->Refresh();
+    }
 }
 
 void CMainWnd::AddCommands()

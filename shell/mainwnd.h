@@ -23,6 +23,7 @@ class CPuzzleVerdict;
 class QFontMetrics;
 class CKelroInfo;
 class CKelroMap;
+class CHintPane;
 class CStartPage;
 struct PuzzleRequest;
 class CMapWnd;
@@ -124,6 +125,7 @@ public:
     CMapWnd *GetBoard() const { return Board; }
     CToolBar *GetMainBar() const { return MainBar; }
     CToolBar *GetEditBar() const { return EditBar; }
+    CHintPane *GetHintPane() const { return HintPane; }
     CKelroArc *GetCollection() const { return Collection.get(); }
     CKelro *GetCurEntry() const { return CurEntry; }
     CKelroInfo *GetCurInfo() const { return CurInfo; }
@@ -141,6 +143,7 @@ protected:
     void OnDropFiles(const QStringList &paths) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     bool RouteCommand(int id, CmdCall call, CCmdUI *state);
@@ -150,6 +153,12 @@ private:
     void AddFileCommands();
     void AddPlayCommands();
     void CreateBars();
+    // The size of a window placed by the window system: every toolbar button in sight.
+    QSize DefaultSize() const;
+    // The desktop turned light or dark: toolbar pictures that suit it, and the board's colours
+    // when they follow the desktop.
+    void FollowPalette();
+    void LoadToolBarPictures();
     template<class Window>
     void CreateBoard();
     void RaiseChangeLevel(int level);
@@ -205,6 +214,8 @@ private:
     void CheckEntriesCommand();
     bool ConfirmAssist();
     void ShowAssistText(const QString &text);
+    void ShowHintPane(const QString &message);
+    void PlaceHintPane();
     void ClearAssistText();
 
     // Printing (mainwndprint.cpp).
@@ -256,6 +267,7 @@ private:
     std::string VerifiedDigest;  // the password digest EnteredPassword was found to match
     CPlayClock PlayClock;
     CToolBar *EditBar = nullptr;
+    CHintPane *HintPane = nullptr; // owned by the window as a dock
     Mode EditMode = Mode::Solving;
     std::unique_ptr<CPuzzleVerdict> Verdict;
 };

@@ -352,7 +352,10 @@ void CMainWnd::ExportCommand()
 {
     if (!Collection)
         return;
-    const QString path = FileDialog(saveRequest(this, tr(ExportFilter), Title, ExportExtension));
+    CFileDialogRequest request = saveRequest(this, tr(ExportFilter), Title, ExportExtension);
+    // Named after the command: what is written is not the collection saved under a new name.
+    request.Caption = Strings.Tip(Cmd::ExportLines);
+    const QString path = FileDialog(request);
     if (path.isEmpty())
         return;
     if (WriteBoardLineFile(*Collection, filePath(path)) != FileResult::Ok)

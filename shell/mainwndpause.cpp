@@ -60,6 +60,8 @@ void CMainWnd::OnApplicationStateChanged(Qt::ApplicationState state)
 void CMainWnd::changeEvent(QEvent *event)
 {
     CFrameWnd::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        FollowPalette();
     if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) &&
         theSettings.AutoPause)
         Pause();

@@ -176,6 +176,7 @@ void CMainWnd::ExportPdf(const CPrintDocument &document)
     request.FileName = Title + QStringLiteral(".") + PdfExtension;
     request.DefaultExt = PdfExtension;
     request.OverwritePrompt = true;
+    request.Caption = captionOf(PrintTarget::Pdf);
     QString path = FileDialog(request);
     if (path.isEmpty())
         return;

@@ -14,6 +14,8 @@ namespace {
 // Stroke width of an outlined bold, as a share of the font's pixel size: about the stems that a
 // bold face adds to its regular one.
 constexpr qreal OutlineBoldShare = 0.045;
+// Width of a halo on each side of the glyphs, as a share of the font's pixel size.
+constexpr qreal HaloShare = 0.07;
 // Qt's font engine thickens a face without a bold of its own only below this pixel size; there
 // its hinted glyphs are sharper than an outline, above it the outline takes over.
 constexpr int SyntheticBoldLimit = 64;
@@ -73,6 +75,30 @@ void CBitmapDC::DrawLine(int x1, int y1, int x2, int y2, int width, COLORREF col
     painter.drawLine(x1, y1, x2, y2);
 }
 
+void CBitmapDC::FrameRect(int left, int top, int right, int bottom, int width, COLORREF color)
+{
+    width = std::min({width, (right - left) / 2, (bottom - top) / 2});
+    if (width <= 0)
+        return;
+    FillSolidRect(left, top, right, top + width, color);
+    FillSolidRect(left, bottom - width, right, bottom, color);
+    FillSolidRect(left, top + width, left + width, bottom - width, color);
+    FillSolidRect(right - width, top + width, right, bottom - width, color);
+}
+
+void CBitmapDC::HatchRect(int left, int top, int right, int bottom, int spacing, int width,
+                          COLORREF color)
+{
+    if (Picture.isNull() || right <= left || bottom <= top || spacing <= 0)
+        return;
+    QPainter painter(&Picture);
+    painter.setClipRect(rectLTRB(left, top, right, bottom));
+    painter.setPen(QPen(toQColor(color), std::max(width, 1), Qt::SolidLine, Qt::FlatCap));
+    const int height = bottom - top;
+    for (int x = left - height; x < right + width; x += spacing)
+        painter.drawLine(x, bottom, x + height, top);
+}
+
 void CBitmapDC::SelectFont(const QFont &font)
 {
     SelectedFont = font;
@@ -84,7 +110,8 @@ void CBitmapDC::SelectFont(const QFont &font)
 }
 
 void CBitmapDC::DrawTextCentered(int left, int top, int right, int bottom, const QString &text,
-                                 COLORREF textColor, COLORREF backColor)
+                                 COLORREF textColor, COLORREF backColor,
+                                 std::optional<COLORREF> halo)
 {
     if (Picture.isNull() || right <= left || bottom <= top)
         return;
@@ -94,6 +121,8 @@ void CBitmapDC::DrawTextCentered(int left, int top, int right, int bottom, const
     QPainter painter(&Picture);
     painter.setClipRect(rectLTRB(left, top, right, bottom));
     painter.fillRect(QRect(x, top, textWidth, metrics.height()), toQColor(backColor));
+    if (halo)
+        drawHalo(painter, x, top + metrics.ascent(), text, *halo);
     if (OutlineBold) {
         drawOutlinedText(painter, x, top + metrics.ascent(), text, textColor);
         return;
@@ -120,10 +149,34 @@ void CBitmapDC::drawOutlinedText(QPainter &painter, int x, int baseline, const Q
     painter.drawPath(glyphs);
 }
 
+void CBitmapDC::drawHalo(QPainter &painter, int x, int baseline, const QString &text,
+                         COLORREF color) const
+{
+    const QFont &font = OutlineBold ? OutlineFont : SelectedFont;
+    QPainterPath glyphs;
+    glyphs.addText(x, baseline, font, text);
+    const qreal width = std::max<qreal>(1, std::round(font.pixelSize() * HaloShare));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, !(font.styleStrategy() & QFont::NoAntialias));
+    painter.setPen(QPen(toQColor(color), 2 * width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(toQColor(color));
+    painter.drawPath(glyphs);
+    painter.restore();
+}
+
 void CBitmapDC::CopyTo(QPainter &painter, const QRect &rect) const
 {
     if (!Picture.isNull())
         painter.drawImage(rect.topLeft(), Picture, rect);
+}
+
+void CBitmapDC::BlendLayer(const QImage &layer, int left, int top, int right, int bottom)
+{
+    if (Picture.isNull() || layer.isNull() || right <= left || bottom <= top)
+        return;
+    const QRect area = rectLTRB(left, top, right, bottom);
+    QPainter painter(&Picture);
+    painter.drawImage(area.topLeft(), layer, area);
 }
 
 COLORREF CBitmapDC::PixelAt(int x, int y) const

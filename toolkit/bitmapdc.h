@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
+
 class QPainter;
 class QRect;
 
@@ -30,6 +32,13 @@ public:
     // the corners of a frame of wide lines are closed.
     void DrawLine(int x1, int y1, int x2, int y2, int width, COLORREF color);
 
+    // A frame `width` pixels wide along the inside of the rectangle.
+    void FrameRect(int left, int top, int right, int bottom, int width, COLORREF color);
+    // Lines rising to the right across the rectangle, `spacing` pixels apart and `width` wide,
+    // clipped to it.
+    void HatchRect(int left, int top, int right, int bottom, int spacing, int width,
+                   COLORREF color);
+
     void SelectFont(const QFont &font);
     const QFont &Font() const { return SelectedFont; }
 
@@ -37,11 +46,16 @@ public:
     // top of the rectangle and painted in the background colour, clipped to the rectangle. A
     // large bold font whose face has no bold of its own is drawn as the outline of the regular
     // glyphs stroked in proportion to their size, so that it keeps its weight at every size.
+    // With a halo colour the glyphs are ringed in it, so that they stay readable on a background
+    // they hardly stand out against.
     void DrawTextCentered(int left, int top, int right, int bottom, const QString &text,
-                          COLORREF textColor, COLORREF backColor);
+                          COLORREF textColor, COLORREF backColor,
+                          std::optional<COLORREF> halo = std::nullopt);
 
     // Copies the rectangle (an update rectangle of a paint event) to the same place.
     void CopyTo(QPainter &painter, const QRect &rect) const;
+    // Lays the rectangle of a transparent layer of the bitmap's size over the same place.
+    void BlendLayer(const QImage &layer, int left, int top, int right, int bottom);
 
     COLORREF PixelAt(int x, int y) const;
     const QImage &Image() const { return Picture; }
@@ -49,6 +63,8 @@ public:
 private:
     void drawOutlinedText(QPainter &painter, int x, int baseline, const QString &text,
                           COLORREF textColor) const;
+    void drawHalo(QPainter &painter, int x, int baseline, const QString &text,
+                  COLORREF color) const;
 
     QImage Picture;
     QFont SelectedFont;

@@ -88,6 +88,8 @@ int CModalHost::RunQtDialog(QDialog &dialog)
 QString CModalHost::ShowFileDialog(const CFileDialogRequest &request)
 {
     QFileDialog dialog(request.Parent);
+    if (!request.Caption.isEmpty())
+        dialog.setWindowTitle(request.Caption);
     dialog.setAcceptMode(request.Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.Open && request.FileMustExist ? QFileDialog::ExistingFile
                                                              : QFileDialog::AnyFile);

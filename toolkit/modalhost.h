@@ -56,6 +56,7 @@ struct CFileDialogRequest
     QString DefaultExt;           // appended by the dialog when the name has none; may be empty
     bool FileMustExist = false;   // open dialog: only existing files
     bool OverwritePrompt = false; // save dialog: ask before an existing file is replaced
+    QString Caption; // the dialog's title; empty for Qt's own (開く, 名前を付けて保存)
 };
 
 struct CColorDialogRequest

@@ -148,6 +148,20 @@ CReportList::~CReportList()
     setModel(nullptr);
 }
 
+void CReportList::updateGeometries()
+{
+    QTreeView::updateGeometries();
+    const int rowHeight = Model->rowCount() > 0 ? sizeHintForRow(0) : 0;
+    if (rowHeight <= 0)
+        return;
+    const QMargins margins = viewportMargins();
+    const int shown = viewport()->height() + margins.bottom();
+    const QMargins whole(margins.left(), margins.top(), margins.right(), shown % rowHeight);
+    // Changing the margins lays the view out again, which comes back here once.
+    if (whole != margins)
+        setViewportMargins(whole);
+}
+
 void CReportList::InsertColumn(int column, const QString &header, int width)
 {
     column = std::clamp(column, 0, GetColumnCount());

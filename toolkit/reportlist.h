@@ -53,6 +53,10 @@ signals:
     void LabelEdited(int row, const QString &text);
     void ItemDoubleClicked(int row);
 
+protected:
+    // The rows in sight are whole ones: what is left below the last is a margin.
+    void updateGeometries() override;
+
 private:
     std::unique_ptr<CReportModel> Model;
     bool LabelEditing = false;

@@ -113,6 +113,13 @@
     </message>
 </context>
 <context>
+    <name>CHintPane</name>
+    <message>
+        <source>ヒント</source>
+        <translation>Hint</translation>
+    </message>
+</context>
+<context>
     <name>CInfoDlg</name>
     <message>
         <source>ﾌｧｲﾙの情報</source>
@@ -506,6 +513,10 @@ erases every answer.</translation>
         </translation>
     </message>
     <message>
+        <source>答え合わせ</source>
+        <translation>Check entries</translation>
+    </message>
+    <message>
         <source>パスワードを確認できません。
 必要なライブラリ (libcrypto.so.3) が見つかりません。</source>
         <translation>The password cannot be checked.
@@ -636,30 +647,6 @@ Advanced</translation>
 <context>
     <name>CPPColorCust</name>
     <message>
-        <source>背景
-ワク
-通常の数字
-固定数字
-ワク（完成時）
-通常の数字（完成時）
-固定数字（完成時）
-矛盾の警告
-強調表示
-カーソル
-メモの数字</source>
-        <translation>Background
-Grid lines
-Ordinary digits
-Givens
-Grid lines (completed)
-Ordinary digits (completed)
-Givens (completed)
-Contradiction warning
-Emphasis
-Cursor
-Notes</translation>
-    </message>
-    <message>
         <source>変更</source>
         <translation>Change</translation>
     </message>
@@ -674,6 +661,48 @@ Notes</translation>
     <message>
         <source>表示色</source>
         <translation>Colours</translation>
+    </message>
+    <message>
+        <source>色覚に配慮した配色</source>
+        <translation>Colour-Blind Colours</translation>
+    </message>
+    <message>
+        <source>デスクトップに合わせる</source>
+        <translation>Follow the desktop</translation>
+    </message>
+    <message>
+        <source>矛盾の警告を模様でも表示する</source>
+        <translation>Show contradictions with a pattern too</translation>
+    </message>
+    <message>
+        <source>背景
+ワク
+通常の数字
+固定数字
+ワク（完成時）
+通常の数字（完成時）
+固定数字（完成時）
+矛盾の警告
+強調表示
+カーソル
+メモの数字
+ヒントのマス
+ヒントで使う候補
+ヒントで消す候補</source>
+        <translation>Background
+Grid lines
+Ordinary digits
+Givens
+Grid lines (completed)
+Ordinary digits (completed)
+Givens (completed)
+Contradiction warning
+Emphasis
+Cursor
+Notes
+Hint cells
+Candidates a hint uses
+Candidates a hint removes</translation>
     </message>
 </context>
 <context>
@@ -1758,6 +1787,28 @@ Made with %5.</translation>
         <source>解が複数</source>
         <translation>Several solutions</translation>
     </message>
+    <message>
+        <source>%1行%2列</source>
+        <translation>r%1c%2</translation>
+    </message>
+    <message>
+        <source>%1が %2 でなければ、%3は %4</source>
+        <translation>if %1 is not %2, %3 is %4</translation>
+    </message>
+    <message>
+        <source>%1が %2 なら、%3は %4 ではない</source>
+        <translation>if %1 is %2, %3 is not %4</translation>
+    </message>
+    <message>
+        <source>連鎖%1:</source>
+        <extracomment>The heading of one of several chains of a step, numbered from 1.</extracomment>
+        <translation>Chain %1:</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;難易度 %2</source>
+        <extracomment>%1 the technique&apos;s name, %2 the step&apos;s rating on the difficulty scale.</extracomment>
+        <translation>%1 (rating %2)</translation>
+    </message>
 </context>
 <context>
     <name>Strings</name>
@@ -2290,6 +2341,70 @@ Export as PDF</translation>
     <message>
         <source>ケルロ</source>
         <translation>Kelro</translation>
+    </message>
+    <message>
+        <source>第%1ワク</source>
+        <translation>Box %1</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1・%2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1。</source>
+        <translation>%1. </translation>
+    </message>
+    <message>
+        <source>重複</source>
+        <translation>duplicate</translation>
+    </message>
+    <message>
+        <source>同じ数字が%1にもあります</source>
+        <translation>The same digit is also in %1</translation>
+    </message>
+    <message>
+        <source>行き詰まり</source>
+        <translation>dead end</translation>
+    </message>
+    <message>
+        <source>入る数字がありません</source>
+        <translation>No digit fits here</translation>
+    </message>
+    <message>
+        <source>間違い</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>答えと違う数字です</source>
+        <translation>This digit differs from the solution</translation>
+    </message>
+    <message>
+        <source>強調</source>
+        <translation>emphasised</translation>
+    </message>
+    <message>
+        <source>ヒントのマス</source>
+        <translation>hint cell</translation>
+    </message>
+    <message>
+        <source>ヒントの範囲</source>
+        <translation>in the hint</translation>
+    </message>
+    <message>
+        <source>候補 %1</source>
+        <translation>candidates %1</translation>
+    </message>
+    <message>
+        <source>ヒントで消える候補 %1</source>
+        <translation>The hint removes candidates %1</translation>
+    </message>
+    <message>
+        <source>この面は完成しています</source>
+        <translation>This board is complete</translation>
     </message>
 </context>
 </TS>

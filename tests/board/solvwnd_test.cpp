@@ -4,9 +4,12 @@
 #include "resources/boardmessages.h"
 #include "resources/commandids.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QRawFont>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -212,6 +215,30 @@ TEST_F(SolvingTest, ChoosingADigitFromTheMenuPlacesItInTheCellClickedAndHidesThe
 
     RightClick(Centre(20), Cmd::MenuErase);
     EXPECT_EQ(Map().GetNumber(20), 0);
+}
+
+// The digit menu shows "１" to "９" as full-width digits, drawn from a face of its own that holds
+// them rather than from whatever face the desktop's menus fall back on for them.
+TEST_F(SolvingTest, DigitMenuShowsTheFullWidthDigitsInAFaceThatHoldsThem)
+{
+    OpenSolving(Mixed);
+    QStringList texts;
+    bool faceHoldsThem = true;
+    Script().AnswerPopup([&](QMenu &menu) {
+        const QRawFont face = QRawFont::fromFont(menu.font());
+        for (const QAction *action : menu.actions()) {
+            if (action->isSeparator())
+                continue;
+            texts << action->text();
+            for (const QChar c : action->text())
+                faceHoldsThem = faceHoldsThem && face.supportsCharacter(c);
+        }
+        return 0;
+    });
+    QTest::mouseClick(Frame().windowHandle(), Qt::RightButton, Qt::NoModifier,
+                      Board().mapTo(&Frame(), Centre(20)));
+    EXPECT_EQ(texts, (QStringList{"１", "２", "３", "４", "５", "６", "７", "８", "９", "取消"}));
+    EXPECT_TRUE(faceHoldsThem);
 }
 
 TEST_F(SolvingTest, OutsideTheGridOrOnASolvedBoardTheMenuHoldsTheFileAndBoardCommands)

@@ -173,6 +173,22 @@ TEST(KelroMapTest, DuplicateInRowKillsBothCellsAndClearsSummary)
     EXPECT_EQ(board.GetEmptyCount(), 0);
 }
 
+TEST(KelroMapTest, DuplicateUnitsNameWhereThePeerWithTheSameDigitStands)
+{
+    // A 7 at cell 0; another in its row (cell 5), one in its box and column (cell 18), one
+    // elsewhere (cell 40) that repeats nothing of cell 0.
+    CKelroMap board;
+    for (const int cell : {0, 5, 18, 40})
+        board.SetNumber(cell, 7);
+    const auto bit = [](int unit) { return std::uint32_t{1} << unit; };
+    EXPECT_EQ(board.GetDuplicateUnits(0), bit(0) | bit(9) | bit(18)); // row 0, column 0, box 0
+    EXPECT_EQ(board.GetDuplicateUnits(5), bit(0));                    // row 0
+    EXPECT_EQ(board.GetDuplicateUnits(18), bit(9) | bit(18));         // column 0, box 0
+    EXPECT_EQ(board.GetDuplicateUnits(40), 0u);
+    EXPECT_EQ(board.GetDuplicateUnits(1), 0u) << "an empty cell repeats nothing";
+    EXPECT_EQ(board.GetDuplicateUnits(NoCell), 0u);
+}
+
 TEST(KelroMapTest, EmptyCellWithoutCandidateIsDeadEnd)
 {
     // Row 0 holds 1..8 and column 0 holds the 9.

@@ -157,6 +157,29 @@ TEST_F(BoardLists, FourColumnsOfEveryBoardWithTheCurrentOneSelected)
     EXPECT_EQ(dialog.m_pEntry, current);
 }
 
+// A list longer than its window shows whole rows only: what is left below the last is blank.
+TEST_F(BoardLists, LongListCutsNoRowInHalfAtItsOpeningSize)
+{
+    for (int i = 0; i < 30; ++i)
+        appendEntry(arc, "more");
+    const auto check = [](CDialog &d) {
+        QApplication::processEvents();
+        CReportList &list = listOf(d);
+        const int rowHeight = list.sizeHintForRow(0);
+        ASSERT_GT(rowHeight, 0);
+        const int shown = list.viewport()->height();
+        EXPECT_EQ(shown % rowHeight, 0) << shown << " pixels of rows " << rowHeight << " high";
+        const QModelIndex bottom = list.indexAt(QPoint(4, shown - 1));
+        ASSERT_TRUE(bottom.isValid());
+        EXPECT_LE(list.visualRect(bottom).bottom(), shown - 1) << "the bottom row is whole";
+        EXPECT_GE(shown / rowHeight, 8) << "a list as long as before";
+    };
+    CListDlg solving(&mainWindow);
+    run(solving, check);
+    CListEditDlg editing(&mainWindow);
+    run(editing, check);
+}
+
 TEST_F(BoardLists, SolvingListHandsBackTheChosenBoard)
 {
     CListDlg solve(&mainWindow);

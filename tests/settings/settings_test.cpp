@@ -335,6 +335,31 @@ TEST_F(ExtensionSettings, PauseAndPrintChoicesRoundTripUnderTheirOwnNames)
     EXPECT_EQ(again.Print.Paper, 0);
 }
 
+// The colour page's two switches are off when nothing is stored and keep their own value names;
+// the ten colours stay as they were while the board follows the desktop.
+TEST_F(ExtensionSettings, DesktopColoursAndMarkShapesRoundTripOffByDefault)
+{
+    CSettings first;
+    first.Load();
+    EXPECT_EQ(first.FollowDesktop, 0);
+    EXPECT_EQ(first.MarkShapes, 0);
+    first.FollowDesktop = 1;
+    first.MarkShapes = 1;
+    first.Save();
+    QSettings store("Vantrel", "KelroPro");
+    EXPECT_EQ(store.value("Color/FollowDesktop").toInt(), 1);
+    EXPECT_EQ(store.value("Color/MarkShapes").toInt(), 1);
+    EXPECT_EQ(store.value("Color/BackGround").toLongLong(), DefaultColors[0]);
+
+    store.setValue("Color/MarkShapes", 7);
+    store.setValue("Color/FollowDesktop", "yes");
+    store.sync();
+    CSettings again;
+    again.Load();
+    EXPECT_EQ(again.MarkShapes, 1) << "any other number counts as on";
+    EXPECT_EQ(again.FollowDesktop, 0) << "what is no number counts as off";
+}
+
 } // namespace
 
 TEST_F(SettingsStore, RecentFilesComeBackInOrderAndAtMostEight)

@@ -20,6 +20,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QPalette>
+
+#include <algorithm>
 #include <cmath>
 
 #include <functional>
@@ -27,10 +31,10 @@
 
 namespace {
 
-// Ten colours that tell each other apart, in field order.
+// Colours that tell each other apart, in field order.
 constexpr std::array<COLORREF, ColorCount> TestColors = {
-    0xF0F0F0, 0x000010, 0x000020, 0x003000, 0x000040, 0x0000A0,
-    0x00A000, 0x0000F0, 0xF000F0, 0xF0F000, 0x705030,
+    0xF0F0F0, 0x000010, 0x000020, 0x003000, 0x000040, 0x0000A0, 0x00A000,
+    0x0000F0, 0xF000F0, 0xF0F000, 0x705030, 0x60A0E0, 0xA06010, 0x1010C0,
 };
 enum ColorIndex
 {
@@ -44,7 +48,10 @@ enum ColorIndex
     DUP,
     EMPH,
     CURSOR,
-    NOTE
+    NOTE,
+    HINTCELL,
+    HINTCANDIDATE,
+    HINTREMOVED
 };
 
 // A settings record far from the defaults, with bits no page knows about.
@@ -314,6 +321,113 @@ TEST(DarkColors, EveryDigitColourIsReadableOnEveryFillItMeets)
     EXPECT_LT(luminance(DarkColors[Back]), 0.05) << "a dark ground";
 }
 
+TEST_F(SettingsSheet, ColourBlindPresetDesktopColoursAndShapesAreStoredOnOkOnly)
+{
+    runSheet([](CDialog &d) {
+        clickOn(d, 2, Idc::ColorBlindColorsButton);
+        clickOn(d, 2, Idc::MarkShapesCheck);
+        return IDCANCEL;
+    });
+    EXPECT_EQ(theSettings.MarkShapes, 0);
+    EXPECT_EQ(theSettings.GetColor(0), TestColors[0]);
+
+    runSheet([](CDialog &d) {
+        clickOn(d, 2, Idc::ColorBlindColorsButton);
+        clickOn(d, 2, Idc::MarkShapesCheck);
+        return IDOK;
+    });
+    for (int i = 0; i < ColorCount; ++i)
+        EXPECT_EQ(theSettings.GetColor(i), ColorBlindColors[size_t(i)]) << "colour " << i;
+    EXPECT_EQ(theSettings.HintCell, ColorBlindHintCell);
+    EXPECT_EQ(theSettings.MarkShapes, 1);
+    EXPECT_EQ(theSettings.FollowDesktop, 0);
+    EXPECT_EQ(theSettings.Flags, unusualSettings().Flags);
+
+    runSheet([](CDialog &d) {
+        EXPECT_TRUE(pageControl<QCheckBox>(d, 2, Idc::MarkShapesCheck)->isChecked());
+        clickOn(d, 2, Idc::FollowDesktopCheck);
+        return IDOK;
+    });
+    EXPECT_EQ(theSettings.FollowDesktop, 1);
+    EXPECT_EQ(theSettings.GetColor(0), ColorBlindColors[0]) << "the own colours are kept";
+}
+
+// Machado, Oliveira and Fernandes' simulation of dichromats on linear RGB.
+COLORREF seenBy(const double (&matrix)[3][3], COLORREF color)
+{
+    const auto linear = [](double c) {
+        c /= 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto gamma = [](double v) {
+        v = std::clamp(v, 0.0, 1.0);
+        return int(
+            std::lround(255 * (v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1 / 2.4) - 0.055)));
+    };
+    const double rgb[3] = {linear(color & 0xFF), linear((color >> 8) & 0xFF),
+                           linear((color >> 16) & 0xFF)};
+    COLORREF seen = 0;
+    for (int row = 0; row < 3; ++row) {
+        const double v =
+            matrix[row][0] * rgb[0] + matrix[row][1] * rgb[1] + matrix[row][2] * rgb[2];
+        seen |= COLORREF(gamma(v)) << (8 * row);
+    }
+    return seen;
+}
+
+double distance(COLORREF a, COLORREF b)
+{
+    double sum = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const double d = double((a >> shift) & 0xFF) - double((b >> shift) & 0xFF);
+        sum += d * d;
+    }
+    return std::sqrt(sum);
+}
+
+TEST(ColorBlindColors, MarksStayApartForRedGreenBlindnessAndDigitsReadable)
+{
+    constexpr double Deuteranopia[3][3] = {{0.367322, 0.860646, -0.227968},
+                                           {0.280085, 0.672501, 0.047413},
+                                           {-0.011820, 0.042940, 0.968881}};
+    constexpr double Protanopia[3][3] = {{0.152286, 1.052583, -0.204868},
+                                         {0.114503, 0.786281, 0.099216},
+                                         {-0.003882, -0.048116, 1.051998}};
+    const auto &c = ColorBlindColors;
+    const COLORREF hintUnit = MixColors(ColorBlindHintCell, c[BG]);
+    const COLORREF fills[] = {c[BG], c[DUP], c[EMPH], c[CURSOR], ColorBlindHintCell, hintUnit};
+    for (const auto *matrix : {&Deuteranopia, &Protanopia}) {
+        for (size_t i = 0; i < std::size(fills); ++i) {
+            for (size_t j = i + 1; j < std::size(fills); ++j)
+                EXPECT_GT(distance(seenBy(*matrix, fills[i]), seenBy(*matrix, fills[j])), 35.0)
+                    << std::hex << fills[i] << " and " << fills[j];
+        }
+    }
+    // The given blue and the completed orange stay apart too.
+    EXPECT_GT(distance(seenBy(Deuteranopia, c[COMPCONST]), seenBy(Deuteranopia, c[COMPNUMBER])),
+              100.0);
+    for (const int text : {int(NUMBER), int(CONST)}) {
+        for (const COLORREF fill : fills)
+            EXPECT_GE(contrast(c[size_t(text)], fill), 3.0) << text << " on " << std::hex << fill;
+    }
+    EXPECT_GE(contrast(c[COMPNUMBER], c[BG]), 3.0);
+}
+
+// What a hint draws stays readable with every preset: the struck-out candidates on the ground and
+// on the hint's cells, the numbers of a chain's links and the used candidates on their colour,
+// the links over the hint's cells.
+TEST(HintColors, ReadableInEveryPreset)
+{
+    for (const auto &colors : {DefaultColors, DarkColors, ColorBlindColors}) {
+        const COLORREF back = colors[BG];
+        const COLORREF cell = colors[HINTCELL];
+        EXPECT_GE(contrast(colors[HINTREMOVED], back), 4.5);
+        EXPECT_GE(contrast(colors[HINTREMOVED], cell), 3.0);
+        EXPECT_GE(contrast(back, colors[HINTCANDIDATE]), 4.5);
+        EXPECT_GE(contrast(colors[HINTCANDIDATE], cell), 3.0);
+    }
+}
+
 TEST_F(SettingsSheet, HelpButtonOpensThePageTopic)
 {
     SetHelpFolders({QStringLiteral(KELRO_HELP_DIR)});
@@ -401,7 +515,10 @@ TEST_F(ColorPage, OpensOnTheBackgroundWithItsSwatch)
                             "矛盾の警告",
                             "強調表示",
                             "カーソル",
-                            "メモの数字"};
+                            "メモの数字",
+                            "ヒントのマス",
+                            "ヒントで使う候補",
+                            "ヒントで消す候補"};
     ASSERT_EQ(list->count(), names.size());
     for (int i = 0; i < names.size(); ++i)
         EXPECT_EQ(list->itemText(i), names[i]);
@@ -451,6 +568,13 @@ TEST_F(ColorPage, PreviewIsPaintedAtItsPixels)
     expectDigitCell(image, 20, 1, BG, CONST);
     expectFilledCell(image, 0, BG);
     expectDigitCell(image, 20, 13, BG, NOTE); // an empty cell with notes
+    // A hint's cells: one note each in the colour of the notes, the other used or struck out.
+    for (const auto &[cell, marked] : {std::pair{21, HINTCANDIDATE}, std::pair{22, HINTREMOVED}}) {
+        const std::map<COLORREF, int> colors = cellColors(image, 20, cell);
+        EXPECT_EQ(colors.size(), 3u) << "cell " << cell;
+        for (const int color : {int(HINTCELL), int(NOTE), int(marked)})
+            EXPECT_TRUE(colors.contains(TestColors[size_t(color)])) << cell << ": " << color;
+    }
     expectDigitCell(image, 158, 0, BG, COMPNUMBER);
     expectDigitCell(image, 158, 1, BG, COMPCONST);
     expectDigitCell(image, 158, 80, BG, COMPNUMBER);
@@ -474,6 +598,48 @@ TEST_F(ColorPage, ChangingTheCursorColourRedrawsTheCursorCellAtOnce)
     script.AnswerColorDialog(std::nullopt);
     QTest::mouseClick(page.m_btnChange, Qt::LeftButton);
     EXPECT_EQ(page.m_crColors[CURSOR], 0x00C0FFu) << "a cancelled picker changes nothing";
+}
+
+TEST_F(ColorPage, FollowingTheDesktopShowsItsColoursAndLocksThePagesOwn)
+{
+    QPalette dark = QGuiApplication::palette();
+    dark.setColor(QPalette::Base, QColor(0x20, 0x22, 0x24));
+    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    const QPalette before = QGuiApplication::palette();
+    QGuiApplication::setPalette(dark);
+    auto *follow = page.Control<QCheckBox>(Idc::FollowDesktopCheck);
+    ASSERT_NE(follow, nullptr);
+    EXPECT_FALSE(follow->isChecked()) << "off unless the settings say so";
+    follow->click();
+    EXPECT_EQ(page.m_bFollowDesktop, 1);
+    EXPECT_EQ(at(preview(), 1, 1), 0x242220u) << "the desktop's ground";
+    EXPECT_FALSE(page.Control(Idc::ColorList)->isEnabled());
+    EXPECT_FALSE(page.m_btnChange->isEnabled());
+    EXPECT_EQ(page.m_crColors, TestColors) << "the page's own colours stay";
+
+    // A preset is the page's own colours again.
+    QTest::mouseClick(page.Control<QPushButton>(Idc::ColorBlindColorsButton), Qt::LeftButton);
+    EXPECT_FALSE(follow->isChecked());
+    EXPECT_TRUE(page.m_btnChange->isEnabled());
+    EXPECT_EQ(page.m_crColors, ColorBlindColors);
+    EXPECT_EQ(page.m_crColors[HintCellColor], ColorBlindHintCell);
+    EXPECT_EQ(at(preview(), 1, 1), ColorBlindColors[BG]);
+    QGuiApplication::setPalette(before);
+}
+
+TEST_F(ColorPage, MarkShapesShowInThePreview)
+{
+    const auto inkOf = [this](int cell) {
+        return cellColors(preview(), 20, cell).contains(TestColors[NUMBER]);
+    };
+    // Cell 40 is the empty dead end, cell 53 a duplicated 5 whose frame lies at its edge.
+    EXPECT_FALSE(inkOf(40));
+    const auto edge = [this] { return at(preview(), 20 + 12 * 8 + 1, 10 + 12 * 5 + 6); };
+    EXPECT_EQ(edge(), TestColors[DUP]);
+    page.Control<QCheckBox>(Idc::MarkShapesCheck)->click();
+    EXPECT_EQ(page.m_bMarkShapes, 1);
+    EXPECT_TRUE(inkOf(40)) << "a hatch";
+    EXPECT_NE(edge(), TestColors[DUP]) << "a frame";
 }
 
 TEST(ColorSample, DrawsNothingWithoutAPage)

@@ -202,6 +202,8 @@ TEST_F(BoardExchangeTest, ExportWritesEveryBoardAsALineAndLeavesTheCollectionAsI
     ASSERT_FALSE(m_script.FileDialogs().empty());
     EXPECT_EQ(m_script.FileDialogs().back().FileName, QStringLiteral("one.txt"));
     EXPECT_FALSE(m_script.FileDialogs().back().Open);
+    // Titled after the command, not as the save dialog of the collection (名前を付けて保存).
+    EXPECT_EQ(m_script.FileDialogs().back().Caption, QStringLiteral("書き出す"));
 }
 
 TEST_F(BoardExchangeTest, ExportThatCannotWriteSaysSo)

@@ -18,6 +18,7 @@
 #include "settings/dialogids.h"
 #include "settings/settings.h"
 #include "shell/aboutdlg.h"
+#include "shell/hintpane.h"
 #include "shell/kelroapp.h"
 #include "shell/startpage.h"
 #include "toolkit/propertysheet.h"
@@ -329,6 +330,9 @@ TEST_F(EnglishTest, HintsAndChecksExplainInEnglish)
         Run(command);
         EXPECT_FALSE(m_window->StatusBar()->IdleText().trimmed().isEmpty());
         expectEnglish(m_window->StatusBar()->IdleText(), "status of hint or check");
+        const CHintPane &pane = *m_window->GetHintPane();
+        EXPECT_TRUE(pane.isVisible());
+        expectEnglish(pane.windowTitle() + u' ' + pane.Heading() + u' ' + pane.Text(), "hint pane");
     }
     EXPECT_TRUE(m_window->StatusBar()->IdleText().contains(QStringLiteral("no mistakes")));
 
@@ -340,11 +344,16 @@ TEST_F(EnglishTest, HintsAndChecksExplainInEnglish)
     step.Units = {0, 9, 18, 1, 10, 19};
     step.PlaceCell = 0;
     step.PlaceDigit = 5;
+    step.Rating = 23;
+    // Two chains, so that their headings show too.
+    step.Links = {{{0, 5}, {3, 5}, LinkKind::Strong, 0}, {{3, 5}, {30, 5}, LinkKind::Weak, 1}};
     for (int pattern = PatternNakedSingle; pattern <= PatternTrial; ++pattern) {
         step.Pattern = StepPattern(pattern);
         const QString text = StepExplanation(step);
         EXPECT_FALSE(text.isEmpty()) << pattern;
         expectEnglish(text, "explanation of pattern " + std::to_string(pattern));
+        expectEnglish(StepHeading(step) + u'\n' + StepDetails(step),
+                      "hint pane of pattern " + std::to_string(pattern));
     }
     for (int grade = 1; grade <= 7; ++grade)
         expectEnglish(GradeText(grade), "grade " + std::to_string(grade));

@@ -11,6 +11,7 @@
 #include "toolkit/statusbar.h"
 #include "toolkit/toolbar.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -102,6 +103,28 @@ TEST_F(AppTest, FirstRunOpensTheDefaultWindowWithoutACollection)
     // Qt's standard buttons speak Japanese.
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
               QStringLiteral("キャンセル"));
+}
+
+// One name everywhere: screen readers hear the game's name, docks find its desktop entry by the
+// window class (on X11 the application name, which the settings are kept under).
+TEST_F(AppTest, GameCarriesItsNameForScreenReadersAndDocksWhileTheSettingsKeepTheirs)
+{
+    Start({});
+    QAccessibleInterface *application =
+        QAccessible::queryAccessibleInterface(QCoreApplication::instance());
+    ASSERT_NE(application, nullptr);
+    EXPECT_EQ(application->role(), QAccessible::Application);
+    EXPECT_EQ(application->text(QAccessible::Name), QStringLiteral("ケルロ"));
+    EXPECT_EQ(QCoreApplication::organizationName(), QStringLiteral("Vantrel"));
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("KelroPro"));
+    Stop();
+    EXPECT_TRUE(Store().contains(QStringLiteral("Property/Flags"))) << "Vantrel/KelroPro";
+
+    QSettings entry(QStringLiteral(KELRO_PACKAGING_DIR "/") + QGuiApplication::desktopFileName() +
+                        QStringLiteral(".desktop"),
+                    QSettings::IniFormat);
+    EXPECT_EQ(entry.value(QStringLiteral("Desktop Entry/StartupWMClass")).toString(),
+              QCoreApplication::applicationName());
 }
 
 TEST_F(AppTest, FirstArgumentIsOpenedAndFurtherOnesIgnored)

@@ -28,7 +28,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +142,110 @@ TEST_F(MainWindowTest, MenusCarryTheirTextsPromptsAndToolbarsTheirTips)
     QStatusTipEvent none{QString()};
     QApplication::sendEvent(m_window.get(), &none);
     EXPECT_EQ(Pane(0), QStringLiteral(" "));
+}
+
+// Twice the density gets a drawing of its own, not the pixel art with every pixel doubled.
+TEST_F(MainWindowTest, ToolbarPicturesAreDrawnAnewAtTwiceTheDensity)
+{
+    for (CToolBar *bar : {m_window->GetMainBar(), m_window->GetEditBar()}) {
+        for (QAction *action : bar->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QImage doubled = action->icon().pixmap(QSize(16, 15), 2.0).toImage();
+            const QImage single = action->icon().pixmap(QSize(16, 15), 1.0).toImage();
+            ASSERT_EQ(doubled.size(), 2 * single.size());
+            int redrawn = 0;
+            for (int y = 0; y < doubled.height(); ++y) {
+                for (int x = 0; x < doubled.width(); ++x)
+                    redrawn += doubled.pixel(x, y) != single.pixel(x / 2, y / 2) ? 1 : 0;
+            }
+            EXPECT_GT(redrawn, 10) << CommandId(action);
+        }
+    }
+}
+
+// Whether every pixel of a picture's outline stands out against the ground (3:1, as the
+// accessibility guidelines ask of the parts of a picture).
+int faintOutlinePixels(const QImage &picture, const QColor &ground)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const auto clear = [&image](int x, int y) {
+        return !image.valid(x, y) || qAlpha(image.pixel(x, y)) < 128;
+    };
+    int faint = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (clear(x, y) ||
+                !(clear(x - 1, y) || clear(x + 1, y) || clear(x, y - 1) || clear(x, y + 1)))
+                continue;
+            const QColor color = QColor::fromRgba(image.pixel(x, y));
+            const auto luminance = [](const QColor &c) {
+                const auto linear = [](double v) {
+                    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+                };
+                return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) +
+                       0.0722 * linear(c.blueF());
+            };
+            const double a = luminance(color);
+            const double b = luminance(ground);
+            if ((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) < 3.0)
+                ++faint;
+        }
+    }
+    return faint;
+}
+
+TEST_F(MainWindowTest, ToolbarPicturesStandOutOnADarkToolbarAndALightOne)
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3B));
+    dark.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3B));
+    for (const QPalette &palette : {dark, light}) {
+        QApplication::setPalette(palette);
+        QApplication::processEvents();
+        for (CToolBar *bar : {m_window->GetMainBar(), m_window->GetEditBar()}) {
+            const QColor ground = palette.color(bar->backgroundRole());
+            for (QAction *action : bar->actions()) {
+                if (action->isSeparator())
+                    continue;
+                for (const qreal ratio : {1.0, 2.0}) {
+                    const QImage picture = action->icon().pixmap(QSize(16, 15), ratio).toImage();
+                    EXPECT_EQ(faintOutlinePixels(picture, ground), 0)
+                        << CommandId(action) << " at " << ratio << " on "
+                        << ground.name().toStdString();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(MainWindowTest, BoardFollowsTheDesktopsPaletteOnlyWhenAsked)
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
+    dark.setColor(QPalette::Text, QColor(0xEF, 0xF0, 0xF1));
+    m_window->OpenPath(WriteBoards(QStringLiteral("palette.kelro"), 1));
+    const auto ground = [this] {
+        return fromQColor(m_window->GetBoard()->grab().toImage().pixelColor(1, 1));
+    };
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    EXPECT_EQ(ground(), DefaultColors[0]) << "the described white board";
+
+    theSettings.FollowDesktop = 1;
+    QApplication::setPalette(light);
+    QApplication::processEvents();
+    EXPECT_EQ(ground(), fromQColor(light.color(QPalette::Base)));
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    EXPECT_EQ(ground(), 0x292623u) << "the board follows the desktop as it turns dark";
+    EXPECT_EQ(m_window->GetBoard()->GetOptions().Number, 0xF1F0EFu);
+    EXPECT_EQ(m_window->GetBoard()->GetOptions().DuplicateNum, DarkColors[7])
+        << "the marks of the dark preset";
+    QApplication::setPalette(light);
+    QApplication::processEvents();
 }
 
 TEST_F(MainWindowTest, EditingModeSwapsBoardWindowMenuToolbarAndTitle)
@@ -381,8 +487,11 @@ TEST_P(StoredRectTest, IsUsedOnlyWhenTheWindowItGivesCanBeUsed)
     const CWindowRect &rect = GetParam().Rect;
     theSettings.WindowRect = rect;
     const CMainWnd window;
-    const QSize defaultSize =
-        QSize(600, 640).boundedTo(QGuiApplication::primaryScreen()->availableSize());
+    // As wide as the toolbars are, at least 600 pixels.
+    const int barsWidth =
+        std::max(window.GetMainBar()->sizeHint().width(), window.GetEditBar()->sizeHint().width());
+    const QSize defaultSize = QSize(std::max(600, barsWidth), 640)
+                                  .boundedTo(QGuiApplication::primaryScreen()->availableSize());
     if (GetParam().Used)
         EXPECT_EQ(window.geometry(),
                   QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1)));
@@ -397,6 +506,37 @@ INSTANTIATE_TEST_SUITE_P(Rectangles, StoredRectTest,
                                          StoredRect{{-500, 0, 100, 640}, false},
                                          StoredRect{{INT_MIN, INT_MIN, 0, 0}, false},
                                          StoredRect{{0, 0, INT_MAX, INT_MAX}, false}));
+
+// A window that the window system places shows every button of both toolbars, none hidden
+// behind the toolbar's » button.
+TEST_F(MainWindowTest, DefaultSizeShowsEveryToolbarButton)
+{
+    m_window.reset();
+    CMainWnd window;
+    window.show();
+    window.OpenPath(WriteBoards(QStringLiteral("bars.kelro"), 1));
+    ASSERT_TRUE(window.ExecuteCommand(Cmd::ToggleEditing));
+    QApplication::processEvents();
+    for (CToolBar *bar : {window.GetMainBar(), window.GetEditBar()}) {
+        ASSERT_TRUE(bar->isVisible());
+        int buttons = 0;
+        for (QAction *action : bar->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QWidget *button = bar->widgetForAction(action);
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->isVisible()) << action->toolTip().toStdString();
+            EXPECT_TRUE(bar->rect().contains(button->geometry()))
+                << action->toolTip().toStdString();
+            ++buttons;
+        }
+        EXPECT_GT(buttons, 15);
+        const auto *more = bar->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button"));
+        EXPECT_TRUE(!more || !more->isVisible()) << "no button behind »";
+    }
+    EXPECT_GE(window.width(), 600);
+    EXPECT_EQ(window.height(), 640);
+}
 
 TEST_F(MainWindowTest, BarsStartAsTheSettingsSay)
 {

@@ -124,6 +124,7 @@ TEST_F(PrintTest, PdfExportWritesTheChosenRangeWithAnswersAndRemembersTheChoices
     ASSERT_TRUE(Run(Cmd::ExportPdf));
     ASSERT_EQ(m_script.FileDialogs().size(), 1u);
     EXPECT_EQ(m_script.FileDialogs()[0].DefaultExt, QStringLiteral("pdf"));
+    EXPECT_EQ(m_script.FileDialogs()[0].Caption, QStringLiteral("PDF に書き出す"));
     const QString written = out + QStringLiteral(".pdf");
     EXPECT_EQ(pdfPages(written), 3) << "boards 2 to 5, two to a page, and one answer page";
     const QString text = pdfText(written);

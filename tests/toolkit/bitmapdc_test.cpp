@@ -87,6 +87,71 @@ TEST(BitmapDrawing, ShapesLandExactlyOnTheirPixels)
     }
 }
 
+TEST(BitmapDrawing, FrameLiesAlongTheInsideOfItsRectangle)
+{
+    CBitmapDC dc = whiteBitmap(30, 30);
+    dc.FrameRect(4, 5, 14, 13, 2, Black);
+    Pixels expected = block(4, 5, 14, 13);
+    for (const auto &pixel : block(6, 7, 12, 11))
+        expected.erase(pixel);
+    EXPECT_EQ(inked(dc), expected);
+}
+
+TEST(BitmapDrawing, HatchRisesToTheRightAndStaysInItsRectangle)
+{
+    CBitmapDC dc = whiteBitmap(40, 40);
+    dc.HatchRect(10, 10, 30, 30, 5, 1, Black);
+    const Pixels pixels = inked(dc);
+    ASSERT_FALSE(pixels.empty());
+    for (const auto &[x, y] : pixels)
+        EXPECT_TRUE(x >= 10 && x < 30 && y >= 10 && y < 30) << x << "," << y;
+    // Each line keeps x + y the same; five pixels apart, a row meets four of them.
+    std::set<int> lines;
+    for (const auto &[x, y] : pixels)
+        lines.insert(x + y);
+    int inRow = 0;
+    for (int x = 10; x < 30; ++x)
+        inRow += pixels.count({x, 20}) ? 1 : 0;
+    EXPECT_EQ(inRow, 4);
+    EXPECT_LE(lines.size(), 9u) << "diagonal lines, not a fill";
+}
+
+TEST(BitmapDrawing, HaloRingsTheGlyphsInItsColour)
+{
+    constexpr COLORREF Green = 0x008000;
+    const auto pixelsOf = [](const CBitmapDC &dc, COLORREF color) {
+        int count = 0;
+        for (int y = 0; y < dc.Height(); ++y) {
+            for (int x = 0; x < dc.Width(); ++x)
+                count += dc.PixelAt(x, y) == color ? 1 : 0;
+        }
+        return count;
+    };
+    for (const bool halo : {false, true}) {
+        CBitmapDC dc;
+        dc.Create(40, 40);
+        dc.FillSolidRect(0, 0, 40, 40, Red);
+        dc.SelectFont(CreateFont(30, 700, "ＭＳ ゴシック"));
+        dc.DrawTextCentered(0, 2, 40, 40, "5", Green, Red,
+                            halo ? std::optional<COLORREF>(White) : std::nullopt);
+        EXPECT_GT(pixelsOf(dc, Green), 20) << "the digit keeps its colour";
+        if (halo)
+            EXPECT_GT(pixelsOf(dc, White), 20);
+        else
+            EXPECT_EQ(pixelsOf(dc, White), 0);
+    }
+}
+
+TEST(Colours, ContrastRatioFollowsTheGuidelines)
+{
+    EXPECT_NEAR(ContrastRatio(Black, White), 21.0, 0.01);
+    EXPECT_NEAR(ContrastRatio(White, White), 1.0, 0.001);
+    // The standard given digit on the standard contradiction fill hardly stands out.
+    EXPECT_LT(ContrastRatio(0x008000, Red), 1.5);
+    EXPECT_EQ(MoreContrasting(Red, White, Black), Black);
+    EXPECT_EQ(MixColors(White, Black), 0x7F7F7Fu);
+}
+
 // The board's grid of a 400 x 300 window (cells of 31 pixels from (60, 10)): cell fills between
 // the lines touch no line pixel.
 TEST(BitmapDrawing, BoardGridLeavesRoomForCellFills)

@@ -3,6 +3,7 @@
 #include "toolkit/qttranslation.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
@@ -138,6 +139,28 @@ TEST(RealDialogs, MessageBoxAnswersWithTheButtonClicked)
                   c.Answer);
         EXPECT_EQ(caption, "ケルロ");
         EXPECT_EQ(icon, QMessageBox::Question);
+    }
+}
+
+TEST(RealDialogs, FileDialogTakesTheCaptionAskedFor)
+{
+    for (const QString &caption : {QStringLiteral("書き出す"), QString()}) {
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            shown = dialog->windowTitle();
+            dialog->reject();
+        });
+        CFileDialogRequest request;
+        request.Open = false;
+        request.Caption = caption;
+        CModalHost realDialogs;
+        EXPECT_TRUE(realDialogs.ShowFileDialog(request).isEmpty());
+        if (caption.isEmpty())
+            EXPECT_FALSE(shown.isEmpty()) << "Qt's own title";
+        else
+            EXPECT_EQ(shown, caption);
     }
 }
 
