@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,9 +80,14 @@ protected:
     static int pageCount(const std::string &pdf)
     {
         const ToolRun info = runProgram("pdfinfo", {pdf});
-        std::smatch match;
-        static const std::regex pages("Pages:\\s+(\\d+)");
-        return std::regex_search(info.Out, match, pages) ? std::stoi(match[1]) : -1;
+        // pdfinfo writes "Pages:" and the count after blanks on a line of its own.
+        const std::size_t label = info.Out.find("Pages:");
+        if (label == std::string::npos)
+            return -1;
+        std::istringstream rest(info.Out.substr(label + 6));
+        int pages = -1;
+        rest >> pages;
+        return pages;
     }
 
     GreyImage render(const std::string &pdf, int page)
