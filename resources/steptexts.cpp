@@ -278,16 +278,6 @@ QString PatternText(StepPattern pattern)
     return QString();
 }
 
-QString GradeText(int grade)
-{
-    if (grade < 1 || grade >= int(TechniqueNames.size()))
-        return QString();
-    //: %1 the grade, %2 the hardest technique it stands for.
-    return QCoreApplication::translate("StepTexts", "%1 %2")
-        .arg(grade)
-        .arg(translated(TechniqueNames[size_t(grade)]));
-}
-
 QString RatingText(const TechniqueRating &rating)
 {
     if (rating.Grade == TechniqueSearch)

@@ -363,8 +363,6 @@ TEST_F(EnglishTest, HintsAndChecksExplainInEnglish)
                           "hint pane of pattern " + std::to_string(pattern));
         }
     }
-    for (int grade = 1; grade <= TechniqueSearch; ++grade)
-        expectEnglish(GradeText(grade), "grade " + std::to_string(grade));
     for (int solutions = 0; solutions <= 2; ++solutions)
         expectEnglish(SolutionStateText(solutions), "solution state");
 }
