@@ -11,8 +11,8 @@ namespace {
 
 struct Puzzle
 {
-    std::string_view name;
-    std::string_view cells;
+    std::string_view Name;
+    std::string_view Cells;
 };
 
 // Made for the benchmark from generated grids, graded by what the solver needs: singles only,
@@ -48,12 +48,12 @@ CKelroMap boardOf(std::string_view cells)
 void BM_Recalc(benchmark::State &state)
 {
     const Puzzle &puzzle = Puzzles[state.range(0)];
-    CKelroMap board = boardOf(puzzle.cells);
+    CKelroMap board = boardOf(puzzle.Cells);
     for (auto _ : state) {
         board.Recalc();
         benchmark::DoNotOptimize(board.GetEmptyCount());
     }
-    state.SetLabel(std::string(puzzle.name));
+    state.SetLabel(std::string(puzzle.Name));
 }
 BENCHMARK(BM_Recalc)->Arg(0)->Arg(5);
 
@@ -102,20 +102,20 @@ void BM_RecalcPlainScalar(benchmark::State &state)
     const Puzzle &puzzle = Puzzles[state.range(0)];
     PlainBoard board;
     for (int cell = 0; cell < CellCount; ++cell) {
-        board.Number[cell] = puzzle.cells[cell] - '0';
+        board.Number[cell] = puzzle.Cells[cell] - '0';
     }
     for (auto _ : state) {
         board.Recalc();
         benchmark::DoNotOptimize(board.Candidates.data());
         benchmark::DoNotOptimize(board.EmptyCount);
     }
-    state.SetLabel(std::string(puzzle.name));
+    state.SetLabel(std::string(puzzle.Name));
 }
 BENCHMARK(BM_RecalcPlainScalar)->Arg(0)->Arg(5);
 
 void BM_RecalcSolvedBoard(benchmark::State &state)
 {
-    CKelroMap board = boardOf(Puzzles[0].cells);
+    CKelroMap board = boardOf(Puzzles[0].Cells);
     board.AutoSolve();
     for (auto _ : state) {
         board.Recalc();
@@ -128,26 +128,26 @@ BENCHMARK(BM_RecalcSolvedBoard);
 void BM_FillAllForced(benchmark::State &state)
 {
     const Puzzle &puzzle = Puzzles[state.range(0)];
-    const CKelroMap start = boardOf(puzzle.cells);
+    const CKelroMap start = boardOf(puzzle.Cells);
     CKelroMap board;
     for (auto _ : state) {
         board.CopyFrom(start);
         benchmark::DoNotOptimize(board.FillAllForced());
     }
-    state.SetLabel(std::string(puzzle.name));
+    state.SetLabel(std::string(puzzle.Name));
 }
 BENCHMARK(BM_FillAllForced)->DenseRange(0, Puzzles.size() - 1);
 
 void BM_AutoSolve(benchmark::State &state)
 {
     const Puzzle &puzzle = Puzzles[state.range(0)];
-    const CKelroMap start = boardOf(puzzle.cells);
+    const CKelroMap start = boardOf(puzzle.Cells);
     CKelroMap board;
     for (auto _ : state) {
         board.CopyFrom(start);
         benchmark::DoNotOptimize(board.AutoSolve());
     }
-    state.SetLabel(std::string(puzzle.name));
+    state.SetLabel(std::string(puzzle.Name));
 }
 BENCHMARK(BM_AutoSolve)->DenseRange(0, Puzzles.size() - 1);
 

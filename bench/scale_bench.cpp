@@ -187,8 +187,8 @@ BENCHMARK(BM_LargeCollectionMemory)->Unit(benchmark::kMillisecond)->Iterations(3
 // included; peak_per_file_byte is the most memory the process held against the input's size.
 struct ProcessRun
 {
-    bool ok = false;
-    long peakKiB = 0;
+    bool Ok = false;
+    long PeakKiB = 0;
 };
 
 // The peak is taken by GNU time, which starts the command from its own small process: a
@@ -210,7 +210,7 @@ ProcessRun runProcess(const std::vector<std::string> &command)
         return {};
     }
     ProcessRun run{WIFEXITED(status) && WEXITSTATUS(status) == 0, 0};
-    std::ifstream(peakFile) >> run.peakKiB;
+    std::ifstream(peakFile) >> run.PeakKiB;
     fs::remove(peakFile);
     return run;
 }
@@ -230,11 +230,11 @@ void runCopyBenchmark(
     long peakKiB = 0;
     for (auto _ : state) {
         const ProcessRun run = runProcess(command(input.string(), output.string()));
-        if (!run.ok) {
+        if (!run.Ok) {
             state.SkipWithError("the command failed");
             break;
         }
-        peakKiB = std::max(peakKiB, run.peakKiB);
+        peakKiB = std::max(peakKiB, run.PeakKiB);
     }
     const auto inputBytes = static_cast<double>(fs::file_size(input));
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(inputBytes));

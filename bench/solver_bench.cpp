@@ -15,8 +15,8 @@ namespace {
 
 struct Puzzle
 {
-    std::string_view name;
-    std::string_view cells;
+    std::string_view Name;
+    std::string_view Cells;
 };
 
 // Made for this benchmark, each with one solution. "search" ones were grown by mutating minimal
@@ -76,17 +76,17 @@ void BM_CountSolutionsHard(benchmark::State &state)
 {
     const Puzzle &puzzle = HardPuzzles[state.range(0)];
     CExactSolver solver;
-    solver.Load(digitsOf(puzzle.cells));
+    solver.Load(digitsOf(puzzle.Cells));
     if (solver.CountSolutions(2) != 1) {
         state.SkipWithError("the puzzle does not have one solution");
         return;
     }
     for (auto _ : state) {
-        solver.Load(digitsOf(puzzle.cells));
+        solver.Load(digitsOf(puzzle.Cells));
         benchmark::DoNotOptimize(solver.CountSolutions(2));
     }
     state.counters["nodes"] = static_cast<double>(solver.NodeCount());
-    state.SetLabel(std::string(puzzle.name));
+    state.SetLabel(std::string(puzzle.Name));
 }
 BENCHMARK(BM_CountSolutionsHard)
     ->DenseRange(0, static_cast<int>(HardPuzzles.size()) - 1)

@@ -32,8 +32,8 @@ constexpr double TitlePoints = 13;
 
 struct Grid
 {
-    int columns;
-    int rows;
+    int Columns;
+    int Rows;
 };
 
 Grid problemGrid(int perPage)
@@ -138,14 +138,14 @@ CPrintDocument::PageGeometry CPrintDocument::Geometry(int page, const QSizeF &ar
     const Grid grid =
         geometry.Answers ? Grid{AnswerColumns, AnswerRows} : problemGrid(Job_.Options.PerPage);
     const double gap = SlotGapMillimetres * mm;
-    const double slotWidth = (body.width() - gap * (grid.columns - 1)) / grid.columns;
-    const double slotHeight = (body.height() - gap * (grid.rows - 1)) / grid.rows;
+    const double slotWidth = (body.width() - gap * (grid.Columns - 1)) / grid.Columns;
+    const double slotHeight = (body.height() - gap * (grid.Rows - 1)) / grid.Rows;
     const std::size_t count =
         std::min(Job_.Boards.size() - std::min(Job_.Boards.size(), geometry.FirstBoard),
                  std::size_t(perPage));
     for (std::size_t i = 0; i < count; ++i) {
-        const int row = int(i) / grid.columns;
-        const int column = int(i) % grid.columns;
+        const int row = int(i) / grid.Columns;
+        const int column = int(i) % grid.Columns;
         geometry.Slots.emplace_back(body.left() + column * (slotWidth + gap),
                                     body.top() + row * (slotHeight + gap), slotWidth, slotHeight);
     }

@@ -149,8 +149,8 @@ std::size_t cp932Length(std::string_view text)
 // NoCharacter over its lead unit with the continuation that follows, as far as it goes.
 struct Decoded
 {
-    char32_t character;
-    std::size_t length;
+    char32_t Character;
+    std::size_t Length;
 };
 
 Decoded nextUtf8(std::string_view text)
@@ -216,9 +216,9 @@ std::string toCp932(std::string_view text, CIconv &converter, Decoded (*next)(st
     if (!converter.IsOpen()) {
         while (!text.empty()) {
             const Decoded decoded = next(text);
-            const int code = oneByteCode(decoded.character);
+            const int code = oneByteCode(decoded.Character);
             out.push_back(code >= 0 ? static_cast<char>(code) : '?');
-            text.remove_prefix(decoded.length);
+            text.remove_prefix(decoded.Length);
         }
         return out;
     }
@@ -228,7 +228,7 @@ std::string toCp932(std::string_view text, CIconv &converter, Decoded (*next)(st
             break;
         }
         out.push_back('?');
-        text.remove_prefix(next(text).length);
+        text.remove_prefix(next(text).Length);
     }
     return out;
 }

@@ -39,8 +39,8 @@ namespace {
 
 struct TranslatableText
 {
-    const char *source;
-    const char *comment;
+    const char *Source;
+    const char *Comment;
 };
 
 // Each translation names its own language; the name of the source language is the source text.
@@ -51,11 +51,11 @@ constexpr TranslatableText OwnLanguageName = QT_TRANSLATE_NOOP3(
 
 QString LanguageName(const QString &language)
 {
-    QString name = QString::fromUtf8(OwnLanguageName.source);
+    QString name = QString::fromUtf8(OwnLanguageName.Source);
     if (language != QLatin1String(SourceLanguage)) {
         const auto translator = LoadTranslation(QString::fromLatin1(ProgramTranslation), language);
-        name = translator ? translator->translate("InterfaceLanguage", OwnLanguageName.source,
-                                                  OwnLanguageName.comment)
+        name = translator ? translator->translate("InterfaceLanguage", OwnLanguageName.Source,
+                                                  OwnLanguageName.Comment)
                           : QString();
     }
     if (name.isEmpty())

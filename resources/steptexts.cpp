@@ -34,8 +34,8 @@ constexpr std::array<const char *, 14> TechniqueNames{
 
 struct PatternLabel
 {
-    StepPattern pattern;
-    const char *text;
+    StepPattern Pattern;
+    const char *Text;
 };
 
 // The name of a step's technique as the player meets it, before the explanation.
@@ -272,20 +272,10 @@ QString bodyText(const SolvingStep &step)
 QString PatternText(StepPattern pattern)
 {
     for (const PatternLabel &label : PatternLabels) {
-        if (label.pattern == pattern)
-            return translated(label.text);
+        if (label.Pattern == pattern)
+            return translated(label.Text);
     }
     return QString();
-}
-
-QString GradeText(int grade)
-{
-    if (grade < 1 || grade >= int(TechniqueNames.size()))
-        return QString();
-    //: %1 the grade, %2 the hardest technique it stands for.
-    return QCoreApplication::translate("StepTexts", "%1 %2")
-        .arg(grade)
-        .arg(translated(TechniqueNames[size_t(grade)]));
 }
 
 QString RatingText(const TechniqueRating &rating)

@@ -10,8 +10,6 @@
 
 // "【ワクの必然】" and the like: the name of a step's technique as the player meets it.
 QString PatternText(StepPattern pattern);
-// "3 締め出し" for grade 3; empty for 0 (no unique solution).
-QString GradeText(int grade);
 // "7.2" for a rating of 72 tenths, "探索が必要" for givens that the techniques do not finish;
 // empty without a unique solution.
 QString RatingText(const TechniqueRating &rating);

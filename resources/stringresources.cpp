@@ -21,9 +21,9 @@ constexpr PausedUse WhilePaused = PausedUse::Usable;
 // A string resource; for a command also what it may do while paused. A new command says it here.
 struct CommandString
 {
-    int id;
-    const char *text;
-    PausedUse paused = PausedUse::Greyed;
+    int Id;
+    const char *Text;
+    PausedUse Paused = PausedUse::Greyed;
 };
 
 const CommandString Strings[] = {
@@ -199,7 +199,7 @@ std::span<const StringEntry> StringResources()
     static const std::vector<StringEntry> entries = [] {
         std::vector<StringEntry> strings;
         for (const CommandString &entry : Strings)
-            strings.push_back({entry.id, entry.text});
+            strings.push_back({entry.Id, entry.Text});
         return strings;
     }();
     return entries;
@@ -208,7 +208,7 @@ std::span<const StringEntry> StringResources()
 bool UsableWhilePaused(int id)
 {
     return std::any_of(std::begin(Strings), std::end(Strings), [id](const CommandString &entry) {
-        return entry.id == id && entry.paused == PausedUse::Usable;
+        return entry.Id == id && entry.Paused == PausedUse::Usable;
     });
 }
 

@@ -26,9 +26,9 @@ namespace {
 // Header and widest text are translated in the context CBoardListDlg.
 struct Column
 {
-    const char *header;
-    int width;
-    const char *widest; // the widest text a row puts there
+    const char *Header;
+    int Width;
+    const char *Widest; // the widest text a row puts there
 };
 
 constexpr Column Columns[] = {
@@ -69,9 +69,9 @@ constexpr int CellPadding = 12;
 // The original width, wider where the font of this desktop needs it for the header or a date.
 int columnWidth(const QFontMetrics &metrics, const Column &column)
 {
-    const int text = std::max(metrics.horizontalAdvance(columnText(column.header)),
-                              metrics.horizontalAdvance(columnText(column.widest)));
-    return std::max(column.width, text + CellPadding);
+    const int text = std::max(metrics.horizontalAdvance(columnText(column.Header)),
+                              metrics.horizontalAdvance(columnText(column.Widest)));
+    return std::max(column.Width, text + CellPadding);
 }
 
 } // namespace
@@ -136,12 +136,12 @@ void CBoardListDlg::OnInitDialog()
     if (m_list->GetColumnCount() == 0) {
         int column = 0;
         for (const Column &c : Columns)
-            m_list->InsertColumn(column++, columnText(c.header),
+            m_list->InsertColumn(column++, columnText(c.Header),
                                  columnWidth(m_list->fontMetrics(), c));
-        m_list->InsertColumn(column++, columnText(RatingColumn.header),
+        m_list->InsertColumn(column++, columnText(RatingColumn.Header),
                              columnWidth(m_list->fontMetrics(), RatingColumn));
         if (m_bSolutionColumn)
-            m_list->InsertColumn(column++, columnText(SolutionColumn.header),
+            m_list->InsertColumn(column++, columnText(SolutionColumn.Header),
                                  columnWidth(m_list->fontMetrics(), SolutionColumn));
         FitHeaders();
     }
@@ -246,7 +246,7 @@ void CBoardListDlg::RateVisibleRows()
         return;
     const RowRange rows = VisibleRows();
     const int ahead =
-        std::min(m_list->GetItemCount() - 1, rows.last + 1 + (rows.last - rows.first));
+        std::min(m_list->GetItemCount() - 1, rows.Last + 1 + (rows.Last - rows.first));
     std::vector<CBoardRater::Job> jobs;
     for (int row = rows.first; row <= ahead; ++row) {
         const CKelro *entry = EntryAt(row);
@@ -255,7 +255,7 @@ void CBoardListDlg::RateVisibleRows()
     }
     m_rater.Want(std::move(jobs));
     m_textsRow = -1;
-    m_list->UpdateItems(rows.first, rows.last);
+    m_list->UpdateItems(rows.first, rows.Last);
 }
 
 // Empty texts while the board is being rated.

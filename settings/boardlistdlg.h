@@ -66,7 +66,7 @@ private:
     struct RowRange
     {
         int first;
-        int last;
+        int Last;
     };
     RowRange VisibleRows() const;
     void RateVisibleRows();

@@ -6,14 +6,14 @@
 namespace {
 
 const DialogItem ClearItems[] = {
-    {.kind = CtlStatic, .text = QT_TRANSLATE_NOOP("CClearDlg", "名前を入力してください"), .row = 0},
-    {.kind = CtlEdit, .id = Idc::Name, .row = 1, .width = 181},
-    {.kind = CtlDefButton,
-     .id = IDOK,
-     .text = QT_TRANSLATE_NOOP("CClearDlg", "OK"),
-     .row = 1,
-     .column = 1,
-     .width = 50},
+    {.Kind = CtlStatic, .Text = QT_TRANSLATE_NOOP("CClearDlg", "名前を入力してください"), .Row = 0},
+    {.Kind = CtlEdit, .Id = Idc::Name, .Row = 1, .Width = 181},
+    {.Kind = CtlDefButton,
+     .Id = IDOK,
+     .Text = QT_TRANSLATE_NOOP("CClearDlg", "OK"),
+     .Row = 1,
+     .Column = 1,
+     .Width = 50},
 };
 const DialogTemplate ClearDialog{QT_TRANSLATE_NOOP("CClearDlg", "クリア !!!"), ClearItems,
                                  "CClearDlg"};

@@ -18,8 +18,8 @@ namespace {
 template<class Page>
 struct FlagMember
 {
-    int Page::*member;
-    std::uint32_t bit;
+    int Page::*Member;
+    std::uint32_t Bit;
 };
 
 constexpr FlagMember<CPPSave> SaveFlags[] = {
@@ -44,14 +44,14 @@ template<class Page, std::size_t N>
 void flagsToPage(const CSettings &settings, Page &page, const FlagMember<Page> (&flags)[N])
 {
     for (const FlagMember<Page> &flag : flags)
-        page.*flag.member = (settings.Flags & flag.bit) ? 1 : 0;
+        page.*flag.Member = (settings.Flags & flag.Bit) ? 1 : 0;
 }
 
 template<class Page, std::size_t N>
 void flagsFromPage(CSettings &settings, const Page &page, const FlagMember<Page> (&flags)[N])
 {
     for (const FlagMember<Page> &flag : flags)
-        settings.SetFlag(flag.bit, page.*flag.member);
+        settings.SetFlag(flag.Bit, page.*flag.Member);
 }
 
 } // namespace

@@ -13,32 +13,32 @@ namespace {
 constexpr int ValueWidth = 150;
 
 const DialogItem InfoItems[] = {
-    {.kind = CtlStatic,
-     .text = QT_TRANSLATE_NOOP("CInfoDlg", "ﾌｧｲﾙの情報"),
-     .row = 0,
-     .columnSpan = 2},
-    {.kind = CtlMultiEdit,
-     .id = Idc::FileInfo,
-     .row = 1,
-     .columnSpan = 2,
-     .style = StyleReadOnly,
-     .width = 220,
-     .height = 64},
-    {.kind = CtlStatic, .text = QT_TRANSLATE_NOOP("CInfoDlg", "この面のｺﾒﾝﾄ："), .row = 2},
-    {.kind = CtlStatic, .id = Idc::Comment, .row = 2, .column = 1, .width = ValueWidth},
-    {.kind = CtlStatic, .text = QT_TRANSLATE_NOOP("CInfoDlg", "解いた人："), .row = 3},
-    {.kind = CtlStatic, .id = Idc::Solver, .row = 3, .column = 1, .width = ValueWidth},
-    {.kind = CtlStatic, .text = QT_TRANSLATE_NOOP("CInfoDlg", "解いた日時："), .row = 4},
-    {.kind = CtlStatic, .id = Idc::SolvedDate, .row = 4, .column = 1, .width = ValueWidth},
-    {.kind = CtlStatic, .text = QT_TRANSLATE_NOOP("CInfoDlg", "所要時間："), .row = 5},
-    {.kind = CtlStatic, .id = Idc::SolvingTime, .row = 5, .column = 1, .width = ValueWidth},
-    {.kind = CtlDefButton,
-     .id = IDOK,
-     .text = QT_TRANSLATE_NOOP("CInfoDlg", "OK"),
-     .row = 0,
-     .column = 2,
-     .rowSpan = 2,
-     .width = 50},
+    {.Kind = CtlStatic,
+     .Text = QT_TRANSLATE_NOOP("CInfoDlg", "ﾌｧｲﾙの情報"),
+     .Row = 0,
+     .ColumnSpan = 2},
+    {.Kind = CtlMultiEdit,
+     .Id = Idc::FileInfo,
+     .Row = 1,
+     .ColumnSpan = 2,
+     .Style = StyleReadOnly,
+     .Width = 220,
+     .Height = 64},
+    {.Kind = CtlStatic, .Text = QT_TRANSLATE_NOOP("CInfoDlg", "この面のｺﾒﾝﾄ："), .Row = 2},
+    {.Kind = CtlStatic, .Id = Idc::Comment, .Row = 2, .Column = 1, .Width = ValueWidth},
+    {.Kind = CtlStatic, .Text = QT_TRANSLATE_NOOP("CInfoDlg", "解いた人："), .Row = 3},
+    {.Kind = CtlStatic, .Id = Idc::Solver, .Row = 3, .Column = 1, .Width = ValueWidth},
+    {.Kind = CtlStatic, .Text = QT_TRANSLATE_NOOP("CInfoDlg", "解いた日時："), .Row = 4},
+    {.Kind = CtlStatic, .Id = Idc::SolvedDate, .Row = 4, .Column = 1, .Width = ValueWidth},
+    {.Kind = CtlStatic, .Text = QT_TRANSLATE_NOOP("CInfoDlg", "所要時間："), .Row = 5},
+    {.Kind = CtlStatic, .Id = Idc::SolvingTime, .Row = 5, .Column = 1, .Width = ValueWidth},
+    {.Kind = CtlDefButton,
+     .Id = IDOK,
+     .Text = QT_TRANSLATE_NOOP("CInfoDlg", "OK"),
+     .Row = 0,
+     .Column = 2,
+     .RowSpan = 2,
+     .Width = 50},
 };
 const DialogTemplate InfoDialog{QT_TRANSLATE_NOOP("CInfoDlg", "問題の情報"), InfoItems, "CInfoDlg"};
 
@@ -59,9 +59,9 @@ void CInfoDlg::Fill(const CKelroArc *arc, const CKelroInfo *info)
         return;
     m_strComment = Cp932Prefix(info->Comment, ShownCommentBytes);
     const CRecordTexts record = RecordTexts(*info);
-    m_strSolver = record.solver;
-    m_strDate = record.date;
-    m_strTime = record.time;
+    m_strSolver = record.Solver;
+    m_strDate = record.Date;
+    m_strTime = record.Time;
 }
 
 void CInfoDlg::DoDataExchange(CDataExchange &dx)

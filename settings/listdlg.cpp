@@ -9,17 +9,17 @@
 namespace {
 
 const DialogItem ListItems[] = {
-    {.kind = CtlReportList, .id = Idc::BoardList, .row = 0, .rowSpan = 3},
-    {.kind = CtlButton,
-     .id = Idc::SolveThis,
-     .text = QT_TRANSLATE_NOOP("CListDlg", "この面を解く"),
-     .row = 0,
-     .column = 1},
-    {.kind = CtlDefButton,
-     .id = IDOK,
-     .text = QT_TRANSLATE_NOOP("CListDlg", "閉じる"),
-     .row = 1,
-     .column = 1},
+    {.Kind = CtlReportList, .Id = Idc::BoardList, .Row = 0, .RowSpan = 3},
+    {.Kind = CtlButton,
+     .Id = Idc::SolveThis,
+     .Text = QT_TRANSLATE_NOOP("CListDlg", "この面を解く"),
+     .Row = 0,
+     .Column = 1},
+    {.Kind = CtlDefButton,
+     .Id = IDOK,
+     .Text = QT_TRANSLATE_NOOP("CListDlg", "閉じる"),
+     .Row = 1,
+     .Column = 1},
 };
 const DialogTemplate ListDialog{QT_TRANSLATE_NOOP("CListDlg", "問題の一覧"), ListItems, "CListDlg"};
 

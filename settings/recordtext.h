@@ -22,8 +22,8 @@ std::string FormatSolvingTime(std::uint32_t seconds);
 // board has no record.
 struct CRecordTexts
 {
-    std::string solver;
-    std::string date;
-    std::string time;
+    std::string Solver;
+    std::string Date;
+    std::string Time;
 };
 CRecordTexts RecordTexts(const CKelroInfo &info);

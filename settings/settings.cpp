@@ -192,10 +192,10 @@ void CSettings::Load()
     ErasePeerNotes = readValue(store, "Property/ErasePeerNotes", 1) != 0 ? 1 : 0;
     if (Savemode < SaveAll || Savemode > TimeTrial)
         Savemode = SaveAll;
-    WindowRect.left = readSigned(store, "Window/Reft", DefaultPlacement);
-    WindowRect.top = readSigned(store, "Window/Top", DefaultPlacement);
-    WindowRect.right = readSigned(store, "Window/Right", 0);
-    WindowRect.bottom = readSigned(store, "Window/Bottom", 0);
+    WindowRect.Left = readSigned(store, "Window/Reft", DefaultPlacement);
+    WindowRect.Top = readSigned(store, "Window/Top", DefaultPlacement);
+    WindowRect.Right = readSigned(store, "Window/Right", 0);
+    WindowRect.Bottom = readSigned(store, "Window/Bottom", 0);
     for (int i = 0; i < ColorCount; ++i)
         SetColor(i, readValue(store, ColorNames[size_t(i)], DefaultColors[size_t(i)]));
     AutoPause = readSigned(store, "Property/AutoPause", 1);
@@ -217,10 +217,10 @@ void CSettings::Save() const
     store.setValue(QStringLiteral("Property/Flags"), Flags);
     store.setValue(QStringLiteral("Property/Savemode"), Savemode);
     store.setValue(QStringLiteral("Property/ErasePeerNotes"), ErasePeerNotes);
-    store.setValue(QStringLiteral("Window/Reft"), WindowRect.left);
-    store.setValue(QStringLiteral("Window/Top"), WindowRect.top);
-    store.setValue(QStringLiteral("Window/Right"), WindowRect.right);
-    store.setValue(QStringLiteral("Window/Bottom"), WindowRect.bottom);
+    store.setValue(QStringLiteral("Window/Reft"), WindowRect.Left);
+    store.setValue(QStringLiteral("Window/Top"), WindowRect.Top);
+    store.setValue(QStringLiteral("Window/Right"), WindowRect.Right);
+    store.setValue(QStringLiteral("Window/Bottom"), WindowRect.Bottom);
     for (int i = 0; i < ColorCount; ++i)
         store.setValue(QLatin1String(ColorNames[size_t(i)]), GetColor(i));
     store.setValue(QStringLiteral("Property/AutoPause"), AutoPause);

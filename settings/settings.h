@@ -93,10 +93,10 @@ inline constexpr std::int32_t DefaultPlacement = INT32_MIN;
 
 struct CWindowRect
 {
-    std::int32_t left = DefaultPlacement;
-    std::int32_t top = DefaultPlacement;
-    std::int32_t right = 0;
-    std::int32_t bottom = 0;
+    std::int32_t Left = DefaultPlacement;
+    std::int32_t Top = DefaultPlacement;
+    std::int32_t Right = 0;
+    std::int32_t Bottom = 0;
 };
 
 // Every user preference that outlives a run. Loaded once at start, saved once at exit; in between

@@ -8,18 +8,18 @@ namespace {
 constexpr int ValueWidth = 100;
 
 const DialogItem SorryItems[] = {
-    {.kind = CtlStatic, .text = QT_TRANSLATE_NOOP("CSorryDlg", "今回の記録："), .row = 0},
-    {.kind = CtlStatic, .id = Idc::ThisTime, .row = 0, .column = 1, .width = ValueWidth},
-    {.kind = CtlStatic, .text = QT_TRANSLATE_NOOP("CSorryDlg", "前回の記録："), .row = 1},
-    {.kind = CtlStatic, .id = Idc::LastTime, .row = 1, .column = 1, .width = ValueWidth},
-    {.kind = CtlStatic, .text = QT_TRANSLATE_NOOP("CSorryDlg", "解いた人："), .row = 2},
-    {.kind = CtlStatic, .id = Idc::LastSolver, .row = 2, .column = 1, .width = ValueWidth},
-    {.kind = CtlDefButton,
-     .id = IDOK,
-     .text = QT_TRANSLATE_NOOP("CSorryDlg", "OK"),
-     .row = 3,
-     .column = 1,
-     .width = 50},
+    {.Kind = CtlStatic, .Text = QT_TRANSLATE_NOOP("CSorryDlg", "今回の記録："), .Row = 0},
+    {.Kind = CtlStatic, .Id = Idc::ThisTime, .Row = 0, .Column = 1, .Width = ValueWidth},
+    {.Kind = CtlStatic, .Text = QT_TRANSLATE_NOOP("CSorryDlg", "前回の記録："), .Row = 1},
+    {.Kind = CtlStatic, .Id = Idc::LastTime, .Row = 1, .Column = 1, .Width = ValueWidth},
+    {.Kind = CtlStatic, .Text = QT_TRANSLATE_NOOP("CSorryDlg", "解いた人："), .Row = 2},
+    {.Kind = CtlStatic, .Id = Idc::LastSolver, .Row = 2, .Column = 1, .Width = ValueWidth},
+    {.Kind = CtlDefButton,
+     .Id = IDOK,
+     .Text = QT_TRANSLATE_NOOP("CSorryDlg", "OK"),
+     .Row = 3,
+     .Column = 1,
+     .Width = 50},
 };
 const DialogTemplate SorryDialog{QT_TRANSLATE_NOOP("CSorryDlg", "残念でした"), SorryItems,
                                  "CSorryDlg"};

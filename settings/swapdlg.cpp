@@ -17,78 +17,78 @@ constexpr int ButtonWidth = 50;
 
 // Three lines, each a radio button over its pair of lists; OK and cancel stand on the right.
 const DialogItem SwapItems[] = {
-    {.kind = CtlRadio,
-     .id = Idc::SwapDigitsRadio,
-     .text = QT_TRANSLATE_NOOP("CSwapDlg", "数字を入れ替える"),
-     .columnSpan = 5,
-     .style = StyleGroup},
-    {.kind = CtlStatic, .id = Idc::DigitsBefore, .row = 1, .width = IndentWidth},
-    {.kind = CtlDropList,
-     .id = Idc::DigitA,
-     .text = OneToNine,
-     .row = 1,
-     .column = 1,
-     .width = ListWidth},
-    {.kind = CtlStatic, .id = Idc::DigitsBetween, .row = 1, .column = 2},
-    {.kind = CtlDropList,
-     .id = Idc::DigitB,
-     .text = OneToNine,
-     .row = 1,
-     .column = 3,
-     .width = ListWidth},
-    {.kind = CtlStatic, .id = Idc::DigitsAfter, .row = 1, .column = 4},
-    {.kind = CtlRadio,
-     .id = Idc::SwapRowsRadio,
-     .text = QT_TRANSLATE_NOOP("CSwapDlg", "ヨコの行を入れ替える"),
-     .row = 2,
-     .columnSpan = 5},
-    {.kind = CtlDropList,
-     .id = Idc::RowA,
-     .text = OneToNine,
-     .row = 3,
-     .column = 1,
-     .width = ListWidth},
-    {.kind = CtlStatic, .id = Idc::RowsBefore, .row = 3},
-    {.kind = CtlStatic, .id = Idc::RowsBetween, .row = 3, .column = 2},
-    {.kind = CtlDropList,
-     .id = Idc::RowB,
-     .text = OneToNine,
-     .row = 3,
-     .column = 3,
-     .width = ListWidth},
-    {.kind = CtlStatic, .id = Idc::RowsAfter, .row = 3, .column = 4},
-    {.kind = CtlRadio,
-     .id = Idc::SwapColumnsRadio,
-     .text = QT_TRANSLATE_NOOP("CSwapDlg", "タテの列を入れ替える"),
-     .row = 4,
-     .columnSpan = 5},
-    {.kind = CtlDropList,
-     .id = Idc::ColumnA,
-     .text = OneToNine,
-     .row = 5,
-     .column = 1,
-     .width = ListWidth},
-    {.kind = CtlStatic, .id = Idc::ColumnsBefore, .row = 5},
-    {.kind = CtlStatic, .id = Idc::ColumnsBetween, .row = 5, .column = 2},
-    {.kind = CtlDropList,
-     .id = Idc::ColumnB,
-     .text = OneToNine,
-     .row = 5,
-     .column = 3,
-     .width = ListWidth},
-    {.kind = CtlStatic, .id = Idc::ColumnsAfter, .row = 5, .column = 4},
-    {.kind = CtlDefButton,
-     .id = IDOK,
-     .text = QT_TRANSLATE_NOOP("CSwapDlg", "OK"),
-     .column = 5,
-     .style = StyleGroup,
-     .width = ButtonWidth},
-    {.kind = CtlButton,
-     .id = IDCANCEL,
-     .text = QT_TRANSLATE_NOOP("CSwapDlg", "ｷｬﾝｾﾙ"),
-     .row = 1,
-     .column = 5,
-     .width = ButtonWidth},
+    {.Kind = CtlRadio,
+     .Id = Idc::SwapDigitsRadio,
+     .Text = QT_TRANSLATE_NOOP("CSwapDlg", "数字を入れ替える"),
+     .ColumnSpan = 5,
+     .Style = StyleGroup},
+    {.Kind = CtlStatic, .Id = Idc::DigitsBefore, .Row = 1, .Width = IndentWidth},
+    {.Kind = CtlDropList,
+     .Id = Idc::DigitA,
+     .Text = OneToNine,
+     .Row = 1,
+     .Column = 1,
+     .Width = ListWidth},
+    {.Kind = CtlStatic, .Id = Idc::DigitsBetween, .Row = 1, .Column = 2},
+    {.Kind = CtlDropList,
+     .Id = Idc::DigitB,
+     .Text = OneToNine,
+     .Row = 1,
+     .Column = 3,
+     .Width = ListWidth},
+    {.Kind = CtlStatic, .Id = Idc::DigitsAfter, .Row = 1, .Column = 4},
+    {.Kind = CtlRadio,
+     .Id = Idc::SwapRowsRadio,
+     .Text = QT_TRANSLATE_NOOP("CSwapDlg", "ヨコの行を入れ替える"),
+     .Row = 2,
+     .ColumnSpan = 5},
+    {.Kind = CtlDropList,
+     .Id = Idc::RowA,
+     .Text = OneToNine,
+     .Row = 3,
+     .Column = 1,
+     .Width = ListWidth},
+    {.Kind = CtlStatic, .Id = Idc::RowsBefore, .Row = 3},
+    {.Kind = CtlStatic, .Id = Idc::RowsBetween, .Row = 3, .Column = 2},
+    {.Kind = CtlDropList,
+     .Id = Idc::RowB,
+     .Text = OneToNine,
+     .Row = 3,
+     .Column = 3,
+     .Width = ListWidth},
+    {.Kind = CtlStatic, .Id = Idc::RowsAfter, .Row = 3, .Column = 4},
+    {.Kind = CtlRadio,
+     .Id = Idc::SwapColumnsRadio,
+     .Text = QT_TRANSLATE_NOOP("CSwapDlg", "タテの列を入れ替える"),
+     .Row = 4,
+     .ColumnSpan = 5},
+    {.Kind = CtlDropList,
+     .Id = Idc::ColumnA,
+     .Text = OneToNine,
+     .Row = 5,
+     .Column = 1,
+     .Width = ListWidth},
+    {.Kind = CtlStatic, .Id = Idc::ColumnsBefore, .Row = 5},
+    {.Kind = CtlStatic, .Id = Idc::ColumnsBetween, .Row = 5, .Column = 2},
+    {.Kind = CtlDropList,
+     .Id = Idc::ColumnB,
+     .Text = OneToNine,
+     .Row = 5,
+     .Column = 3,
+     .Width = ListWidth},
+    {.Kind = CtlStatic, .Id = Idc::ColumnsAfter, .Row = 5, .Column = 4},
+    {.Kind = CtlDefButton,
+     .Id = IDOK,
+     .Text = QT_TRANSLATE_NOOP("CSwapDlg", "OK"),
+     .Column = 5,
+     .Style = StyleGroup,
+     .Width = ButtonWidth},
+    {.Kind = CtlButton,
+     .Id = IDCANCEL,
+     .Text = QT_TRANSLATE_NOOP("CSwapDlg", "ｷｬﾝｾﾙ"),
+     .Row = 1,
+     .Column = 5,
+     .Width = ButtonWidth},
 };
 const DialogTemplate SwapDialog{QT_TRANSLATE_NOOP("CSwapDlg", "入れ替え"), SwapItems, "CSwapDlg"};
 
@@ -96,10 +96,10 @@ const DialogTemplate SwapDialog{QT_TRANSLATE_NOOP("CSwapDlg", "入れ替え"), S
 // translation can put its words where its language wants them.
 struct SwapLine
 {
-    int before;
-    int between;
-    int after;
-    const char *sentence;
+    int Before;
+    int Between;
+    int After;
+    const char *Sentence;
 };
 
 constexpr SwapLine SwapLines[] = {
@@ -116,8 +116,8 @@ constexpr SwapLine SwapLines[] = {
 
 struct ListPair
 {
-    int first;
-    int second;
+    int First;
+    int Second;
 };
 
 // In the order of the kinds.
@@ -136,14 +136,14 @@ CSwapDlg::CSwapDlg(QWidget *parent)
     : CDialog(SwapDialog, parent)
 {
     for (const SwapLine &line : SwapLines) {
-        const QString sentence = tr(line.sentence);
+        const QString sentence = tr(line.Sentence);
         const qsizetype first = sentence.indexOf(QLatin1String("%1"));
         const qsizetype second = sentence.indexOf(QLatin1String("%2"), first + 2);
         if (first < 0 || second < 0)
             continue;
         const QString words[] = {sentence.left(first), sentence.mid(first + 2, second - first - 2),
                                  sentence.mid(second + 2)};
-        const int ids[] = {line.before, line.between, line.after};
+        const int ids[] = {line.Before, line.Between, line.After};
         for (int i = 0; i < 3; ++i) {
             if (auto *label = Control<QLabel>(ids[i]))
                 label->setText(words[i].trimmed());
@@ -158,7 +158,7 @@ CSwapDlg::CSwapDlg(QWidget *parent)
 void CSwapDlg::EnableKind(int kind)
 {
     for (int k = 0; k < int(KindLists.size()); ++k) {
-        for (const int id : {KindLists[size_t(k)].first, KindLists[size_t(k)].second}) {
+        for (const int id : {KindLists[size_t(k)].First, KindLists[size_t(k)].Second}) {
             if (auto *list = Control<QComboBox>(id)) {
                 list->setEnabled(k == kind);
                 list->update();

@@ -79,14 +79,14 @@ qint64 area(const QRect &rect)
 // mostly on one of the screens. A damaged one gets the default placement instead.
 bool usableRect(const CWindowRect &stored)
 {
-    if (stored.left == DefaultPlacement)
+    if (stored.Left == DefaultPlacement)
         return false;
-    const qint64 width = qint64(stored.right) - stored.left;
-    const qint64 height = qint64(stored.bottom) - stored.top;
+    const qint64 width = qint64(stored.Right) - stored.Left;
+    const qint64 height = qint64(stored.Bottom) - stored.Top;
     if (width < MinimumUsableSize.width() || height < MinimumUsableSize.height() ||
         width > QWIDGETSIZE_MAX || height > QWIDGETSIZE_MAX)
         return false;
-    const QRect rect(stored.left, stored.top, int(width), int(height));
+    const QRect rect(stored.Left, stored.Top, int(width), int(height));
     const QList<QScreen *> screens = QGuiApplication::screens();
     return std::any_of(screens.begin(), screens.end(), [&](const QScreen *screen) {
         return 2 * area(rect.intersected(screen->availableGeometry())) > area(rect);
@@ -116,7 +116,7 @@ CMainWnd::CMainWnd()
     CreateBars();
     const CWindowRect &rect = theSettings.WindowRect;
     if (usableRect(rect))
-        SetWindowRect(rect.left, rect.top, rect.right, rect.bottom);
+        SetWindowRect(rect.Left, rect.Top, rect.Right, rect.Bottom);
     else
         resize(DefaultSize().boundedTo(QGuiApplication::primaryScreen()->availableSize()));
     EditMode = Mode::Solving;
@@ -195,11 +195,11 @@ void CMainWnd::CreateBars()
 
     PaneSpec panes[std::size(StatusPanes)];
     std::copy(std::begin(StatusPanes), std::end(StatusPanes), panes);
-    panes[2].width = std::max(panes[2].width, widestTimePane(fontMetrics()) + PanePadding);
-    panes[PuzzleStatusPane].width =
-        std::max(panes[PuzzleStatusPane].width, WidestPuzzleStatus(fontMetrics()) + PanePadding);
+    panes[2].Width = std::max(panes[2].Width, widestTimePane(fontMetrics()) + PanePadding);
+    panes[PuzzleStatusPane].Width =
+        std::max(panes[PuzzleStatusPane].Width, WidestPuzzleStatus(fontMetrics()) + PanePadding);
     const QString noteMode = tr("メモ入力");
-    panes[NoteModePane].width = fontMetrics().horizontalAdvance(noteMode) + PanePadding;
+    panes[NoteModePane].Width = fontMetrics().horizontalAdvance(noteMode) + PanePadding;
     HintPane = new CHintPane(this);
     addDockWidget(Qt::BottomDockWidgetArea, HintPane);
     CStatusBar *status = CreateStatusBar(panes);
@@ -541,7 +541,7 @@ void CMainWnd::closeEvent(QCloseEvent *event)
         PromptSaveOnExit();
         StoreLastCollection();
         CWindowRect &rect = theSettings.WindowRect;
-        GetRestoredRect(rect.left, rect.top, rect.right, rect.bottom);
+        GetRestoredRect(rect.Left, rect.Top, rect.Right, rect.Bottom);
     }
     event->accept();
 }

@@ -119,10 +119,10 @@ std::optional<CollectionRead> readTextFile(QWidget *parent, const QString &path)
 CFileDialogRequest openRequest(QWidget *parent)
 {
     CFileDialogRequest request;
-    request.parent = parent;
-    request.open = true;
-    request.filter = CMainWnd::tr(OpenFilter);
-    request.fileMustExist = true;
+    request.Parent = parent;
+    request.Open = true;
+    request.Filter = CMainWnd::tr(OpenFilter);
+    request.FileMustExist = true;
     return request;
 }
 
@@ -132,12 +132,12 @@ CFileDialogRequest saveRequest(QWidget *parent, const QString &filter, const QSt
                                const QString &extension)
 {
     CFileDialogRequest request;
-    request.parent = parent;
-    request.open = false;
-    request.filter = filter;
-    request.fileName = title + QStringLiteral(".") + extension;
-    request.defaultExt = extension;
-    request.overwritePrompt = true;
+    request.Parent = parent;
+    request.Open = false;
+    request.Filter = filter;
+    request.FileName = title + QStringLiteral(".") + extension;
+    request.DefaultExt = extension;
+    request.OverwritePrompt = true;
     return request;
 }
 
@@ -354,7 +354,7 @@ void CMainWnd::ExportCommand()
         return;
     CFileDialogRequest request = saveRequest(this, tr(ExportFilter), Title, ExportExtension);
     // Named after the command: what is written is not the collection saved under a new name.
-    request.caption = Strings.Tip(Cmd::ExportLines);
+    request.Caption = Strings.Tip(Cmd::ExportLines);
     const QString path = FileDialog(request);
     if (path.isEmpty())
         return;

@@ -170,13 +170,13 @@ void CMainWnd::ShowPrintPreview(PrintJob job)
 void CMainWnd::ExportPdf(const CPrintDocument &document)
 {
     CFileDialogRequest request;
-    request.parent = this;
-    request.open = false;
-    request.filter = tr(PdfFilter);
-    request.fileName = Title + QStringLiteral(".") + PdfExtension;
-    request.defaultExt = PdfExtension;
-    request.overwritePrompt = true;
-    request.caption = captionOf(PrintTarget::Pdf);
+    request.Parent = this;
+    request.Open = false;
+    request.Filter = tr(PdfFilter);
+    request.FileName = Title + QStringLiteral(".") + PdfExtension;
+    request.DefaultExt = PdfExtension;
+    request.OverwritePrompt = true;
+    request.Caption = captionOf(PrintTarget::Pdf);
     QString path = FileDialog(request);
     if (path.isEmpty())
         return;

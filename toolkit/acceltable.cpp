@@ -54,17 +54,17 @@ int CAccelTable::Translate(const QKeyEvent &event) const
     const Qt::KeyboardModifiers modifiers = event.modifiers() & TestedModifiers;
     const int positionKey = digitRowKey(event);
     for (const AccelEntry &entry : Entries) {
-        if (entry.kind != AccelKey || (entry.modifiers & TestedModifiers) != modifiers)
+        if (entry.Kind != AccelKey || (entry.Modifiers & TestedModifiers) != modifiers)
             continue;
-        if (entry.key == event.key() || (isDigitKey(entry.key) && entry.key == positionKey))
-            return entry.id;
+        if (entry.Key == event.key() || (isDigitKey(entry.Key) && entry.Key == positionKey))
+            return entry.Id;
     }
     const QString text = event.text();
     if (text.size() != 1)
         return 0;
     for (const AccelEntry &entry : Entries) {
-        if (entry.kind == AccelChar && entry.key == text.at(0).unicode())
-            return entry.id;
+        if (entry.Kind == AccelChar && entry.Key == text.at(0).unicode())
+            return entry.Id;
     }
     return 0;
 }

@@ -26,9 +26,9 @@ enum MenuKind
 
 struct MenuEntry
 {
-    MenuKind kind;
-    int id = 0;
-    const char *text = nullptr; // "\t" separates the shortcut text, "&" marks the access key
+    MenuKind Kind;
+    int Id = 0;
+    const char *Text = nullptr; // "\t" separates the shortcut text, "&" marks the access key
 };
 
 // Character entries match the typed character whatever the modifiers; key entries match a key
@@ -42,10 +42,10 @@ enum AccelKind
 
 struct AccelEntry
 {
-    AccelKind kind;
-    int key; // the character for AccelChar, a Qt::Key for AccelKey
-    Qt::KeyboardModifiers modifiers;
-    int id;
+    AccelKind Kind;
+    int Key; // the character for AccelChar, a Qt::Key for AccelKey
+    Qt::KeyboardModifiers Modifiers;
+    int Id;
 };
 
 // Toolbar resources are lists of command numbers; this one stands for a separator.
@@ -54,6 +54,6 @@ inline constexpr int ToolSeparator = 0;
 // A string resource: a command's string holds its prompt, a line break and its tooltip.
 struct StringEntry
 {
-    int id;
-    const char *text;
+    int Id;
+    const char *Text;
 };

@@ -27,7 +27,7 @@ constexpr int IconSize = 32;
 
 QString itemText(const DialogTemplate &resource, const DialogItem &item)
 {
-    return TranslatedText(resource.context, item.text);
+    return TranslatedText(resource.Context, item.Text);
 }
 
 QGridLayout *gridOf(QWidget *container)
@@ -49,9 +49,9 @@ QPushButton *makeButton(QWidget *root, QWidget *parent, const QString &text, con
     auto *button = new QPushButton(text, parent);
     button->setDefault(isDefault);
     if (auto *dialog = qobject_cast<QDialog *>(root)) {
-        if (item.id == IDOK)
+        if (item.Id == IDOK)
             QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::accept);
-        else if (item.id == IDCANCEL)
+        else if (item.Id == IDCANCEL)
             QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::reject);
     }
     return button;
@@ -62,7 +62,7 @@ QWidget *makeControl(QWidget *root, QWidget *parent, const DialogTemplate &resou
                      const DialogItem &item)
 {
     const QString text = itemText(resource, item);
-    switch (item.kind) {
+    switch (item.Kind) {
     case CtlStatic: {
         auto *label = new QLabel(text, parent);
         label->setTextFormat(Qt::PlainText);
@@ -71,14 +71,14 @@ QWidget *makeControl(QWidget *root, QWidget *parent, const DialogTemplate &resou
     case CtlEdit:
     case CtlPassword: {
         auto *edit = new QLineEdit(text, parent);
-        if (item.kind == CtlPassword)
+        if (item.Kind == CtlPassword)
             edit->setEchoMode(QLineEdit::Password);
-        edit->setReadOnly(item.style & StyleReadOnly);
+        edit->setReadOnly(item.Style & StyleReadOnly);
         return edit;
     }
     case CtlMultiEdit: {
         auto *edit = new QPlainTextEdit(text, parent);
-        edit->setReadOnly(item.style & StyleReadOnly);
+        edit->setReadOnly(item.Style & StyleReadOnly);
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return edit;
     }
@@ -94,7 +94,7 @@ QWidget *makeControl(QWidget *root, QWidget *parent, const DialogTemplate &resou
     }
     case CtlButton:
     case CtlDefButton:
-        return makeButton(root, parent, text, item, item.kind == CtlDefButton);
+        return makeButton(root, parent, text, item, item.Kind == CtlDefButton);
     case CtlGroupBox:
         return new QGroupBox(text, parent);
     case CtlReportList:
@@ -135,32 +135,32 @@ private:
 
 QString DialogCaption(const DialogTemplate &resource)
 {
-    return TranslatedText(resource.context, resource.caption);
+    return TranslatedText(resource.Context, resource.Caption);
 }
 
 void BuildDialog(QWidget *root, const DialogTemplate &resource)
 {
-    if (resource.caption)
+    if (resource.Caption)
         root->setWindowTitle(DialogCaption(resource));
     std::map<int, QWidget *> groups;
     RadioGrouper radios;
-    for (const DialogItem &item : resource.items) {
+    for (const DialogItem &item : resource.Items) {
         QWidget *container = root;
-        if (item.parent != 0 && groups.contains(item.parent))
-            container = groups[item.parent];
+        if (item.Parent != 0 && groups.contains(item.Parent))
+            container = groups[item.Parent];
         QWidget *control = makeControl(root, container, resource, item);
-        if (item.id != -1)
-            SetControlId(control, item.id);
-        if (item.kind == CtlGroupBox)
-            groups[item.id] = control;
+        if (item.Id != -1)
+            SetControlId(control, item.Id);
+        if (item.Kind == CtlGroupBox)
+            groups[item.Id] = control;
         if (auto *radio = qobject_cast<QRadioButton *>(control))
-            radios.add(container, radio, item.style & StyleGroup);
-        else if (item.style & StyleGroup)
+            radios.add(container, radio, item.Style & StyleGroup);
+        else if (item.Style & StyleGroup)
             radios.interrupt(container);
-        if (item.width > 0 || item.height > 0)
-            control->setMinimumSize(dialogUnits(root, item.width, item.height));
-        control->setEnabled(!(item.style & StyleDisabled));
-        gridOf(container)->addWidget(control, item.row, item.column, item.rowSpan, item.columnSpan);
+        if (item.Width > 0 || item.Height > 0)
+            control->setMinimumSize(dialogUnits(root, item.Width, item.Height));
+        control->setEnabled(!(item.Style & StyleDisabled));
+        gridOf(container)->addWidget(control, item.Row, item.Column, item.RowSpan, item.ColumnSpan);
     }
 }
 

@@ -35,26 +35,26 @@ enum ControlStyle
 
 struct DialogItem
 {
-    ControlKind kind;
-    int id = -1;                // -1: a control nobody looks up
-    const char *text = nullptr; // UTF-8, marked with QT_TRANSLATE_NOOP and the template's context
-    int row = 0;
-    int column = 0;
-    int rowSpan = 1;
-    int columnSpan = 1;
-    int style = 0;
-    int parent = 0; // identifier of the group box that holds the control, 0 for the dialog
-    int width = 0;  // minimum size in dialog units (a quarter of the average character width,
-    int height = 0; // an eighth of the character height); 0 for the natural size
+    ControlKind Kind;
+    int Id = -1;                // -1: a control nobody looks up
+    const char *Text = nullptr; // UTF-8, marked with QT_TRANSLATE_NOOP and the template's context
+    int Row = 0;
+    int Column = 0;
+    int RowSpan = 1;
+    int ColumnSpan = 1;
+    int Style = 0;
+    int Parent = 0; // identifier of the group box that holds the control, 0 for the dialog
+    int Width = 0;  // minimum size in dialog units (a quarter of the average character width,
+    int Height = 0; // an eighth of the character height); 0 for the natural size
 };
 
 struct DialogTemplate
 {
-    const char *caption = nullptr;
-    std::span<const DialogItem> items;
+    const char *Caption = nullptr;
+    std::span<const DialogItem> Items;
     // Where the caption and the texts of the controls are looked up in the translation (the
     // dialog's class name); null for texts shown as they stand.
-    const char *context = nullptr;
+    const char *Context = nullptr;
 };
 
 // The caption of a resource in the interface language.

@@ -13,14 +13,14 @@ constexpr const char *CommandProperty = "kelroCommand";
 
 QString menuText(const MenuEntry &entry)
 {
-    return TranslatedText(MenuContext, entry.text);
+    return TranslatedText(MenuContext, entry.Text);
 }
 
 QAction *addItem(QWidget *target, const MenuEntry &entry, const CStringTable &strings)
 {
     auto *action = new QAction(menuText(entry), target);
-    SetCommandId(action, entry.id);
-    action->setStatusTip(strings.Prompt(entry.id));
+    SetCommandId(action, entry.Id);
+    action->setStatusTip(strings.Prompt(entry.Id));
     target->addAction(action);
     return action;
 }
@@ -38,7 +38,7 @@ size_t buildLevel(QWidget *target, std::span<const MenuEntry> table, size_t pos,
 {
     while (pos < table.size()) {
         const MenuEntry &entry = table[pos++];
-        switch (entry.kind) {
+        switch (entry.Kind) {
         case MenuItem:
             addItem(target, entry, strings);
             break;

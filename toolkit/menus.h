@@ -39,11 +39,11 @@ void ApplyCommandState(QAction &action, const CCmdUI &state);
 // What a user sees of one menu entry; for scripts and tests.
 struct MenuItemState
 {
-    int id = 0;
-    QString text;
-    bool separator = false;
-    bool popup = false;
-    bool enabled = false;
-    bool checked = false;
+    int Id = 0;
+    QString Text;
+    bool Separator = false;
+    bool Popup = false;
+    bool Enabled = false;
+    bool Checked = false;
 };
 std::vector<MenuItemState> MenuItems(const QWidget &menuOrBar);

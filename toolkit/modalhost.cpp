@@ -72,10 +72,10 @@ int CModalHost::RunDialog(CDialog &dialog)
 
 int CModalHost::ShowMessageBox(const CMessageBoxRequest &request)
 {
-    QMessageBox box(qtIcon(request.icon), request.caption, request.text, qtButtons(request.buttons),
-                    request.parent);
+    QMessageBox box(qtIcon(request.Icon), request.Caption, request.Text, qtButtons(request.Buttons),
+                    request.Parent);
     // Yes/No has no cancel: Escape and the close box answer No.
-    if (request.buttons == MsgButtons::YesNo)
+    if (request.Buttons == MsgButtons::YesNo)
         box.setEscapeButton(QMessageBox::No);
     return answerOf(box.exec());
 }
@@ -87,19 +87,19 @@ int CModalHost::RunQtDialog(QDialog &dialog)
 
 QString CModalHost::ShowFileDialog(const CFileDialogRequest &request)
 {
-    QFileDialog dialog(request.parent);
-    if (!request.caption.isEmpty())
-        dialog.setWindowTitle(request.caption);
-    dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    dialog.setFileMode(request.open && request.fileMustExist ? QFileDialog::ExistingFile
+    QFileDialog dialog(request.Parent);
+    if (!request.Caption.isEmpty())
+        dialog.setWindowTitle(request.Caption);
+    dialog.setAcceptMode(request.Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(request.Open && request.FileMustExist ? QFileDialog::ExistingFile
                                                              : QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.overwritePrompt);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.OverwritePrompt);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilters(FileDialogFilters(request.filter));
-    if (!request.defaultExt.isEmpty())
-        dialog.setDefaultSuffix(request.defaultExt);
-    if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
+    dialog.setNameFilters(FileDialogFilters(request.Filter));
+    if (!request.DefaultExt.isEmpty())
+        dialog.setDefaultSuffix(request.DefaultExt);
+    if (!request.FileName.isEmpty())
+        dialog.selectFile(request.FileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -107,7 +107,7 @@ QString CModalHost::ShowFileDialog(const CFileDialogRequest &request)
 
 std::optional<COLORREF> CModalHost::ShowColorDialog(const CColorDialogRequest &request)
 {
-    const QColor color = QColorDialog::getColor(toQColor(request.color), request.parent);
+    const QColor color = QColorDialog::getColor(toQColor(request.Color), request.Parent);
     if (!color.isValid())
         return std::nullopt;
     return fromQColor(color);
@@ -171,7 +171,7 @@ int MessageBox(QWidget *parent, const QString &text, MsgIcon icon, MsgButtons bu
 
 QString FileDialog(const CFileDialogRequest &request)
 {
-    const CFocusReturn focus(request.parent);
+    const CFocusReturn focus(request.Parent);
     return CModalHost::Current().ShowFileDialog(request);
 }
 

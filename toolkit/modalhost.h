@@ -40,30 +40,30 @@ enum class MsgButtons
 
 struct CMessageBoxRequest
 {
-    QWidget *parent = nullptr;
-    QString text;
-    QString caption;
-    MsgIcon icon = MsgIcon::None;
-    MsgButtons buttons = MsgButtons::OK;
+    QWidget *Parent = nullptr;
+    QString Text;
+    QString Caption;
+    MsgIcon Icon = MsgIcon::None;
+    MsgButtons Buttons = MsgButtons::OK;
 };
 
 struct CFileDialogRequest
 {
-    QWidget *parent = nullptr;
-    bool open = true;             // the open dialog, else the save dialog
-    QString filter;               // "Description|*.a;*.b|...||", as the resources write it
-    QString fileName;             // initial name, may be empty
-    QString defaultExt;           // appended by the dialog when the name has none; may be empty
-    bool fileMustExist = false;   // open dialog: only existing files
-    bool overwritePrompt = false; // save dialog: ask before an existing file is replaced
-    QString caption; // the dialog's title; empty for Qt's own (開く, 名前を付けて保存)
+    QWidget *Parent = nullptr;
+    bool Open = true;             // the open dialog, else the save dialog
+    QString Filter;               // "Description|*.a;*.b|...||", as the resources write it
+    QString FileName;             // initial name, may be empty
+    QString DefaultExt;           // appended by the dialog when the name has none; may be empty
+    bool FileMustExist = false;   // open dialog: only existing files
+    bool OverwritePrompt = false; // save dialog: ask before an existing file is replaced
+    QString Caption; // the dialog's title; empty for Qt's own (開く, 名前を付けて保存)
 };
 
 struct CColorDialogRequest
 {
-    QWidget *parent = nullptr;
-    COLORREF color = 0;
-    bool fullOpen = true;
+    QWidget *Parent = nullptr;
+    COLORREF Color = 0;
+    bool FullOpen = true;
 };
 
 // The one point through which every modal interaction passes: dialogs, message boxes, file and

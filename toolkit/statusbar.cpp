@@ -19,12 +19,12 @@ void CStatusBar::SetPanes(std::span<const PaneSpec> panes)
         auto *pane = new QLabel(this);
         pane->setTextFormat(Qt::PlainText);
         pane->setObjectName(QStringLiteral("pane%1").arg(Panes.size()));
-        pane->setFrameStyle(spec.border ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-        if (spec.stretch)
-            pane->setMinimumWidth(spec.width);
+        pane->setFrameStyle(spec.Border ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+        if (spec.Stretch)
+            pane->setMinimumWidth(spec.Width);
         else
-            pane->setFixedWidth(spec.width);
-        addWidget(pane, spec.stretch ? 1 : 0);
+            pane->setFixedWidth(spec.Width);
+        addWidget(pane, spec.Stretch ? 1 : 0);
         Panes.push_back(pane);
     }
     ShowPrompt({});

@@ -10,9 +10,9 @@ class QLabel;
 
 struct PaneSpec
 {
-    int width;    // pixels; the minimum width of a stretching pane
-    bool stretch; // takes the width the other panes leave
-    bool border;
+    int Width;    // pixels; the minimum width of a stretching pane
+    bool Stretch; // takes the width the other panes leave
+    bool Border;
 };
 
 // A status bar of text panes. Pane 0 carries the prompts of the commands pointed at and the idle

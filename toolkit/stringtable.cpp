@@ -10,7 +10,7 @@ CStringTable::CStringTable(std::span<const StringEntry> entries)
 void CStringTable::Add(std::span<const StringEntry> entries)
 {
     for (const StringEntry &entry : entries)
-        Texts.insert(entry.id, TranslatedText(StringContext, entry.text));
+        Texts.insert(entry.Id, TranslatedText(StringContext, entry.Text));
 }
 
 QString CStringTable::Get(int id) const

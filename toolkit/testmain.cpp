@@ -27,8 +27,8 @@ public:
     }
     int ShowMessageBox(const CMessageBoxRequest &request) override
     {
-        ADD_FAILURE() << "unscripted message box \"" << request.text.toStdString() << "\"";
-        switch (request.buttons) {
+        ADD_FAILURE() << "unscripted message box \"" << request.Text.toStdString() << "\"";
+        switch (request.Buttons) {
         case MsgButtons::YesNo:
             return IDNO;
         case MsgButtons::OKCancel:

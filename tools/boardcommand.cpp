@@ -27,10 +27,10 @@ enum class ArgKind
 
 struct OpSpec
 {
-    std::string_view name;
-    int argCount;
-    std::array<ArgKind, 2> kinds;
-    std::optional<int> (*apply)(CKelroMap &board, const Values &values);
+    std::string_view Name;
+    int ArgCount;
+    std::array<ArgKind, 2> Kinds;
+    std::optional<int> (*Apply)(CKelroMap &board, const Values &values);
 };
 
 constexpr std::optional<int> NoResult = std::nullopt;
@@ -177,16 +177,16 @@ constexpr std::array Ops{
 
 struct Op
 {
-    const OpSpec *spec;
-    Values values;
+    const OpSpec *Spec;
+    Values Arguments;
 };
 
 struct BoardRequest
 {
-    CellValues cells{};
-    std::optional<CellValues> consts;
-    std::optional<std::uint64_t> seed;
-    std::vector<Op> ops;
+    CellValues Cells{};
+    std::optional<CellValues> Consts;
+    std::optional<std::uint64_t> Seed;
+    std::vector<Op> Ops;
 };
 
 std::uint64_t parseSeed(std::string_view text)
@@ -204,7 +204,7 @@ std::uint64_t parseSeed(std::string_view text)
 void checkArgument(const OpSpec &spec, ArgKind kind, int value)
 {
     const auto refuse = [&](std::string_view range) {
-        throw UsageError(std::string(spec.name) + ": " + std::to_string(value) + " is not " +
+        throw UsageError(std::string(spec.Name) + ": " + std::to_string(value) + " is not " +
                          std::string(range));
     };
     switch (kind) {
@@ -231,7 +231,7 @@ void checkArgument(const OpSpec &spec, ArgKind kind, int value)
 const OpSpec &findOp(std::string_view name)
 {
     for (const OpSpec &spec : Ops) {
-        if (spec.name == name) {
+        if (spec.Name == name) {
             return spec;
         }
     }
@@ -254,12 +254,12 @@ BoardRequest parseRequest(std::span<const std::string> args)
     for (; i < args.size() && args[i].starts_with("--"); ++i) {
         const std::string &option = args[i];
         if (option == "--cells" && !haveCells) {
-            request.cells = ParseCellsOption(optionValue(args, i));
+            request.Cells = ParseCellsOption(optionValue(args, i));
             haveCells = true;
-        } else if (option == "--const" && !request.consts) {
-            request.consts = ParseConstsOption(optionValue(args, i));
-        } else if (option == "--seed" && !request.seed) {
-            request.seed = parseSeed(optionValue(args, i));
+        } else if (option == "--const" && !request.Consts) {
+            request.Consts = ParseConstsOption(optionValue(args, i));
+        } else if (option == "--seed" && !request.Seed) {
+            request.Seed = parseSeed(optionValue(args, i));
         } else if (option == "--cells" || option == "--const" || option == "--seed") {
             throw UsageError(option + " is given twice");
         } else {
@@ -272,15 +272,15 @@ BoardRequest parseRequest(std::span<const std::string> args)
     while (i < args.size()) {
         const OpSpec &spec = findOp(args[i++]);
         Op op{&spec, {}};
-        for (int n = 0; n < spec.argCount; ++n) {
+        for (int n = 0; n < spec.ArgCount; ++n) {
             if (i >= args.size()) {
-                throw UsageError(std::string(spec.name) + " needs " +
-                                 std::to_string(spec.argCount) + " arguments");
+                throw UsageError(std::string(spec.Name) + " needs " +
+                                 std::to_string(spec.ArgCount) + " arguments");
             }
-            op.values[n] = ParseInteger(args[i++], std::string(spec.name) + " argument");
-            checkArgument(spec, spec.kinds[n], op.values[n]);
+            op.Arguments[n] = ParseInteger(args[i++], std::string(spec.Name) + " argument");
+            checkArgument(spec, spec.Kinds[n], op.Arguments[n]);
         }
-        request.ops.push_back(op);
+        request.Ops.push_back(op);
     }
     return request;
 }
@@ -303,15 +303,15 @@ void printBoard(const CKelroMap &board, std::ostream &out)
 int RunBoardCommand(std::span<const std::string> args, std::ostream &out)
 {
     const BoardRequest request = parseRequest(args);
-    if (request.seed) {
-        SeedRandom(*request.seed);
+    if (request.Seed) {
+        SeedRandom(*request.Seed);
     } else {
         SeedRandomFromClock();
     }
     CKelroMap board;
-    SetUpBoard(board, request.cells, request.consts);
-    for (const Op &op : request.ops) {
-        if (const std::optional<int> result = op.spec->apply(board, op.values)) {
+    SetUpBoard(board, request.Cells, request.Consts);
+    for (const Op &op : request.Ops) {
+        if (const std::optional<int> result = op.Spec->Apply(board, op.Arguments)) {
             out << "result " << *result << '\n';
         }
     }

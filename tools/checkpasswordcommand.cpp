@@ -9,7 +9,7 @@
 int RunCheckPasswordCommand(std::span<const std::string> args, std::ostream &out)
 {
     const CollectionArgs parsed = ParseCollectionArgs(args, 1);
-    const CollectionRead read = OpenCollection(parsed.paths[0], parsed.mode);
+    const CollectionRead read = OpenCollection(parsed.Paths[0], parsed.Mode);
     if (read.Result != FileResult::Ok) {
         return ReportFailure(read.Result);
     }

@@ -42,11 +42,11 @@ CollectionArgs ParseCollectionArgs(std::span<const std::string> args, std::size_
         if (i + 1 >= args.size()) {
             throw UsageError("--save-mode needs a value");
         }
-        parsed.mode = parseSaveMode(args[++i]);
+        parsed.Mode = parseSaveMode(args[++i]);
         haveMode = true;
     }
-    parsed.paths.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
-    if (parsed.paths.size() != pathCount) {
+    parsed.Paths.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+    if (parsed.Paths.size() != pathCount) {
         throw UsageError(pathCount == 1 ? "expects one file"
                                         : "expects an input and an output file");
     }

@@ -11,8 +11,8 @@
 // the game's open command does, and telling the user why a file failed.
 struct CollectionArgs
 {
-    BoardSaveMode mode = BoardSaveMode::SaveAll;
-    std::vector<std::string> paths;
+    BoardSaveMode Mode = BoardSaveMode::SaveAll;
+    std::vector<std::string> Paths;
 };
 
 // [--save-mode 0|1|2] followed by exactly pathCount paths.

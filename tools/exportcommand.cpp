@@ -26,13 +26,13 @@ int RunExportCommand(std::span<const std::string> args, std::ostream &out)
 {
     // Only the givens are written, which no save mode filters.
     const CollectionArgs parsed = ParseCollectionArgs(args, 2);
-    CollectionRead read = OpenBoardsToWrite(parsed.paths[0], parsed.mode);
+    CollectionRead read = OpenBoardsToWrite(parsed.Paths[0], parsed.Mode);
     if (read.Result != FileResult::Ok) {
         return ReportFailure(read.Result);
     }
-    const bool written = parsed.paths[1] == StandardOutput
+    const bool written = parsed.Paths[1] == StandardOutput
                              ? writeLinesTo(out, *read.Arc)
-                             : WriteBoardLineFile(*read.Arc, parsed.paths[1]) == FileResult::Ok;
+                             : WriteBoardLineFile(*read.Arc, parsed.Paths[1]) == FileResult::Ok;
     KeepUntilExit(std::move(read.Arc));
     return written ? 0 : ReportFailure(FileResult::CannotWrite);
 }

@@ -23,14 +23,14 @@ constexpr int MaxCount = 10000;
 
 struct GenerateArgs
 {
-    int level = 0;
-    int count = 0;
-    PuzzleSymmetry symmetry = PuzzleSymmetry::Point;
-    std::optional<std::uint64_t> seed;
-    int ratingLow = 0; // tenths; 0 for ratingHigh takes any
-    int ratingHigh = 0;
-    bool byRating = false;
-    std::string path;
+    int Level = 0;
+    int Count = 0;
+    PuzzleSymmetry Symmetry = PuzzleSymmetry::Point;
+    std::optional<std::uint64_t> Seed;
+    int RatingLow = 0; // tenths; 0 for ratingHigh takes any
+    int RatingHigh = 0;
+    bool ByRating = false;
+    std::string Path;
 };
 
 constexpr int LowestRating = 10;   // 1.0, the last cell of a unit
@@ -60,15 +60,15 @@ void parseRatingRange(std::string_view text, GenerateArgs &parsed)
         throw UsageError("--rating must be two ratings from 1.0 to 12.0 such as 6.0-7.9, not \"" +
                          std::string(text) + "\"");
     }
-    parsed.ratingLow = low;
-    parsed.ratingHigh = high;
+    parsed.RatingLow = low;
+    parsed.RatingHigh = high;
 }
 
 struct SymmetryName
 {
-    std::string_view option;
-    std::string_view text;
-    PuzzleSymmetry symmetry;
+    std::string_view Option;
+    std::string_view Text;
+    PuzzleSymmetry Symmetry;
 };
 
 constexpr SymmetryName SymmetryNames[] = {
@@ -80,7 +80,7 @@ constexpr SymmetryName SymmetryNames[] = {
 const SymmetryName &nameOf(PuzzleSymmetry symmetry)
 {
     for (const SymmetryName &name : SymmetryNames) {
-        if (name.symmetry == symmetry) {
+        if (name.Symmetry == symmetry) {
             return name;
         }
     }
@@ -90,8 +90,8 @@ const SymmetryName &nameOf(PuzzleSymmetry symmetry)
 PuzzleSymmetry parseSymmetry(std::string_view text)
 {
     for (const SymmetryName &name : SymmetryNames) {
-        if (name.option == text) {
-            return name.symmetry;
+        if (name.Option == text) {
+            return name.Symmetry;
         }
     }
     throw UsageError("--symmetry must be point, mirror or none, not \"" + std::string(text) + "\"");
@@ -99,8 +99,8 @@ PuzzleSymmetry parseSymmetry(std::string_view text)
 
 struct LevelText
 {
-    std::string_view name;
-    std::string_view howToSolve;
+    std::string_view Name;
+    std::string_view HowToSolve;
 };
 
 constexpr LevelText LevelTexts[] = {
@@ -140,16 +140,16 @@ const std::string &optionValue(std::span<const std::string> args, std::size_t &i
 
 void checkArgs(const GenerateArgs &parsed)
 {
-    if (parsed.level < LevelForced || parsed.level > LevelBeyondAutoSolve) {
+    if (parsed.Level < LevelForced || parsed.Level > LevelBeyondAutoSolve) {
         throw UsageError("--level must be 1, 2 or 3");
     }
-    if (parsed.count < 1 || parsed.count > MaxCount) {
+    if (parsed.Count < 1 || parsed.Count > MaxCount) {
         throw UsageError("--count must be from 1 to " + std::to_string(MaxCount));
     }
-    if (parsed.path.empty()) {
+    if (parsed.Path.empty()) {
         throw UsageError("expects the output file");
     }
-    if (FileKindOf(parsed.path) != FileKind::Collection) {
+    if (FileKindOf(parsed.Path) != FileKind::Collection) {
         throw UsageError("the output file must end in .kelro or .kel");
     }
 }
@@ -160,23 +160,23 @@ GenerateArgs parseArgs(std::span<const std::string> args)
     bool level = false, count = false, seed = false, symmetry = false, rating = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--level") {
-            parsed.level = ParseInteger(optionValue(args, i, level), "--level");
+            parsed.Level = ParseInteger(optionValue(args, i, level), "--level");
         } else if (args[i] == "--count") {
-            parsed.count = ParseInteger(optionValue(args, i, count), "--count");
+            parsed.Count = ParseInteger(optionValue(args, i, count), "--count");
         } else if (args[i] == "--symmetry") {
-            parsed.symmetry = parseSymmetry(optionValue(args, i, symmetry));
+            parsed.Symmetry = parseSymmetry(optionValue(args, i, symmetry));
         } else if (args[i] == "--seed") {
-            parsed.seed = parseSeed(optionValue(args, i, seed));
+            parsed.Seed = parseSeed(optionValue(args, i, seed));
         } else if (args[i] == "--rating") {
             parseRatingRange(optionValue(args, i, rating), parsed);
-        } else if (args[i] == "--by-rating" && !parsed.byRating) {
-            parsed.byRating = true;
+        } else if (args[i] == "--by-rating" && !parsed.ByRating) {
+            parsed.ByRating = true;
         } else if (args[i].starts_with("--")) {
             throw UsageError("unknown option \"" + args[i] + "\"");
-        } else if (!parsed.path.empty()) {
+        } else if (!parsed.Path.empty()) {
             throw UsageError("expects one output file");
         } else {
-            parsed.path = args[i];
+            parsed.Path = args[i];
         }
     }
     if (!level || !count) {
@@ -197,21 +197,21 @@ std::string commentFor(int level, int number)
     const LevelText &text = LevelTexts[level - 1];
     //: The comment of a generated board: %1 the level, %2 its number in the collection.
     return Utf8ToCp932(FormatText(fileText(KELRO_TRANSLATE_NOOP("KelroTool", "%1 第%2問")),
-                                  {fileText(text.name), std::to_string(number)}));
+                                  {fileText(text.Name), std::to_string(number)}));
 }
 
 std::string infoFor(const GenerateArgs &parsed, std::uint64_t seed)
 {
-    const LevelText &text = LevelTexts[parsed.level - 1];
-    std::string command = "kelro-tool generate --level " + std::to_string(parsed.level) +
-                          " --count " + std::to_string(parsed.count) + " --symmetry " +
-                          std::string(nameOf(parsed.symmetry).option) + " --seed " +
+    const LevelText &text = LevelTexts[parsed.Level - 1];
+    std::string command = "kelro-tool generate --level " + std::to_string(parsed.Level) +
+                          " --count " + std::to_string(parsed.Count) + " --symmetry " +
+                          std::string(nameOf(parsed.Symmetry).Option) + " --seed " +
                           std::to_string(seed);
-    if (parsed.ratingHigh > 0) {
+    if (parsed.RatingHigh > 0) {
         command +=
-            " --rating " + RatingText(parsed.ratingLow) + "-" + RatingText(parsed.ratingHigh);
+            " --rating " + RatingText(parsed.RatingLow) + "-" + RatingText(parsed.RatingHigh);
     }
-    if (parsed.byRating) {
+    if (parsed.ByRating) {
         command += " --by-rating";
     }
     //: The information text of a generated collection: %1 the level, %2 the number of boards,
@@ -220,9 +220,9 @@ std::string infoFor(const GenerateArgs &parsed, std::uint64_t seed)
         "KelroTool",
         "ケルロ %1の問題集 (%2問、%3)\nどの面も答えはひとつで、%4\n%5 で作りました。"));
     std::string info;
-    for (const char c : FormatText(pattern, {fileText(text.name), std::to_string(parsed.count),
-                                             fileText(nameOf(parsed.symmetry).text),
-                                             fileText(text.howToSolve), command})) {
+    for (const char c : FormatText(pattern, {fileText(text.Name), std::to_string(parsed.Count),
+                                             fileText(nameOf(parsed.Symmetry).Text),
+                                             fileText(text.HowToSolve), command})) {
         info += c == '\n' ? std::string("\r\n") : std::string(1, c);
     }
     return Utf8ToCp932(info);
@@ -251,8 +251,8 @@ void sortByRating(std::vector<CPuzzleBatch::Board> &boards, std::vector<int> &ra
 // that any file can be made again.
 std::uint64_t seedFor(const GenerateArgs &parsed)
 {
-    if (parsed.seed) {
-        return *parsed.seed;
+    if (parsed.Seed) {
+        return *parsed.Seed;
     }
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return static_cast<std::uint64_t>(
@@ -266,14 +266,14 @@ int RunGenerateCommand(std::span<const std::string> args, std::ostream &out)
     const GenerateArgs parsed = parseArgs(args);
     const std::uint64_t seed = seedFor(parsed);
     CPuzzleBatch batch(
-        {parsed.level, parsed.count, parsed.symmetry, seed, parsed.ratingLow, parsed.ratingHigh},
+        {parsed.Level, parsed.Count, parsed.Symmetry, seed, parsed.RatingLow, parsed.RatingHigh},
         DefaultPuzzleThreads());
     std::vector<CPuzzleBatch::Board> boards = batch.TakeBoards();
     if (batch.Failed()) {
-        std::cerr << "kelro-tool generate: no puzzle of level " << parsed.level;
-        if (parsed.ratingHigh > 0) {
-            std::cerr << " rated " << RatingText(parsed.ratingLow) << " to "
-                      << RatingText(parsed.ratingHigh);
+        std::cerr << "kelro-tool generate: no puzzle of level " << parsed.Level;
+        if (parsed.RatingHigh > 0) {
+            std::cerr << " rated " << RatingText(parsed.RatingLow) << " to "
+                      << RatingText(parsed.RatingHigh);
         }
         std::cerr << " found within " << CPuzzleGenerator::DefaultMaxAttempts
                   << " attempts for one of the boards; nothing written\n";
@@ -285,20 +285,20 @@ int RunGenerateCommand(std::span<const std::string> args, std::ostream &out)
     for (const CPuzzleBatch::Board &board : boards) {
         ratings.push_back(RateByTechniques(*board.Map).Rating);
     }
-    if (parsed.byRating) {
+    if (parsed.ByRating) {
         sortByRating(boards, ratings);
     }
     int number = 0;
     for (CPuzzleBatch::Board &board : boards) {
-        out << "entry " << number + 1 << " level " << parsed.level << " givens "
+        out << "entry " << number + 1 << " level " << parsed.Level << " givens "
             << CellCount - board.Map->GetEmptyCount() << " attempts " << board.Attempts
             << " rating " << RatingText(ratings[static_cast<std::size_t>(number)]) << '\n';
         ++number;
         CKelro *entry = arc.Append(CKelro::Create(std::move(board.Map)));
-        entry->GetInfo()->Comment = commentFor(parsed.level, number);
+        entry->GetInfo()->Comment = commentFor(parsed.Level, number);
     }
     arc.SetCurrent(arc.GetFirst());
-    const FileResult written = WriteCollectionFile(arc, parsed.path, BoardSaveMode::SaveAll);
+    const FileResult written = WriteCollectionFile(arc, parsed.Path, BoardSaveMode::SaveAll);
     if (written != FileResult::Ok) {
         return ReportFailure(written);
     }

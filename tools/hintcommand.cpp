@@ -10,10 +10,10 @@ namespace {
 
 struct HintRequest
 {
-    CellValues cells{};
-    std::optional<CellValues> consts;
-    std::optional<NoteMasks> notes;
-    bool path = false;
+    CellValues Cells{};
+    std::optional<CellValues> Consts;
+    std::optional<NoteMasks> Notes;
+    bool Path = false;
 };
 
 // 81 candidate masks separated by commas, each 0 to 511 (bit d-1 for digit d; 0 for a cell
@@ -56,14 +56,14 @@ HintRequest parseRequest(std::span<const std::string> args)
             throw UsageError(option + " needs a value");
         }
         if (option == "--cells" && !haveCells) {
-            request.cells = ParseCellsOption(args[++i]);
+            request.Cells = ParseCellsOption(args[++i]);
             haveCells = true;
-        } else if (option == "--const" && !request.consts) {
-            request.consts = ParseConstsOption(args[++i]);
-        } else if (option == "--notes" && !request.notes) {
-            request.notes = parseNotes(args[++i]);
-        } else if (option == "--path" && !request.path) {
-            request.path = true;
+        } else if (option == "--const" && !request.Consts) {
+            request.Consts = ParseConstsOption(args[++i]);
+        } else if (option == "--notes" && !request.Notes) {
+            request.Notes = parseNotes(args[++i]);
+        } else if (option == "--path" && !request.Path) {
+            request.Path = true;
         } else if (valued || option == "--path") {
             throw UsageError(option + " is given twice");
         } else {
@@ -143,9 +143,9 @@ int RunHintCommand(std::span<const std::string> args, std::ostream &out)
 {
     const HintRequest request = parseRequest(args);
     CKelroMap board;
-    SetUpBoard(board, request.cells, request.consts);
-    const NoteMasks *notes = request.notes ? &*request.notes : nullptr;
-    if (request.path) {
+    SetUpBoard(board, request.Cells, request.Consts);
+    const NoteMasks *notes = request.Notes ? &*request.Notes : nullptr;
+    if (request.Path) {
         const HintPath path = FindHintPath(board, notes);
         printCheck(path.Check, out);
         for (const SolvingStep &step : path.Steps) {

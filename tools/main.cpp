@@ -27,8 +27,8 @@ constexpr int ExitOutOfMemory = 1;
 
 struct CommandEntry
 {
-    std::string_view name;
-    ToolCommand run;
+    std::string_view Name;
+    ToolCommand Run;
 };
 
 constexpr std::array Commands{
@@ -107,14 +107,14 @@ int main(int argc, char **argv)
         return 0;
     }
     for (const CommandEntry &command : Commands) {
-        if (args[0] == command.name) {
+        if (args[0] == command.Name) {
             try {
-                return command.run(std::span(args).subspan(1), std::cout);
+                return command.Run(std::span(args).subspan(1), std::cout);
             } catch (const UsageError &error) {
-                std::cerr << "kelro-tool " << command.name << ": " << error.what() << '\n';
+                std::cerr << "kelro-tool " << command.Name << ": " << error.what() << '\n';
                 return ExitUsage;
             } catch (const std::bad_alloc &) {
-                std::cerr << "kelro-tool " << command.name << ": out of memory\n";
+                std::cerr << "kelro-tool " << command.Name << ": out of memory\n";
                 return ExitOutOfMemory;
             }
         }

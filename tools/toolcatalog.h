@@ -7,10 +7,10 @@
 // translation; all UTF-8.
 struct CatalogRow
 {
-    const char *language;
-    const char *context;
-    const char *source;
-    const char *translation;
+    const char *Language;
+    const char *Context;
+    const char *Source;
+    const char *Translation;
 };
 
 extern const CatalogRow CatalogRows[];

@@ -32,8 +32,8 @@ std::vector<std::string> catalogLanguages()
 {
     std::vector<std::string> languages;
     for (const CatalogRow &row : catalog()) {
-        if (std::find(languages.begin(), languages.end(), row.language) == languages.end())
-            languages.emplace_back(row.language);
+        if (std::find(languages.begin(), languages.end(), row.Language) == languages.end())
+            languages.emplace_back(row.Language);
     }
     return languages;
 }
@@ -102,8 +102,8 @@ std::string_view ToolText(std::string_view context, std::string_view source)
     if (language.empty())
         return source;
     for (const CatalogRow &row : catalog()) {
-        if (row.language == language && row.context == context && row.source == source)
-            return row.translation;
+        if (row.Language == language && row.Context == context && row.Source == source)
+            return row.Translation;
     }
     return source;
 }

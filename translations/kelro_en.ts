@@ -1792,11 +1792,6 @@ Made with %5.</translation>
         <translation>In %1, %2 fits only in this cell</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <extracomment>%1 the grade, %2 the hardest technique it stands for.</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>解なし</source>
         <translation>No solution</translation>
     </message>

@@ -126,8 +126,8 @@ inline std::vector<int> EnabledIds(const std::vector<MenuItemState> &items)
 {
     std::vector<int> ids;
     for (const MenuItemState &item : items) {
-        if (item.id != 0 && item.enabled)
-            ids.push_back(item.id);
+        if (item.Id != 0 && item.Enabled)
+            ids.push_back(item.Id);
     }
     return ids;
 }
@@ -136,6 +136,6 @@ inline std::vector<int> ItemIds(const std::vector<MenuItemState> &items)
 {
     std::vector<int> ids;
     for (const MenuItemState &item : items)
-        ids.push_back(item.id);
+        ids.push_back(item.Id);
     return ids;
 }

@@ -194,12 +194,12 @@ TEST_F(EditingTest, QuestionItemOfTheMenuMarksTheCellClicked)
 
 struct EditMenuCase
 {
-    const char *name;
-    bool useQuestion;
-    bool disableIllegal;
-    int cell;
-    std::vector<int> items;
-    std::vector<int> enabled;
+    const char *Name;
+    bool UseQuestion;
+    bool DisableIllegal;
+    int Cell;
+    std::vector<int> Items;
+    std::vector<int> Enabled;
 };
 
 const std::vector<int> WithQuestion = join(AllDigitItems, {0, Cmd::MenuQuestion, Cmd::MenuErase});
@@ -215,11 +215,11 @@ class EditMenuTest : public EditingTest, public testing::WithParamInterface<Edit
 TEST_P(EditMenuTest, DigitMenuEnablesWhatTheRulesAllow)
 {
     const EditMenuCase &c = GetParam();
-    theSettings.Flags = (c.useQuestion ? UseQuestion : 0) | (c.disableIllegal ? DisableIllegal : 0);
+    theSettings.Flags = (c.UseQuestion ? UseQuestion : 0) | (c.DisableIllegal ? DisableIllegal : 0);
     OpenEditing(Mixed);
-    const auto items = RightClick(Centre(c.cell));
-    EXPECT_EQ(ItemIds(items), c.items) << c.name;
-    EXPECT_EQ(EnabledIds(items), c.enabled) << c.name;
+    const auto items = RightClick(Centre(c.Cell));
+    EXPECT_EQ(ItemIds(items), c.Items) << c.Name;
+    EXPECT_EQ(EnabledIds(items), c.Enabled) << c.Name;
     EXPECT_EQ(Posted(), Messages{}) << "no start message while editing";
 }
 
@@ -243,11 +243,11 @@ TEST_F(EditingTest, GeneralMenuOutsideTheGridHoldsTheEditingCommands)
     EXPECT_EQ(ItemIds(items),
               (std::vector<int>{Cmd::Undo, 0, Cmd::GivenDigits, 0, Cmd::EraseDigits, 0, 0,
                                 Cmd::PreviousBoard, Cmd::NextBoard, Cmd::Restart, Cmd::BoardList}));
-    EXPECT_EQ(items[5].text, QStringLiteral("必然をうめる"));
-    EXPECT_TRUE(items[5].popup);
-    EXPECT_TRUE(items[2].checked) << "given mode";
-    EXPECT_FALSE(items[0].enabled) << "nothing to undo yet";
-    EXPECT_TRUE(items[4].enabled);
+    EXPECT_EQ(items[5].Text, QStringLiteral("必然をうめる"));
+    EXPECT_TRUE(items[5].Popup);
+    EXPECT_TRUE(items[2].Checked) << "given mode";
+    EXPECT_FALSE(items[0].Enabled) << "nothing to undo yet";
+    EXPECT_TRUE(items[4].Enabled);
 
     // The complete board gets the digit menu too.
     OpenEditing(Solution);
@@ -259,7 +259,7 @@ TEST_F(EditingTest, ChoosingTheGivenModeFromTheGeneralMenuFlipsIt)
     OpenEditing(Mixed);
     RightClick(QPoint(5, 150), Cmd::GivenDigits);
     EXPECT_TRUE(Checked(Cmd::NormalDigits));
-    EXPECT_FALSE(RightClick(QPoint(5, 150))[2].checked);
+    EXPECT_FALSE(RightClick(QPoint(5, 150))[2].Checked);
 }
 
 // --- Double-click erase ---------------------------------------------------------------------
@@ -303,19 +303,19 @@ TEST_F(EditingTest, TurnsAndMirrorsMoveDigitsWithTheirFlagsAndUndoRestoresBoth)
     const std::string cells = "5c?" + std::string(78, '.');
     struct Case
     {
-        int command;
-        int cell5, cell3, cellMark;
+        int Command;
+        int cell5, cell3, CellMark;
     };
     for (const Case c : {Case{Cmd::Rotate, 8, 17, 26}, Case{Cmd::MirrorLeftRight, 8, 7, 6},
                          Case{Cmd::MirrorTopBottom, 72, 73, 74}}) {
-        SCOPED_TRACE(c.command);
+        SCOPED_TRACE(c.Command);
         OpenEditing(cells);
-        Run(c.command);
+        Run(c.Command);
         EXPECT_EQ(Map().GetNumber(c.cell5), 5);
         EXPECT_TRUE(Map().IsConst(c.cell5));
         EXPECT_EQ(Map().GetNumber(c.cell3), 3);
         EXPECT_FALSE(Map().IsConst(c.cell3));
-        EXPECT_TRUE(Map().IsConst(c.cellMark));
+        EXPECT_TRUE(Map().IsConst(c.CellMark));
         EXPECT_TRUE(HasInk(c.cell5, theSettings.ConstNumber));
         EXPECT_EQ(Posted(), Messages{WM_BOARD_CHANGE});
         Press(Qt::Key_Z, Qt::ControlModifier);
@@ -449,11 +449,11 @@ TEST_F(EditingTest, UndoAllAsksOnceAndRestoresTheBoardAsReceived)
     EXPECT_EQ(CellsOf(Map()), edited);
     ASSERT_EQ(Script().MessageBoxes().size(), 1u);
     const CMessageBoxRequest &asked = Script().MessageBoxes()[0];
-    EXPECT_EQ(asked.text, QStringLiteral("すべての編集作業を取り消しますか？"));
-    EXPECT_EQ(asked.caption, QStringLiteral("ケルロ"));
-    EXPECT_EQ(asked.icon, MsgIcon::Question);
-    EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
-    EXPECT_EQ(asked.parent, &Board());
+    EXPECT_EQ(asked.Text, QStringLiteral("すべての編集作業を取り消しますか？"));
+    EXPECT_EQ(asked.Caption, QStringLiteral("ケルロ"));
+    EXPECT_EQ(asked.Icon, MsgIcon::Question);
+    EXPECT_EQ(asked.Buttons, MsgButtons::YesNo);
+    EXPECT_EQ(asked.Parent, &Board());
 
     Script().AnswerMessageBox(IDYES);
     Run(Cmd::Restart);

@@ -23,8 +23,8 @@ int device(int logical, qreal ratio)
 
 struct LineRun
 {
-    int start;
-    int length;
+    int Start;
+    int Length;
 };
 
 // The stretches of `color` along one row of device pixels.
@@ -34,8 +34,8 @@ std::vector<LineRun> runsAlongRow(const QImage &image, int y, COLORREF color)
     for (int x = 0; x < image.width(); ++x) {
         if (fromQColor(image.pixelColor(x, y)) != color)
             continue;
-        if (!runs.empty() && runs.back().start + runs.back().length == x)
-            ++runs.back().length;
+        if (!runs.empty() && runs.back().Start + runs.back().Length == x)
+            ++runs.back().Length;
         else
             runs.push_back({x, 1});
     }
@@ -77,8 +77,8 @@ TEST_F(BoardTest, GridLinesLandOnTheDevicePixelsOfTheirWindowPixels)
         const bool box = k % 3 == 0;
         const int from = device(box ? line - 1 : line, ratio);
         const int to = device(box ? line + 2 : line + 1, ratio);
-        EXPECT_EQ(runs[size_t(k)].start, from) << k;
-        EXPECT_EQ(runs[size_t(k)].length, to - from) << k;
+        EXPECT_EQ(runs[size_t(k)].Start, from) << k;
+        EXPECT_EQ(runs[size_t(k)].Length, to - from) << k;
     }
 }
 

@@ -21,9 +21,9 @@ namespace {
 
 struct Announcement
 {
-    QAccessible::Event type;
-    int child;
-    QString name; // the child's name when it was announced
+    QAccessible::Event Type;
+    int Child;
+    QString Name; // the child's name when it was announced
 };
 
 class AccessibilityTest : public BoardTest
@@ -56,7 +56,7 @@ protected:
     {
         std::vector<Announcement> heard;
         for (const Announcement &a : m_heard) {
-            if (a.type == type)
+            if (a.Type == type)
                 heard.push_back(a);
         }
         return heard;
@@ -70,9 +70,9 @@ const std::string Row1 = "5c?......" + std::string(72, '.');
 
 struct CellCase
 {
-    int cell;
-    const char *name;
-    bool readOnly;
+    int Cell;
+    const char *Name;
+    bool ReadOnly;
 };
 
 const CellCase CellCases[] = {
@@ -96,17 +96,17 @@ TEST_F(AccessibilityTest, BoardIsATableOf81CellsNamedByRowColumnAndContent)
     EXPECT_EQ(table->tableInterface()->rowDescription(2), QStringLiteral("3行"));
 
     for (const CellCase &c : CellCases) {
-        QAccessibleInterface *cell = table->child(c.cell);
-        ASSERT_NE(cell, nullptr) << c.cell;
+        QAccessibleInterface *cell = table->child(c.Cell);
+        ASSERT_NE(cell, nullptr) << c.Cell;
         EXPECT_EQ(cell->role(), QAccessible::Cell);
-        EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf8(c.name));
-        EXPECT_EQ(bool(cell->state().readOnly), c.readOnly) << c.name;
+        EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf8(c.Name));
+        EXPECT_EQ(bool(cell->state().readOnly), c.ReadOnly) << c.Name;
         EXPECT_EQ(cell->parent(), table);
-        EXPECT_EQ(table->indexOfChild(cell), c.cell);
+        EXPECT_EQ(table->indexOfChild(cell), c.Cell);
         ASSERT_NE(cell->tableCellInterface(), nullptr);
-        EXPECT_EQ(cell->tableCellInterface()->rowIndex(), c.cell / 9);
-        EXPECT_EQ(cell->tableCellInterface()->columnIndex(), c.cell % 9);
-        EXPECT_EQ(table->tableInterface()->cellAt(c.cell / 9, c.cell % 9), cell);
+        EXPECT_EQ(cell->tableCellInterface()->rowIndex(), c.Cell / 9);
+        EXPECT_EQ(cell->tableCellInterface()->columnIndex(), c.Cell % 9);
+        EXPECT_EQ(table->tableInterface()->cellAt(c.Cell / 9, c.Cell % 9), cell);
         EXPECT_EQ(table->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
         EXPECT_EQ(cell->rect().size(), QSize(Board().GetCellSize(), Board().GetCellSize()));
     }
@@ -149,9 +149,9 @@ TEST_F(AccessibilityTest, KeyboardCursorCellIsTheFocusedCell)
 
     std::vector<int> focusTrail;
     for (const Announcement &a : Heard(QAccessible::Focus))
-        focusTrail.push_back(a.child);
+        focusTrail.push_back(a.Child);
     EXPECT_EQ(focusTrail, (std::vector<int>{0, 1, 10}));
-    EXPECT_EQ(Heard(QAccessible::Focus).back().name, QStringLiteral("2行2列 空き"));
+    EXPECT_EQ(Heard(QAccessible::Focus).back().Name, QStringLiteral("2行2列 空き"));
 
     Click(QPoint(5, 5)); // outside the grid: the cursor hides
     EXPECT_EQ(table->focusChild(), nullptr);
@@ -166,14 +166,14 @@ TEST_F(AccessibilityTest, DigitsPutAndUndoneAreAnnouncedForTheirCellOnly)
     ASSERT_EQ(Map().GetNumber(3), 7);
     std::vector<Announcement> changed = Heard(QAccessible::NameChanged);
     ASSERT_EQ(changed.size(), 1u);
-    EXPECT_EQ(changed[0].child, 3);
-    EXPECT_EQ(changed[0].name, QStringLiteral("1行4列 7"));
+    EXPECT_EQ(changed[0].Child, 3);
+    EXPECT_EQ(changed[0].Name, QStringLiteral("1行4列 7"));
 
     m_heard.clear();
     Press(Qt::Key_Z, Qt::ControlModifier);
     changed = Heard(QAccessible::NameChanged);
     ASSERT_EQ(changed.size(), 1u);
-    EXPECT_EQ(changed[0].name, QStringLiteral("1行4列 空き"));
+    EXPECT_EQ(changed[0].Name, QStringLiteral("1行4列 空き"));
 }
 
 TEST_F(AccessibilityTest, PausedBoardShowsNoCells)
@@ -217,10 +217,10 @@ std::string WrongEntry()
 
 struct MarkCase
 {
-    const char *what;
-    int cell;
-    const char *name;
-    const char *description;
+    const char *What;
+    int Cell;
+    const char *Name;
+    const char *Description;
 };
 
 // A given 8 in row 1, the player's 8 below-left of it in the same box (as in the shipped 中級
@@ -242,9 +242,9 @@ TEST_F(AccessibilityTest, DuplicatesAndDeadEndsAreSaidWhereTheyAreShown)
         {"an empty cell", 40, "5行5列 空き", ""},
     };
     for (const MarkCase &c : cases) {
-        QAccessibleInterface *cell = Table()->child(c.cell);
-        EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf8(c.name)) << c.what;
-        EXPECT_EQ(cell->text(QAccessible::Description), QString::fromUtf8(c.description)) << c.what;
+        QAccessibleInterface *cell = Table()->child(c.Cell);
+        EXPECT_EQ(cell->text(QAccessible::Name), QString::fromUtf8(c.Name)) << c.What;
+        EXPECT_EQ(cell->text(QAccessible::Description), QString::fromUtf8(c.Description)) << c.What;
     }
     // What the player has switched off is not shown, and not said.
     theSettings.Flags &= ~(ShowDuplicate | ShowDeadEnd);
@@ -275,12 +275,12 @@ TEST_F(AccessibilityTest, TypingADuplicateIsAnnouncedForTheCellsThatShowIt)
     Type("8");
     std::set<int> renamed;
     for (const Announcement &a : Heard(QAccessible::NameChanged))
-        renamed.insert(a.child);
+        renamed.insert(a.Child);
     EXPECT_EQ(renamed, (std::set<int>{1, 9}));
-    EXPECT_EQ(Heard(QAccessible::NameChanged).back().name.endsWith(QStringLiteral("、重複")), true);
+    EXPECT_EQ(Heard(QAccessible::NameChanged).back().Name.endsWith(QStringLiteral("、重複")), true);
     std::set<int> described;
     for (const Announcement &a : Heard(QAccessible::DescriptionChanged))
-        described.insert(a.child);
+        described.insert(a.Child);
     EXPECT_EQ(described, (std::set<int>{1, 9}));
 }
 
@@ -296,7 +296,7 @@ TEST_F(AccessibilityTest, WrongEntriesAreSaidAfterTheCheckUntilTheNextMove)
     // What the check says is heard at once, as a change of the board's description.
     bool told = false;
     for (const Announcement &a : Heard(QAccessible::DescriptionChanged))
-        told = told || a.child < 0;
+        told = told || a.Child < 0;
     EXPECT_TRUE(told);
     EXPECT_TRUE(Table()
                     ->text(QAccessible::Description)
@@ -326,7 +326,7 @@ TEST_F(AccessibilityTest, HintCellsSayWhatTheHintSaysAndTheHintIsAnnounced)
 
     std::vector<int> described;
     for (const Announcement &a : Heard(QAccessible::DescriptionChanged))
-        described.push_back(a.child);
+        described.push_back(a.Child);
     EXPECT_NE(std::find(described.begin(), described.end(), -1), described.end())
         << "the board's description, which holds the explanation";
     EXPECT_NE(std::find(described.begin(), described.end(), 0), described.end());
@@ -382,7 +382,7 @@ TEST_F(AccessibilityTest, EmphasisAndACompletedBoardAreSaid)
                     .startsWith(QStringLiteral("この面は完成しています。")));
     bool told = false;
     for (const Announcement &a : Heard(QAccessible::DescriptionChanged))
-        told = told || a.child < 0;
+        told = told || a.Child < 0;
     EXPECT_TRUE(told) << "the completion is heard";
 }
 

@@ -20,12 +20,12 @@ constexpr COLORREF White = 0xFFFFFF;
 
 struct LayoutCase
 {
-    int width;
-    int height;
-    int cellSize;
-    int originX;
-    int originY;
-    int characterHeight;
+    int Width;
+    int Height;
+    int CellSize;
+    int OriginX;
+    int OriginY;
+    int CharacterHeight;
 };
 
 class LayoutTest : public BoardTest, public testing::WithParamInterface<LayoutCase>
@@ -34,14 +34,14 @@ class LayoutTest : public BoardTest, public testing::WithParamInterface<LayoutCa
 TEST_P(LayoutTest, CellSizeOriginAndCharacterHeightFollowTheWindowSize)
 {
     const LayoutCase &c = GetParam();
-    Open<CMapWnd>(Empty, QSize(c.width, c.height));
-    EXPECT_EQ(Board().GetCellSize(), c.cellSize);
-    EXPECT_EQ(Board().GetOrigin(), QPoint(c.originX, c.originY));
+    Open<CMapWnd>(Empty, QSize(c.Width, c.Height));
+    EXPECT_EQ(Board().GetCellSize(), c.CellSize);
+    EXPECT_EQ(Board().GetOrigin(), QPoint(c.OriginX, c.OriginY));
     // The character cell (ascent plus descent) is the height asked for, give or take the
     // rounding of the face's sizes.
     const QFontMetrics metrics(Board().GetFont());
-    EXPECT_LE(metrics.height(), c.characterHeight);
-    EXPECT_GE(metrics.height(), c.characterHeight - 2);
+    EXPECT_LE(metrics.height(), c.CharacterHeight);
+    EXPECT_GE(metrics.height(), c.CharacterHeight - 2);
     EXPECT_TRUE(Board().GetFont().bold());
     for (const QChar ch : QStringLiteral("123456789?"))
         EXPECT_EQ(metrics.horizontalAdvance(ch), metrics.horizontalAdvance(u'1')) << "one pitch";
@@ -126,13 +126,13 @@ TEST_F(BoardTest, GridIsRedrawnAtEveryWindowSize)
 
 struct ColourCase
 {
-    const char *name;
-    std::string cells;
-    std::uint32_t flags;
-    int cell;
-    bool cursorOnCell;
-    int emphasis;
-    COLORREF CSettings::*expected;
+    const char *Name;
+    std::string Cells;
+    std::uint32_t Flags;
+    int Cell;
+    bool CursorOnCell;
+    int Emphasis;
+    COLORREF CSettings::*Expected;
 };
 
 // Row 0 holds two 5s (cells 0 and 1); cell 20 is empty with no digit left for it.
@@ -153,14 +153,14 @@ class CellColourTest : public BoardTest, public testing::WithParamInterface<Colo
 TEST_P(CellColourTest, InteriorTakesTheColourOfTheFirstRuleThatMatches)
 {
     const ColourCase &c = GetParam();
-    theSettings.Flags = c.flags;
+    theSettings.Flags = c.Flags;
     theSettings.BackGround = 0xF0F0F0;
-    Open<CSolvWnd>(c.cells);
-    if (c.cursorOnCell)
-        MoveCursorTo(c.cell);
-    if (c.emphasis)
-        Run(Cmd::Emphasis1 + c.emphasis - 1);
-    EXPECT_EQ(Background(c.cell), theSettings.*c.expected) << c.name;
+    Open<CSolvWnd>(c.Cells);
+    if (c.CursorOnCell)
+        MoveCursorTo(c.Cell);
+    if (c.Emphasis)
+        Run(Cmd::Emphasis1 + c.Emphasis - 1);
+    EXPECT_EQ(Background(c.Cell), theSettings.*c.Expected) << c.Name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{"empty cell never emphasised", Duplicates, 0, 2, false, 5,
                    &CSettings::BackGround}),
     [](const testing::TestParamInfo<ColourCase> &info) {
-        std::string name = info.param.name;
+        std::string name = info.param.Name;
         for (char &ch : name) {
             if (ch == ' ')
                 ch = '_';
@@ -261,9 +261,9 @@ TEST_F(BoardTest, ALegalMoveThatLeavesAPeerWithoutDigitsRecoloursThatPeer)
 
 struct CursorCase
 {
-    int from;
-    Qt::Key key;
-    int to;
+    int From;
+    Qt::Key Key;
+    int To;
 };
 
 class CursorTest : public BoardTest, public testing::WithParamInterface<CursorCase>
@@ -274,12 +274,12 @@ TEST_P(CursorTest, ArrowKeysMoveAndWrapAsTheRulesSay)
     const CursorCase &c = GetParam();
     theSettings.CursorPos = 0x00FFFF;
     Open<CSolvWnd>(Empty);
-    MoveCursorTo(c.from);
-    Press(c.key);
-    EXPECT_EQ(Board().GetCursor(), c.to);
-    EXPECT_EQ(Background(c.to), 0x00FFFFu);
-    if (c.from != c.to) {
-        EXPECT_EQ(Background(c.from), theSettings.BackGround);
+    MoveCursorTo(c.From);
+    Press(c.Key);
+    EXPECT_EQ(Board().GetCursor(), c.To);
+    EXPECT_EQ(Background(c.To), 0x00FFFFu);
+    if (c.From != c.To) {
+        EXPECT_EQ(Background(c.From), theSettings.BackGround);
     }
 }
 

@@ -75,17 +75,17 @@ TEST_F(MarksTest, WrongEntryKeepsItsMarkUnderTheCursorWhichBecomesAFrame)
 
 struct SchemeCase
 {
-    const char *name;
-    const std::array<COLORREF, ColorCount> &colours;
+    const char *Name;
+    const std::array<COLORREF, ColorCount> &Colours;
 };
 
 TEST_F(MarksTest, ShapesAddAPatternToEachMarkThatShowsInGreyInEveryPreset)
 {
     struct Case
     {
-        const char *mark;
-        int cell;
-        bool check; // the mark is the check's
+        const char *Mark;
+        int Cell;
+        bool Check; // the mark is the check's
     };
     const Case cases[] = {
         {"duplicated given", 0, false},
@@ -101,12 +101,12 @@ TEST_F(MarksTest, ShapesAddAPatternToEachMarkThatShowsInGreyInEveryPreset)
             for (const int shapes : {0, 1}) {
                 theSettings = CSettings();
                 for (int i = 0; i < ColorCount; ++i)
-                    theSettings.SetColor(i, scheme.colours[size_t(i)]);
+                    theSettings.SetColor(i, scheme.Colours[size_t(i)]);
                 theSettings.MarkShapes = shapes;
-                auto *board = Open<CSolvWnd>(c.check ? WrongEntry() : Contradictions);
-                if (c.check)
+                auto *board = Open<CSolvWnd>(c.Check ? WrongEntry() : Contradictions);
+                if (c.Check)
                     board->MarkMistakes();
-                seen[shapes] = ColoursOf(c.cell);
+                seen[shapes] = ColoursOf(c.Cell);
             }
             // The pattern's ink: the colour that the setting adds most of.
             COLORREF ink = 0;
@@ -118,7 +118,7 @@ TEST_F(MarksTest, ShapesAddAPatternToEachMarkThatShowsInGreyInEveryPreset)
                     added = gain;
                 }
             }
-            const std::string what = std::string(scheme.name) + ", " + c.mark;
+            const std::string what = std::string(scheme.Name) + ", " + c.Mark;
             EXPECT_GT(added, 40) << what;
             // In grey the pattern stays far from the fill it lies on.
             const int fill = qGray(toQColor(theSettings.DuplicateNum).rgb());

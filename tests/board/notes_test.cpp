@@ -135,10 +135,10 @@ TEST_F(NotesTest, DigitMenuInNoteModeTogglesNotesAndShowsThemChecked)
     EXPECT_EQ(Map().GetNotes(1), bits({3, 6}));
     const std::vector<MenuItemState> items = RightClick(Centre(1), Cmd::MenuErase);
     for (const MenuItemState &item : items) {
-        if (item.id >= Cmd::MenuDigit1 && item.id <= Cmd::MenuDigit9) {
-            const int digit = item.id - Cmd::MenuDigit1 + 1;
-            EXPECT_TRUE(item.enabled) << digit;
-            EXPECT_EQ(item.checked, digit == 3 || digit == 6) << digit;
+        if (item.Id >= Cmd::MenuDigit1 && item.Id <= Cmd::MenuDigit9) {
+            const int digit = item.Id - Cmd::MenuDigit1 + 1;
+            EXPECT_TRUE(item.Enabled) << digit;
+            EXPECT_EQ(item.Checked, digit == 3 || digit == 6) << digit;
         }
     }
     EXPECT_EQ(Map().GetNotes(1), 0) << "取消 clears the cell's notes";
@@ -165,9 +165,9 @@ TEST_F(NotesTest, AutomaticNotesAreTheCandidatesInOneStepAndClearingIsAnother)
 
 struct PeerRuleCase
 {
-    const char *name;
-    int setting;
-    std::int32_t peerNotes; // what is left of the notes {2, 7} of cell 8, a peer of cell 1
+    const char *Name;
+    int Setting;
+    std::int32_t PeerNotes; // what is left of the notes {2, 7} of cell 8, a peer of cell 1
 };
 
 class PeerRuleTest : public NotesTest, public testing::WithParamInterface<PeerRuleCase>
@@ -175,7 +175,7 @@ class PeerRuleTest : public NotesTest, public testing::WithParamInterface<PeerRu
 
 TEST_P(PeerRuleTest, PlacingADigitTakesItOutOfThePeersNotesWhenTheSettingSaysSo)
 {
-    theSettings.ErasePeerNotes = GetParam().setting;
+    theSettings.ErasePeerNotes = GetParam().Setting;
     OpenSolving(Empty);
     MoveCursorTo(8);
     Press(Qt::Key_2, Qt::ControlModifier);
@@ -184,7 +184,7 @@ TEST_P(PeerRuleTest, PlacingADigitTakesItOutOfThePeersNotesWhenTheSettingSaysSo)
     Press(Qt::Key_7, Qt::ControlModifier); // not a peer of cell 1
     MoveCursorTo(1);
     Type("7");
-    EXPECT_EQ(Map().GetNotes(8), GetParam().peerNotes);
+    EXPECT_EQ(Map().GetNotes(8), GetParam().PeerNotes);
     EXPECT_EQ(Map().GetNotes(80), bits({7}));
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Map().GetNotes(8), bits({2, 7}));
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Settings, PeerRuleTest,
                          testing::Values(PeerRuleCase{"On", 1, bits({2})},
                                          PeerRuleCase{"Off", 0, bits({2, 7})}),
                          [](const testing::TestParamInfo<PeerRuleCase> &info) {
-                             return std::string(info.param.name);
+                             return std::string(info.param.Name);
                          });
 
 TEST_F(NotesTest, NotesAreDrawnSmallInTheirPlacesAndShareTheEmphasis)

@@ -172,10 +172,10 @@ TEST_F(SolvingTest, CompletingTheBoardPostsClearOnceAndEndsUndo)
 
 struct MenuCase
 {
-    const char *name;
-    bool disableIllegal;
-    int cell;
-    std::vector<int> enabled;
+    const char *Name;
+    bool DisableIllegal;
+    int Cell;
+    std::vector<int> Enabled;
 };
 
 class SolvingMenuTest : public SolvingTest, public testing::WithParamInterface<MenuCase>
@@ -184,12 +184,12 @@ class SolvingMenuTest : public SolvingTest, public testing::WithParamInterface<M
 TEST_P(SolvingMenuTest, DigitMenuEnablesWhatTheRulesAllow)
 {
     const MenuCase &c = GetParam();
-    if (c.disableIllegal)
+    if (c.DisableIllegal)
         theSettings.Flags |= DisableIllegal;
     OpenSolving(Mixed);
-    const auto items = RightClick(Centre(c.cell));
+    const auto items = RightClick(Centre(c.Cell));
     EXPECT_EQ(ItemIds(items), digitsAnd(DigitItems, {0, Cmd::MenuErase}));
-    EXPECT_EQ(EnabledIds(items), c.enabled) << c.name;
+    EXPECT_EQ(EnabledIds(items), c.Enabled) << c.Name;
     EXPECT_EQ(Posted(), Messages{WM_BOARD_START}) << "opening the menu touches the board";
 }
 
@@ -249,8 +249,8 @@ TEST_F(SolvingTest, OutsideTheGridOrOnASolvedBoardTheMenuHoldsTheFileAndBoardCom
     OpenSolving(Mixed);
     const auto outside = RightClick(QPoint(5, 150));
     EXPECT_EQ(ItemIds(outside), general);
-    EXPECT_EQ(outside[0].text, QStringLiteral("ﾌｧｲﾙを開く ..."));
-    EXPECT_EQ(outside[7].text, QStringLiteral("問題の一覧 ..."));
+    EXPECT_EQ(outside[0].Text, QStringLiteral("ﾌｧｲﾙを開く ..."));
+    EXPECT_EQ(outside[7].Text, QStringLiteral("問題の一覧 ..."));
     EXPECT_EQ(Posted(), Messages{});
 
     OpenSolving(Solution);

@@ -121,8 +121,8 @@ TEST(CollectionFile, TwoBoardFileReads)
 
 struct PrefixCase
 {
-    std::size_t length;
-    const char *prefix;
+    std::size_t Length;
+    const char *Prefix;
 };
 
 class CollectionFileTextPrefix : public testing::TestWithParam<PrefixCase>
@@ -132,11 +132,11 @@ TEST_P(CollectionFileTextPrefix, UsesTheShortestFormAndReadsBack)
 {
     const PrefixCase &c = GetParam();
     CKelroArc arc;
-    arc.SetFileInfo(std::string(c.length, 'i'));
+    arc.SetFileInfo(std::string(c.Length, 'i'));
     const std::string file = WriteCollection(arc, BoardSaveMode::SaveAll);
-    const std::string prefix = bytesFromHex(c.prefix);
+    const std::string prefix = bytesFromHex(c.Prefix);
     EXPECT_EQ(file.substr(15, prefix.size()), prefix);
-    EXPECT_EQ(file.size(), 15 + prefix.size() + c.length + 1 + 8);
+    EXPECT_EQ(file.size(), 15 + prefix.size() + c.Length + 1 + 8);
     CollectionRead read = ReadCollection(file, BoardSaveMode::SaveAll);
     ASSERT_EQ(read.Result, FileResult::Ok);
     EXPECT_EQ(read.Arc->GetFileInfo(), arc.GetFileInfo());
@@ -150,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(Lengths, CollectionFileTextPrefix,
 
 struct WideCase
 {
-    const char *name;
-    const char *field; // prefix and units in hexadecimal
-    const char *text;  // code page 932 bytes in hexadecimal
+    const char *Name;
+    const char *Field; // prefix and units in hexadecimal
+    const char *Text;  // code page 932 bytes in hexadecimal
 };
 
 class CollectionFileWideText : public testing::TestWithParam<WideCase>
@@ -161,10 +161,10 @@ class CollectionFileWideText : public testing::TestWithParam<WideCase>
 TEST_P(CollectionFileWideText, IsConvertedToTheCodePage)
 {
     const WideCase &c = GetParam();
-    CollectionRead read = ReadCollection(headerWith(bytesFromHex(c.field), bytesFromHex("00")),
+    CollectionRead read = ReadCollection(headerWith(bytesFromHex(c.Field), bytesFromHex("00")),
                                          BoardSaveMode::SaveAll);
     ASSERT_EQ(read.Result, FileResult::Ok);
-    EXPECT_EQ(read.Arc->GetFileInfo(), bytesFromHex(c.text));
+    EXPECT_EQ(read.Arc->GetFileInfo(), bytesFromHex(c.Text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "41 3F 42"},
                     WideCase{"SurrogatePairIsOneCharacter", "FF FEFF 03 3DD8 00DE 4100", "3F 41"},
                     WideCase{"LoneSurrogate", "FF FEFF 02 00DC 4100", "3F 41"}),
-    [](const testing::TestParamInfo<WideCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<WideCase> &info) { return info.param.Name; });
 
 TEST(CollectionFile, WideTextIsWrittenBackInTheCodePage)
 {
@@ -191,9 +191,9 @@ TEST(CollectionFile, WideTextIsWrittenBackInTheCodePage)
 
 struct CellCase
 {
-    const char *pair;
-    int digit;
-    int given;
+    const char *Pair;
+    int Digit;
+    int Given;
 };
 
 class CollectionFileCell : public testing::TestWithParam<CellCase>
@@ -203,12 +203,12 @@ TEST_P(CollectionFileCell, ReadsDigitAndGivenFlag)
 {
     const CellCase &c = GetParam();
     CollectionRead read =
-        ReadCollection(replaced(exampleFile(), 82, bytesFromHex(c.pair)), BoardSaveMode::SaveAll);
+        ReadCollection(replaced(exampleFile(), 82, bytesFromHex(c.Pair)), BoardSaveMode::SaveAll);
     ASSERT_EQ(read.Result, FileResult::Ok);
     const CKelroMap &board = *read.Arc->GetFirst()->GetMap();
-    EXPECT_EQ(board.GetNumber(0), c.digit);
-    EXPECT_EQ(board.IsConst(0), c.given);
-    EXPECT_EQ(board.GetEmptyCount(), c.digit == 0 ? 81 : 80);
+    EXPECT_EQ(board.GetNumber(0), c.Digit);
+    EXPECT_EQ(board.IsConst(0), c.Given);
+    EXPECT_EQ(board.GetEmptyCount(), c.Digit == 0 ? 81 : 80);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, CollectionFileCell,
@@ -219,8 +219,8 @@ INSTANTIATE_TEST_SUITE_P(Pairs, CollectionFileCell,
 
 struct VersionCase
 {
-    std::int32_t version;
-    FileResult result;
+    std::int32_t Version;
+    FileResult Result;
 };
 
 class CollectionFileVersion : public testing::TestWithParam<VersionCase>
@@ -230,11 +230,11 @@ TEST_P(CollectionFileVersion, AcceptsOneHundredToOneNinetyNine)
 {
     const VersionCase &c = GetParam();
     const std::string file =
-        replaced(twoBoardFile(), 17, le32(static_cast<std::uint32_t>(c.version)));
+        replaced(twoBoardFile(), 17, le32(static_cast<std::uint32_t>(c.Version)));
     CollectionRead read = ReadCollection(file, BoardSaveMode::SaveAll);
-    EXPECT_EQ(read.Result, c.result);
-    if (c.result == FileResult::Ok) {
-        EXPECT_EQ(read.Arc->GetVersion(), c.version);
+    EXPECT_EQ(read.Result, c.Result);
+    if (c.Result == FileResult::Ok) {
+        EXPECT_EQ(read.Arc->GetVersion(), c.Version);
         EXPECT_EQ(WriteCollection(*read.Arc, BoardSaveMode::SaveAll), file);
     } else {
         EXPECT_EQ(read.Arc, nullptr);
@@ -257,9 +257,9 @@ TEST(CollectionFile, VersionIsCheckedBeforeTheEntries)
 
 struct DamageCase
 {
-    const char *name;
-    std::string file;
-    friend void PrintTo(const DamageCase &c, std::ostream *out) { *out << c.name; }
+    const char *Name;
+    std::string File;
+    friend void PrintTo(const DamageCase &c, std::ostream *out) { *out << c.Name; }
 };
 
 class CollectionFileDamage : public testing::TestWithParam<DamageCase>
@@ -267,7 +267,7 @@ class CollectionFileDamage : public testing::TestWithParam<DamageCase>
 
 TEST_P(CollectionFileDamage, IsReportedAsDamaged)
 {
-    CollectionRead read = ReadCollection(GetParam().file, BoardSaveMode::SaveAll);
+    CollectionRead read = ReadCollection(GetParam().File, BoardSaveMode::SaveAll);
     EXPECT_EQ(read.Result, FileResult::Damaged);
     EXPECT_EQ(read.Arc, nullptr);
 }
@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"WideMarkTwice", headerWith(bytesFromHex("FF FEFF FF FEFF 00"), "")},
         DamageCase{"CutInsideTheLastBoard", twoBoardFile().substr(0, 400)},
         DamageCase{"CutBeforeTheLastFlag", twoBoardFile().substr(0, 431)}),
-    [](const testing::TestParamInfo<DamageCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<DamageCase> &info) { return info.param.Name; });
 
 TEST(CollectionFile, EveryCutOfAValidFileIsDamaged)
 {
@@ -330,9 +330,9 @@ TEST(CollectionFile, LongClassTagIsAccepted)
 // reader does, and warned of, since it may be boards that a damaged count left unread.
 struct TrailingCase
 {
-    const char *name;
-    std::string file;
-    int count;
+    const char *Name;
+    std::string File;
+    int Count;
 };
 
 class CollectionFileTrailing : public testing::TestWithParam<TrailingCase>
@@ -340,9 +340,9 @@ class CollectionFileTrailing : public testing::TestWithParam<TrailingCase>
 
 TEST_P(CollectionFileTrailing, ReadsTheBoardsAndWarns)
 {
-    const CollectionRead read = ReadCollection(GetParam().file, BoardSaveMode::SaveAll);
+    const CollectionRead read = ReadCollection(GetParam().File, BoardSaveMode::SaveAll);
     ASSERT_EQ(read.Result, FileResult::Ok);
-    EXPECT_EQ(read.Arc->GetCount(), GetParam().count);
+    EXPECT_EQ(read.Arc->GetCount(), GetParam().Count);
     EXPECT_EQ(read.Warning, ReadWarning::UnreadableEnd);
 }
 
@@ -354,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TrailingCase{"SecondEntryWithoutCount",
                                  twoBoardFile().substr(0, 21) + le32(1) + twoBoardFile().substr(25),
                                  1}),
-    [](const testing::TestParamInfo<TrailingCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<TrailingCase> &info) { return info.param.Name; });
 
 // A count above the entries runs out of data: damage. One below leaves them after the graph:
 // the boards counted are read, and the rest is warned of.
@@ -385,7 +385,7 @@ struct CurrentCase
 {
     std::uint32_t first_flag;
     std::uint32_t second_flag;
-    int current;
+    int Current;
 };
 
 class CollectionFileCurrent : public testing::TestWithParam<CurrentCase>
@@ -398,7 +398,7 @@ TEST_P(CollectionFileCurrent, LastFlaggedEntryOrTheFirstBecomesCurrent)
     file = replaced(file, 430, le32(c.second_flag));
     CollectionRead read = ReadCollection(file, BoardSaveMode::SaveAll);
     ASSERT_EQ(read.Result, FileResult::Ok);
-    EXPECT_EQ(read.Arc->GetCurrent()->GetPosition(), c.current);
+    EXPECT_EQ(read.Arc->GetCurrent()->GetPosition(), c.Current);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, CollectionFileCurrent,
@@ -741,8 +741,8 @@ class CollectionFileProgress : public CollectionFileOnDisk
 protected:
     struct File
     {
-        fs::path path;
-        std::size_t size;
+        fs::path Path;
+        std::size_t Size;
     };
 
     static constexpr int Boards = 4000;
@@ -780,23 +780,23 @@ TEST_F(CollectionFileProgress, CountsTheBytesOfTheFileAndReadsTheSameCollection)
     for (const File &file : WriteFiles()) {
         std::vector<std::pair<std::uint64_t, std::uint64_t>> reports;
         const CollectionRead watched =
-            Read(file.path, [&](std::uint64_t done, std::uint64_t total) {
+            Read(file.Path, [&](std::uint64_t done, std::uint64_t total) {
                 reports.emplace_back(done, total);
                 return true;
             });
-        const CollectionRead plain = Read(file.path, {});
-        ASSERT_EQ(watched.Result, FileResult::Ok) << file.path;
+        const CollectionRead plain = Read(file.Path, {});
+        ASSERT_EQ(watched.Result, FileResult::Ok) << file.Path;
         EXPECT_FALSE(watched.Stopped);
-        EXPECT_EQ(watched.Arc->GetCount(), Boards) << file.path;
+        EXPECT_EQ(watched.Arc->GetCount(), Boards) << file.Path;
         EXPECT_EQ(WriteCollection(*watched.Arc, BoardSaveMode::SaveAll),
                   WriteCollection(*plain.Arc, BoardSaveMode::SaveAll))
-            << file.path;
-        ASSERT_GE(reports.size(), file.size / Block) << file.path;
+            << file.Path;
+        ASSERT_GE(reports.size(), file.Size / Block) << file.Path;
         for (const auto &[done, total] : reports) {
-            EXPECT_EQ(total, file.size);
+            EXPECT_EQ(total, file.Size);
             EXPECT_LE(done, total);
         }
-        EXPECT_GE(reports.back().first + Block, file.size) << "told up to the last block";
+        EXPECT_GE(reports.back().first + Block, file.Size) << "told up to the last block";
     }
 }
 
@@ -805,18 +805,18 @@ TEST_F(CollectionFileProgress, StopEndsTheReadAtOnceWithoutACollection)
     for (const File &file : WriteFiles()) {
         int reports = 0;
         const CollectionRead read =
-            Read(file.path, [&](std::uint64_t, std::uint64_t) { return ++reports < 2; });
-        EXPECT_TRUE(read.Stopped) << file.path;
+            Read(file.Path, [&](std::uint64_t, std::uint64_t) { return ++reports < 2; });
+        EXPECT_TRUE(read.Stopped) << file.Path;
         EXPECT_EQ(read.Arc, nullptr);
         EXPECT_NE(read.Result, FileResult::Ok);
-        EXPECT_EQ(reports, 2) << "nothing more is read once stopped: " << file.path;
+        EXPECT_EQ(reports, 2) << "nothing more is read once stopped: " << file.Path;
     }
 }
 
 struct KindCase
 {
-    const char *path;
-    FileKind kind;
+    const char *Path;
+    FileKind Kind;
 };
 
 class CollectionFileKind : public testing::TestWithParam<KindCase>
@@ -824,7 +824,7 @@ class CollectionFileKind : public testing::TestWithParam<KindCase>
 
 TEST_P(CollectionFileKind, ComesFromTheExtensionInAnyCase)
 {
-    EXPECT_EQ(FileKindOf(GetParam().path), GetParam().kind) << GetParam().path;
+    EXPECT_EQ(FileKindOf(GetParam().Path), GetParam().Kind) << GetParam().Path;
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, CollectionFileKind,

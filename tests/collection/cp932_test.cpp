@@ -9,10 +9,10 @@ namespace {
 
 struct EncodeCase
 {
-    const char *name;
-    std::string utf8;
-    std::string cp932;
-    friend void PrintTo(const EncodeCase &c, std::ostream *out) { *out << c.name; }
+    const char *Name;
+    std::string Utf8;
+    std::string Cp932;
+    friend void PrintTo(const EncodeCase &c, std::ostream *out) { *out << c.Name; }
 };
 
 class Cp932Encode : public testing::TestWithParam<EncodeCase>
@@ -20,7 +20,7 @@ class Cp932Encode : public testing::TestWithParam<EncodeCase>
 
 TEST_P(Cp932Encode, PutsAQuestionMarkForWhatDoesNotFit)
 {
-    EXPECT_EQ(Utf8ToCp932(GetParam().utf8), GetParam().cp932);
+    EXPECT_EQ(Utf8ToCp932(GetParam().Utf8), GetParam().Cp932);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "a?b"},
                     EncodeCase{"CutCharacterAtTheEnd", "a\xE3\x81", "a?"},
                     EncodeCase{"Empty", "", ""}),
-    [](const testing::TestParamInfo<EncodeCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<EncodeCase> &info) { return info.param.Name; });
 
 TEST(Cp932, DecodesAndMarksBytesThatBeginNoCharacter)
 {
@@ -79,10 +79,10 @@ TEST(Cp932, WideTextBecomesTheCodePage)
 
 struct PrefixCase
 {
-    const char *name;
-    std::string text;
-    std::size_t maxBytes;
-    std::string shown;
+    const char *Name;
+    std::string Text;
+    std::size_t MaxBytes;
+    std::string Shown;
 };
 
 class Cp932PrefixTest : public testing::TestWithParam<PrefixCase>
@@ -91,7 +91,7 @@ class Cp932PrefixTest : public testing::TestWithParam<PrefixCase>
 // A huge text is shown by its start, never cut inside a two-byte character.
 TEST_P(Cp932PrefixTest, CutsAtACharacterBoundary)
 {
-    EXPECT_EQ(Cp932Prefix(GetParam().text, GetParam().maxBytes), GetParam().shown);
+    EXPECT_EQ(Cp932Prefix(GetParam().Text, GetParam().MaxBytes), GetParam().Shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,6 +102,6 @@ INSTANTIATE_TEST_SUITE_P(
                     PrefixCase{"TwoByteWouldBeCut", "ab\x8A\xBF\x8E\x9A", 3, "ab..."},
                     PrefixCase{"HalfWidthKatakanaIsOneByte", "\xB9\xD9\xDB\xB9", 3,
                                "\xB9\xD9\xDB..."}),
-    [](const testing::TestParamInfo<PrefixCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<PrefixCase> &info) { return info.param.Name; });
 
 } // namespace

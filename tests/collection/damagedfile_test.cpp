@@ -186,9 +186,9 @@ enum class Expect
 
 struct Field
 {
-    std::size_t first;
-    std::size_t last;
-    Expect expect;
+    std::size_t First;
+    std::size_t Last;
+    Expect Outcome;
 };
 
 constexpr std::array ExampleFields = {
@@ -206,8 +206,8 @@ constexpr std::array ExampleFields = {
 Expect expectationAt(std::size_t offset)
 {
     for (const Field &field : ExampleFields) {
-        if (offset >= field.first && offset <= field.last) {
-            return field.expect;
+        if (offset >= field.First && offset <= field.Last) {
+            return field.Outcome;
         }
     }
     ADD_FAILURE() << "no field at " << offset;

@@ -44,10 +44,10 @@ TEST(KelroArc, AppendMakesOnlyTheFirstEntryCurrent)
 
 struct InsertCase
 {
-    const char *names;
-    int current; // 1-based, 0 for none
-    int position;
-    const char *order; // nullptr: the insert fails
+    const char *Names;
+    int Current; // 1-based, 0 for none
+    int Position;
+    const char *Order; // nullptr: the insert fails
     const char *current_after;
 };
 
@@ -57,22 +57,22 @@ class KelroArcInsert : public testing::TestWithParam<InsertCase>
 TEST_P(KelroArcInsert, LinksAtPositionOrRefuses)
 {
     const InsertCase &c = GetParam();
-    auto arc = arcNamed(c.names);
-    if (c.current > 0) {
-        arc->Move(MoveNumber, c.current);
+    auto arc = arcNamed(c.Names);
+    if (c.Current > 0) {
+        arc->Move(MoveNumber, c.Current);
     }
     std::unique_ptr<CKelro> entry = entryNamed("x");
-    CKelro *inserted = arc->Insert(std::move(entry), c.position);
-    if (c.order == nullptr) {
+    CKelro *inserted = arc->Insert(std::move(entry), c.Position);
+    if (c.Order == nullptr) {
         EXPECT_EQ(inserted, nullptr);
         ASSERT_NE(entry, nullptr) << "a refused entry stays with the caller";
         EXPECT_EQ(entry->GetOwner(), nullptr);
-        EXPECT_EQ(orderOf(*arc), c.names);
+        EXPECT_EQ(orderOf(*arc), c.Names);
     } else {
         ASSERT_NE(inserted, nullptr);
         EXPECT_EQ(entry, nullptr);
-        EXPECT_EQ(inserted->GetPosition(), c.position);
-        EXPECT_EQ(orderOf(*arc), c.order);
+        EXPECT_EQ(inserted->GetPosition(), c.Position);
+        EXPECT_EQ(orderOf(*arc), c.Order);
     }
     EXPECT_EQ(nameOf(arc->GetCurrent()), c.current_after);
 }
@@ -88,11 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct InsertAllCase
 {
-    const char *names;
-    int current; // 1-based, 0 for none
-    const char *source;
-    int position;
-    const char *order; // nullptr: nothing moves
+    const char *Names;
+    int Current; // 1-based, 0 for none
+    const char *Source;
+    int Position;
+    const char *Order; // nullptr: nothing moves
     const char *first; // the returned entry
     const char *current_after;
 };
@@ -103,20 +103,20 @@ class KelroArcInsertAll : public testing::TestWithParam<InsertAllCase>
 TEST_P(KelroArcInsertAll, MovesTheWholeSourceInItsOrder)
 {
     const InsertAllCase &c = GetParam();
-    auto arc = arcNamed(c.names);
-    if (c.current > 0) {
-        arc->Move(MoveNumber, c.current);
+    auto arc = arcNamed(c.Names);
+    if (c.Current > 0) {
+        arc->Move(MoveNumber, c.Current);
     }
-    auto source = arcNamed(c.source);
-    CKelro *first = arc->InsertAll(*source, c.position);
+    auto source = arcNamed(c.Source);
+    CKelro *first = arc->InsertAll(*source, c.Position);
     EXPECT_EQ(nameOf(first), c.first);
     EXPECT_EQ(nameOf(arc->GetCurrent()), c.current_after);
-    if (c.order == nullptr) {
-        EXPECT_EQ(orderOf(*arc), c.names);
-        EXPECT_EQ(orderOf(*source), c.source);
+    if (c.Order == nullptr) {
+        EXPECT_EQ(orderOf(*arc), c.Names);
+        EXPECT_EQ(orderOf(*source), c.Source);
         return;
     }
-    EXPECT_EQ(orderOf(*arc), c.order);
+    EXPECT_EQ(orderOf(*arc), c.Order);
     EXPECT_EQ(orderOf(*source), "");
     EXPECT_EQ(source->GetCurrent(), nullptr);
 }
@@ -148,10 +148,10 @@ TEST(KelroArc, InsertAndAppendRefuseNull)
 
 struct RemoveCase
 {
-    const char *names;
-    int current;
-    int removed;
-    const char *order;
+    const char *Names;
+    int Current;
+    int Removed;
+    const char *Order;
     const char *current_after;
 };
 
@@ -161,10 +161,10 @@ class KelroArcRemove : public testing::TestWithParam<RemoveCase>
 TEST_P(KelroArcRemove, UnlinksAndChoosesTheNextCurrent)
 {
     const RemoveCase &c = GetParam();
-    auto arc = arcNamed(c.names);
-    arc->Move(MoveNumber, c.current);
+    auto arc = arcNamed(c.Names);
+    arc->Move(MoveNumber, c.Current);
     CKelro *target = arc->GetFirst();
-    while (target->GetPosition() != c.removed) {
+    while (target->GetPosition() != c.Removed) {
         target = target->GetNext();
     }
     std::unique_ptr<CKelro> removed = arc->Remove(target);
@@ -173,7 +173,7 @@ TEST_P(KelroArcRemove, UnlinksAndChoosesTheNextCurrent)
     EXPECT_EQ(removed->GetPrev(), nullptr);
     EXPECT_EQ(removed->GetNext(), nullptr);
     EXPECT_EQ(removed->GetPosition(), 0);
-    EXPECT_EQ(orderOf(*arc), c.order);
+    EXPECT_EQ(orderOf(*arc), c.Order);
     EXPECT_EQ(nameOf(arc->GetCurrent()), c.current_after);
 }
 
@@ -213,11 +213,11 @@ TEST(KelroArc, RemovedEntryCanMoveToAnotherCollection)
 
 struct MoveCase
 {
-    int current;
-    int direction;
-    int number;
+    int Current;
+    int Direction;
+    int Number;
     int can_move;
-    int result; // position of the entry returned, 0 for null
+    int Result; // position of the entry returned, 0 for null
 };
 
 class KelroArcMove : public testing::TestWithParam<MoveCase>
@@ -228,11 +228,11 @@ TEST_P(KelroArcMove, MovesFromCurrent)
 {
     const MoveCase &c = GetParam();
     auto arc = arcNamed("abcde");
-    arc->Move(MoveNumber, c.current);
-    EXPECT_EQ(arc->CanMove(c.direction), c.can_move);
-    CKelro *moved = arc->Move(c.direction, c.number);
-    EXPECT_EQ(moved ? moved->GetPosition() : 0, c.result);
-    EXPECT_EQ(arc->GetCurrent()->GetPosition(), c.result != 0 ? c.result : c.current);
+    arc->Move(MoveNumber, c.Current);
+    EXPECT_EQ(arc->CanMove(c.Direction), c.can_move);
+    CKelro *moved = arc->Move(c.Direction, c.Number);
+    EXPECT_EQ(moved ? moved->GetPosition() : 0, c.Result);
+    EXPECT_EQ(arc->GetCurrent()->GetPosition(), c.Result != 0 ? c.Result : c.Current);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -94,9 +94,9 @@ TEST(PasswordDigest, IterationCountsOutsideTheLimitsAreRefused)
 
 struct MalformedCase
 {
-    const char *name;
-    std::string digest;
-    friend void PrintTo(const MalformedCase &c, std::ostream *out) { *out << c.name; }
+    const char *Name;
+    std::string Digest;
+    friend void PrintTo(const MalformedCase &c, std::ostream *out) { *out << c.Name; }
 };
 
 class PasswordDigestMalformed : public testing::TestWithParam<MalformedCase>
@@ -112,7 +112,7 @@ std::string withField(int index, std::string_view value)
 
 TEST_P(PasswordDigestMalformed, MatchesNothing)
 {
-    const std::string &digest = GetParam().digest;
+    const std::string &digest = GetParam().Digest;
     EXPECT_FALSE(CPasswordDigest::IsWellFormed(digest));
     EXPECT_FALSE(CPasswordDigest::Matches(digest, Password));
     EXPECT_FALSE(CPasswordDigest::Matches(digest, ""));
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"ExtraField", std::string(KnownDigest) + "$"},
         MalformedCase{"MissingField", "pbkdf2-sha256$1000$000102030405060708090a0b0c0d0e0f"},
         MalformedCase{"PlainText", "ケルロ"}),
-    [](const testing::TestParamInfo<MalformedCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<MalformedCase> &info) { return info.param.Name; });
 
 TEST(PasswordDigest, BoundaryIterationCountsAreWellFormed)
 {

@@ -48,17 +48,17 @@ std::string rowLines(std::string_view digits, std::string_view eol = "\n", bool 
 
 struct TextBoard
 {
-    std::string comment;
-    std::string digits;
+    std::string Comment;
+    std::string Digits;
 };
 
 struct TextCase
 {
-    const char *name;
-    std::string text;
-    std::vector<TextBoard> boards;
-    std::string info;
-    friend void PrintTo(const TextCase &c, std::ostream *out) { *out << c.name; }
+    const char *Name;
+    std::string Text;
+    std::vector<TextBoard> Boards;
+    std::string Info;
+    friend void PrintTo(const TextCase &c, std::ostream *out) { *out << c.Name; }
 };
 
 class TextImport : public testing::TestWithParam<TextCase>
@@ -67,21 +67,21 @@ class TextImport : public testing::TestWithParam<TextCase>
 TEST_P(TextImport, BuildsTheEntries)
 {
     const TextCase &c = GetParam();
-    std::istringstream in(c.text);
+    std::istringstream in(c.Text);
     CKelroArc arc;
     arc.ReadText(in);
-    EXPECT_EQ(arc.GetFileInfo(), c.info);
+    EXPECT_EQ(arc.GetFileInfo(), c.Info);
     EXPECT_EQ(arc.CheckPassword(), 0);
-    ASSERT_EQ(arc.GetCount(), static_cast<int>(c.boards.size()));
+    ASSERT_EQ(arc.GetCount(), static_cast<int>(c.Boards.size()));
     const CKelro *entry = arc.GetFirst();
-    for (const TextBoard &expected : c.boards) {
+    for (const TextBoard &expected : c.Boards) {
         const CKelroInfo &info = *entry->GetInfo();
-        EXPECT_EQ(info.Comment, expected.comment);
+        EXPECT_EQ(info.Comment, expected.Comment);
         EXPECT_FALSE(info.HasRecord());
         EXPECT_EQ(info.SolvedDate, 0u);
         EXPECT_EQ(info.SolvingTime, CKelroInfo::NoTime);
-        EXPECT_EQ(digitsOf(*entry->GetMap()), expected.digits);
-        EXPECT_EQ(constsOf(*entry->GetMap()), givensFor(expected.digits));
+        EXPECT_EQ(digitsOf(*entry->GetMap()), expected.Digits);
+        EXPECT_EQ(constsOf(*entry->GetMap()), givensFor(expected.Digits));
         entry = entry->GetNext();
     }
     EXPECT_EQ(arc.GetCurrent(), arc.GetFirst());
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "$a\n>\n" + rowLines(Puzzle) + "$b\n>\n" + rowLines(Solved),
                  {{"a", Puzzle}, {"b", Solved}},
                  ""}),
-    [](const testing::TestParamInfo<TextCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<TextCase> &info) { return info.param.Name; });
 
 TEST(TextImportBoard, DuplicatedGivensAreTakenAsTheyStand)
 {

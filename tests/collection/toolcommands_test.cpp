@@ -69,9 +69,9 @@ std::string emptyBoardLines()
 TEST_F(ToolCommands, DumpPrintsEveryFieldWithEscapedTexts)
 {
     const ToolRun run = runTool({"dump", collection("set.kelro", *sampleArc())});
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, "version 100\n"
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, "version 100\n"
                        "count 2\n"
                        "current 2\n"
                        "password \n"
@@ -105,42 +105,42 @@ TEST_F(ToolCommands, DumpPrintsNotesAfterTheConstLineOfBoardsThatHaveThem)
         notes += cell == 80 ? " 8" : " 0";
     }
     const ToolRun run = runTool({"dump", collection("notes.kelro", *arc)});
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.Status, 0) << run.Err;
     const std::string lastConst = "\nconst 1" + std::string(80, '0') + "\n";
-    EXPECT_TRUE(run.out.ends_with(lastConst + notes + "\n")) << run.out;
-    EXPECT_EQ(run.out.find("notes"), run.out.rfind("notes")) << "the first board has no notes";
+    EXPECT_TRUE(run.Out.ends_with(lastConst + notes + "\n")) << run.Out;
+    EXPECT_EQ(run.Out.find("notes"), run.Out.rfind("notes")) << "the first board has no notes";
 
     const ToolRun timeTrial =
         runTool({"dump", "--save-mode", "2", collection("notes.kelro", *arc)});
-    EXPECT_EQ(timeTrial.out.find("notes"), std::string::npos);
+    EXPECT_EQ(timeTrial.Out.find("notes"), std::string::npos);
 }
 
 TEST_F(ToolCommands, SaveModeAppliesToReading)
 {
     const std::string path = collection("SET.KEL", *sampleArc());
     const ToolRun run = runTool({"dump", "--save-mode", "2", path});
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("cells 5" + std::string(80, '0') + "\n"), std::string::npos);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_NE(run.Out.find("cells 5" + std::string(80, '0') + "\n"), std::string::npos);
 }
 
 TEST_F(ToolCommands, DumpReadsTextFilesAndTheirPasswordDigest)
 {
     const ToolRun empty = runTool({"dump", file("empty.TXT", "")});
-    EXPECT_EQ(empty.status, 0);
-    EXPECT_EQ(empty.out, "version 100\ncount 0\ncurrent 0\npassword \ninfo \n");
+    EXPECT_EQ(empty.Status, 0);
+    EXPECT_EQ(empty.Out, "version 100\ncount 0\ncurrent 0\npassword \ninfo \n");
 
     auto arc = std::make_unique<CKelroArc>();
     arc->SetPasswordDigest("pbkdf2-sha256$1$00$00");
     const ToolRun digest = runTool({"dump", collection("p.kelro", *arc)});
-    EXPECT_NE(digest.out.find("\npassword pbkdf2-sha256$1$00$00\n"), std::string::npos);
+    EXPECT_NE(digest.Out.find("\npassword pbkdf2-sha256$1$00$00\n"), std::string::npos);
 }
 
 struct FailureCase
 {
-    const char *name;
-    const char *file;
-    std::string bytes; // the file is not created when empty
-    const char *message;
+    const char *Name;
+    const char *File;
+    std::string Bytes; // the file is not created when empty
+    const char *Message;
 };
 
 class ToolCommandFailures : public ToolCommands, public testing::WithParamInterface<FailureCase>
@@ -149,8 +149,8 @@ class ToolCommandFailures : public ToolCommands, public testing::WithParamInterf
 TEST_P(ToolCommandFailures, PrintOnlyTheMessage)
 {
     const FailureCase &c = GetParam();
-    const std::string path = c.bytes.empty() ? (folder / c.file).string() : file(c.file, c.bytes);
-    if (std::string_view(c.name) == "Folder") {
+    const std::string path = c.Bytes.empty() ? (folder / c.File).string() : file(c.File, c.Bytes);
+    if (std::string_view(c.Name) == "Folder") {
         fs::create_directory(path);
     }
     for (const std::vector<std::string> &args : {std::vector<std::string>{"dump", path},
@@ -158,9 +158,9 @@ TEST_P(ToolCommandFailures, PrintOnlyTheMessage)
                                                  {"export", path, (folder / "out.txt").string()},
                                                  {"check-password", path}}) {
         const ToolRun run = runTool(args);
-        EXPECT_EQ(run.status, 1) << args[0];
-        EXPECT_EQ(run.out, "") << args[0];
-        EXPECT_EQ(run.err, std::string(c.message) + "\n") << args[0];
+        EXPECT_EQ(run.Status, 1) << args[0];
+        EXPECT_EQ(run.Out, "") << args[0];
+        EXPECT_EQ(run.Err, std::string(c.Message) + "\n") << args[0];
     }
     EXPECT_FALSE(fs::exists(folder / "out.kelro"));
     EXPECT_FALSE(fs::exists(folder / "out.txt"));
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                         bytesFromHex("00 00 C8000000 00000000"),
                     "問題集のバージョンが違います。\nVer 2.0 以降のプログラムをご利用ください。"},
         FailureCase{"Folder", "folder.kelro", "", "ファイルが開けません。"}),
-    [](const testing::TestParamInfo<FailureCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<FailureCase> &info) { return info.param.Name; });
 
 // What may follow the boards of a file, changed as damage or another program would change it.
 struct TrailerCase
@@ -210,17 +210,17 @@ TEST_P(ToolTrailers, CommandsReadEveryBoardAndWarnOnce)
     for (const char *command : {"dump", "check"}) {
         const ToolRun intact = runTool({command, plain});
         const ToolRun run = runTool({command, changed});
-        EXPECT_EQ(run.status, 0) << command;
-        EXPECT_EQ(run.out, intact.out) << command;
-        EXPECT_EQ(run.err, GetParam().warning) << command;
+        EXPECT_EQ(run.Status, 0) << command;
+        EXPECT_EQ(run.Out, intact.Out) << command;
+        EXPECT_EQ(run.Err, GetParam().warning) << command;
     }
     const std::string out = (folder / "out.kelro").string();
     const ToolRun convert = runTool({"convert", changed, out});
-    EXPECT_EQ(convert.status, 0);
-    EXPECT_EQ(convert.err, GetParam().warning);
+    EXPECT_EQ(convert.Status, 0);
+    EXPECT_EQ(convert.Err, GetParam().warning);
     std::ifstream written(out, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), plainBytes);
-    EXPECT_EQ(runTool({"convert", changed, changed}).status, 2);
+    EXPECT_EQ(runTool({"convert", changed, changed}).Status, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -266,8 +266,8 @@ TEST_F(ToolCommands, ConvertRefusesAnOutputThatIsTheInputOrATextFile)
           {"convert", kelro, kelro},
           {"convert", kelro, (folder / "." / "in.kelro").string()}}) {
         const ToolRun run = runTool(args);
-        EXPECT_EQ(run.status, 2) << args[2];
-        EXPECT_NE(run.err, "") << args[2];
+        EXPECT_EQ(run.Status, 2) << args[2];
+        EXPECT_NE(run.Err, "") << args[2];
     }
     std::ifstream back(in, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(back), {}), text);
@@ -368,8 +368,8 @@ TEST_P(ToolKilledWhileSaving, OutrightKeepsTheOutputWholeAndWithUnnamedFilesLeav
 
 TEST_P(ToolKilledWhileSaving, ConvertStillWritesTheWholeFile)
 {
-    ASSERT_EQ(runTool({"convert", in, out}).status, 0);
-    ASSERT_EQ(runTool({"convert", in, out}).status, 0);
+    ASSERT_EQ(runTool({"convert", in, out}).Status, 0);
+    ASSERT_EQ(runTool({"convert", in, out}).Status, 0);
     const CollectionRead read = ReadCollectionFile(out, BoardSaveMode::SaveAll);
     ASSERT_EQ(read.Result, FileResult::Ok);
     EXPECT_EQ(read.Arc->GetCount(), 20000);
@@ -394,8 +394,8 @@ TEST_F(ToolCommands, ConvertWritesACollectionFile)
     const std::string in = file("in.txt", "*Info\r\n$c\r\n>\r\n" + rows);
     const std::string out = (folder / "out.kelro").string();
     const ToolRun run = runTool({"convert", in, out});
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "");
     CollectionRead read = ReadCollectionFile(out, BoardSaveMode::SaveAll);
     ASSERT_EQ(read.Result, FileResult::Ok);
     EXPECT_EQ(read.Arc->GetFileInfo(), "Info");
@@ -408,7 +408,7 @@ TEST_F(ToolCommands, ConvertSaveModeAppliesToWriting)
 {
     const std::string in = collection("in.kelro", *sampleArc());
     const std::string out = (folder / "out.kelro").string();
-    ASSERT_EQ(runTool({"convert", "--save-mode", "1", in, out}).status, 0);
+    ASSERT_EQ(runTool({"convert", "--save-mode", "1", in, out}).Status, 0);
     CollectionRead read = ReadCollectionFile(out, BoardSaveMode::SaveAll);
     ASSERT_EQ(read.Result, FileResult::Ok);
     EXPECT_EQ(digitsOf(*read.Arc->GetLast()->GetMap()), "5" + std::string(80, '0'));
@@ -419,12 +419,12 @@ TEST_F(ToolCommands, ConvertReportsFilesItCannotWriteAndKeepsTheOldOne)
 {
     const std::string in = collection("in.kelro", *sampleArc());
     const ToolRun missing = runTool({"convert", in, (folder / "no" / "out.kelro").string()});
-    EXPECT_EQ(missing.status, 1);
-    EXPECT_EQ(missing.err, "ファイルが書けません。\n");
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_EQ(missing.Err, "ファイルが書けません。\n");
 
     const std::string old = file("old.kelro", "previous contents");
     const ToolRun damaged = runTool({"convert", file("bad.kelro", "xx"), old});
-    EXPECT_EQ(damaged.status, 1);
+    EXPECT_EQ(damaged.Status, 1);
     std::ifstream kept(old, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "previous contents");
 }
@@ -433,8 +433,8 @@ TEST_F(ToolCommands, ConvertOfATextFileWithoutBoardsWritesNothing)
 {
     const ToolRun run =
         runTool({"convert", file("e.txt", "*info only\n"), (folder / "out.kelro").string()});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "ファイルに問題のデータがありません。\n");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "ファイルに問題のデータがありません。\n");
     EXPECT_FALSE(fs::exists(folder / "out.kelro"));
 }
 
@@ -445,21 +445,21 @@ TEST_F(ToolCommands, ExportWritesTheGivensOfEveryBoardAsLines)
                                  sampleArc()->GetLast()->GetInfo()->Comment + "\n";
     const std::string out = (folder / "out.txt").string();
     const ToolRun run = runTool({"export", in, out});
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "");
     std::ifstream written(out, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), expected);
 
     const ToolRun standardOutput = runTool({"export", in, "-"});
-    ASSERT_EQ(standardOutput.status, 0) << standardOutput.err;
-    EXPECT_EQ(standardOutput.out, expected);
+    ASSERT_EQ(standardOutput.Status, 0) << standardOutput.Err;
+    EXPECT_EQ(standardOutput.Out, expected);
 }
 
 TEST_F(ToolCommands, ExportedLinesOpenAsTheSameBoards)
 {
     const std::string in = collection("in.kelro", *sampleArc());
     const std::string out = (folder / "lines.txt").string();
-    ASSERT_EQ(runTool({"export", in, out}).status, 0);
+    ASSERT_EQ(runTool({"export", in, out}).Status, 0);
     const CollectionRead read = ReadTextFile(out);
     ASSERT_EQ(read.Result, FileResult::Ok);
     ASSERT_EQ(read.Arc->GetCount(), 2);
@@ -493,7 +493,7 @@ TEST_F(ToolCommands, ExportOfALargeCollectionFitsInTheMemoryConvertNeeds)
           {"export", in, (folder / "out.txt").string()},
           {"export", in, "-"}}) {
         const ToolRun run = runTool(args, "", limitKiB);
-        EXPECT_EQ(run.status, 0) << args[0] << " " << args[2] << ": " << run.err;
+        EXPECT_EQ(run.Status, 0) << args[0] << " " << args[2] << ": " << run.Err;
     }
     EXPECT_EQ(fs::file_size(folder / "out.txt"), lineBytes);
 }
@@ -501,16 +501,16 @@ TEST_F(ToolCommands, ExportOfALargeCollectionFitsInTheMemoryConvertNeeds)
 TEST_F(ToolCommands, ExportOfATextFileWithoutBoardsWritesNothing)
 {
     const ToolRun run = runTool({"export", file("e.txt", "*info only\n"), "-"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "ファイルに問題のデータがありません。\n");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "ファイルに問題のデータがありません。\n");
 }
 
 struct PasswordCase
 {
-    const char *input;
-    bool protectedFile;
-    const char *expected;
+    const char *Input;
+    bool ProtectedFile;
+    const char *Expected;
 };
 
 class ToolCheckPassword : public ToolCommands, public testing::WithParamInterface<PasswordCase>
@@ -520,13 +520,13 @@ TEST_P(ToolCheckPassword, ReadsTheCandidateFromStandardInput)
 {
     const PasswordCase &c = GetParam();
     CKelroArc arc;
-    if (c.protectedFile) {
+    if (c.ProtectedFile) {
         // "ケルロ", derived from its code page 932 bytes.
         arc.SetPasswordDigest(CPasswordDigest::Create("\x83\x50\x83\x8B\x83\x8D", 1000));
     }
-    const ToolRun run = runTool({"check-password", collection("p.kelro", arc)}, c.input);
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, c.expected);
+    const ToolRun run = runTool({"check-password", collection("p.kelro", arc)}, c.Input);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, c.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ToolCheckPassword,
@@ -551,9 +551,9 @@ TEST_F(ToolCommands, BadArgumentsAreUsageErrors)
                                                  {"export", "--level", "1", path, path},
                                                  {"check-password"}}) {
         const ToolRun run = runTool(args);
-        EXPECT_EQ(run.status, 2) << args.back();
-        EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err, "");
+        EXPECT_EQ(run.Status, 2) << args.back();
+        EXPECT_EQ(run.Out, "");
+        EXPECT_NE(run.Err, "");
     }
 }
 
@@ -582,8 +582,8 @@ TEST_F(ToolCommands, CollectionTooLargeForMemorySaysSo)
          {std::vector<std::string>{"dump", huge.string()},
           {"convert", huge.string(), (folder / "out.kelro").string()}}) {
         const ToolRun run = runTool(args, "", 256 * 1024);
-        EXPECT_EQ(run.status, 1) << args[0];
-        EXPECT_EQ(run.err, "メモリが足りないため、ファイルを読み込めませんでした。\n") << args[0];
+        EXPECT_EQ(run.Status, 1) << args[0];
+        EXPECT_EQ(run.Err, "メモリが足りないため、ファイルを読み込めませんでした。\n") << args[0];
     }
     EXPECT_FALSE(fs::exists(folder / "out.kelro"));
 }

@@ -94,8 +94,8 @@ bool sameRecord(CSettings &a, CSettings &b)
         }
     }
     return a.Flags == b.Flags && a.SaveMode(-1) == b.SaveMode(-1) &&
-           a.WindowRect.left == b.WindowRect.left && a.WindowRect.top == b.WindowRect.top &&
-           a.WindowRect.right == b.WindowRect.right && a.WindowRect.bottom == b.WindowRect.bottom;
+           a.WindowRect.Left == b.WindowRect.Left && a.WindowRect.Top == b.WindowRect.Top &&
+           a.WindowRect.Right == b.WindowRect.Right && a.WindowRect.Bottom == b.WindowRect.Bottom;
 }
 
 } // namespace

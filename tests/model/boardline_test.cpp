@@ -53,10 +53,10 @@ TEST(BoardLineTest, SetGivensReplacesTheWholeBoardWithOneRecalculation)
 
 struct LineCase
 {
-    const char *name;
-    std::string line;
-    bool board;
-    std::string comment = {};
+    const char *Name;
+    std::string Line;
+    bool Board;
+    std::string Comment = {};
 };
 
 class ParseBoardLineTest : public testing::TestWithParam<LineCase>
@@ -65,12 +65,12 @@ class ParseBoardLineTest : public testing::TestWithParam<LineCase>
 TEST_P(ParseBoardLineTest, TakesEightyOneCellsAndAnOptionalComment)
 {
     const LineCase &c = GetParam();
-    const std::optional<BoardLine> parsed = ParseBoardLine(c.line);
-    ASSERT_EQ(parsed.has_value(), c.board);
+    const std::optional<BoardLine> parsed = ParseBoardLine(c.Line);
+    ASSERT_EQ(parsed.has_value(), c.Board);
     if (!parsed)
         return;
     EXPECT_EQ(givensText(parsed->Givens), FirstRowLine);
-    EXPECT_EQ(parsed->Comment, c.comment);
+    EXPECT_EQ(parsed->Comment, c.Comment);
 }
 
 const std::string Zeros = "534678912" + std::string(72, '0');
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"EightyTwoCells", FirstRowLine + "0", false},
                     LineCase{"LetterAmongCells", "x" + FirstRowLine.substr(1), false},
                     LineCase{"Empty", "", false}),
-    [](const testing::TestParamInfo<LineCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LineCase> &info) { return std::string(info.param.Name); });
 
 std::string rows(std::string_view cells, std::string_view eol)
 {

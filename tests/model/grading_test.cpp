@@ -43,10 +43,10 @@ std::string twoSolutionBoard()
 
 struct GradeCase
 {
-    const char *name;
-    std::string board;
-    int solutions;
-    int level;
+    const char *Name;
+    std::string Board;
+    int Solutions;
+    int Level;
 };
 
 class GradePuzzleCases : public ::testing::TestWithParam<GradeCase>
@@ -57,9 +57,9 @@ class GradePuzzleCases : public ::testing::TestWithParam<GradeCase>
 TEST_P(GradePuzzleCases, GradesByTheGamesTechniques)
 {
     const GradeCase &c = GetParam();
-    const PuzzleGrade grade = GradePuzzle(boardFromText(c.board));
-    EXPECT_EQ(grade.Solutions, c.solutions);
-    EXPECT_EQ(grade.Level, c.level);
+    const PuzzleGrade grade = GradePuzzle(boardFromText(c.Board));
+    EXPECT_EQ(grade.Solutions, c.Solutions);
+    EXPECT_EQ(grade.Level, c.Level);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GradeCase{"EmptyBoard", std::string(81, '.'), 2, LevelNotUnique},
                       GradeCase{"TwoSolutions", twoSolutionBoard(), 2, LevelNotUnique},
                       GradeCase{"DuplicateGivens", "55" + std::string(79, '.'), 0, LevelNotUnique}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(GradePuzzle, LevelsMatchWhatTheFillsAchieve)
 {

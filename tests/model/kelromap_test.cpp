@@ -12,11 +12,11 @@ namespace {
 // The recalculation as the rules state it: narrow the masks of each filled cell and its peers.
 struct Derived
 {
-    std::array<std::int32_t, CellCount> candidates{};
-    int deadEnd = 0;
-    int complete = 0;
-    int emptyCount = 0;
-    std::int32_t completedNumbers = 0;
+    std::array<std::int32_t, CellCount> Candidates{};
+    int DeadEnd = 0;
+    int Complete = 0;
+    int EmptyCount = 0;
+    std::int32_t CompletedNumbers = 0;
 };
 
 std::set<int> peersOf(int cell)
@@ -39,7 +39,7 @@ std::set<int> peersOf(int cell)
 Derived referenceRecalc(const std::array<int, CellCount> &number)
 {
     Derived d;
-    d.candidates.fill(AllDigits);
+    d.Candidates.fill(AllDigits);
     std::array<int, 10> tally{};
     for (int cell = 0; cell < CellCount; ++cell) {
         const int digit = number[cell];
@@ -48,20 +48,20 @@ Derived referenceRecalc(const std::array<int, CellCount> &number)
             continue;
         }
         const std::int32_t bit = 1 << (digit - 1);
-        d.candidates[cell] &= bit;
+        d.Candidates[cell] &= bit;
         for (int peer : peersOf(cell)) {
-            d.candidates[peer] &= ~bit;
+            d.Candidates[peer] &= ~bit;
         }
     }
     for (int cell = 0; cell < CellCount; ++cell) {
-        d.deadEnd |= d.candidates[cell] == 0;
-        d.emptyCount += number[cell] == 0;
+        d.DeadEnd |= d.Candidates[cell] == 0;
+        d.EmptyCount += number[cell] == 0;
     }
-    if (!d.deadEnd) {
-        d.complete = d.emptyCount == 0;
+    if (!d.DeadEnd) {
+        d.Complete = d.EmptyCount == 0;
         for (int digit = 1; digit <= 9; ++digit) {
             if (tally[digit] == 9) {
-                d.completedNumbers |= 1 << (digit - 1);
+                d.CompletedNumbers |= 1 << (digit - 1);
             }
         }
     }
@@ -71,13 +71,13 @@ Derived referenceRecalc(const std::array<int, CellCount> &number)
 void expectDerivedEqual(const CKelroMap &board, const Derived &expected)
 {
     for (int cell = 0; cell < CellCount; ++cell) {
-        ASSERT_EQ(board.GetCandidates(cell), expected.candidates[cell]) << "cell " << cell;
-        ASSERT_EQ(board.IsDeadCell(cell), expected.candidates[cell] == 0 ? 1 : 0);
+        ASSERT_EQ(board.GetCandidates(cell), expected.Candidates[cell]) << "cell " << cell;
+        ASSERT_EQ(board.IsDeadCell(cell), expected.Candidates[cell] == 0 ? 1 : 0);
     }
-    EXPECT_EQ(board.IsDeadEnd() != 0, expected.deadEnd != 0);
-    EXPECT_EQ(board.IsComplete() != 0, expected.complete != 0);
-    EXPECT_EQ(board.GetEmptyCount(), expected.emptyCount);
-    EXPECT_EQ(board.GetCompletedNumbers(), expected.completedNumbers);
+    EXPECT_EQ(board.IsDeadEnd() != 0, expected.DeadEnd != 0);
+    EXPECT_EQ(board.IsComplete() != 0, expected.Complete != 0);
+    EXPECT_EQ(board.GetEmptyCount(), expected.EmptyCount);
+    EXPECT_EQ(board.GetCompletedNumbers(), expected.CompletedNumbers);
 }
 
 TEST(KelroMapTest, NewBoardIsEmptyWithAllCandidates)
@@ -200,13 +200,13 @@ TEST(KelroMapTest, EmptyCellWithoutCandidateIsDeadEnd)
 
 struct PutCase
 {
-    const char *name;
-    int cell;
-    int digit;
-    int expectedResult;
-    int expectedNumber; // digit of the cell afterwards
+    const char *Name;
+    int Cell;
+    int Digit;
+    int ExpectedResult;
+    int ExpectedNumber; // digit of the cell afterwards
 
-    friend void PrintTo(const PutCase &c, std::ostream *os) { *os << c.name; }
+    friend void PrintTo(const PutCase &c, std::ostream *os) { *os << c.Name; }
 };
 
 class PutNumberTest : public testing::TestWithParam<PutCase>
@@ -227,11 +227,11 @@ TEST_P(PutNumberTest, ReturnsResultAndStoresDigit)
     const PutCase &c = GetParam();
     CKelroMap board = putBoard();
     const std::string before = digitsOf(board);
-    EXPECT_EQ(board.PutNumber(c.cell, c.digit), c.expectedResult);
-    if (c.cell >= 0 && c.cell < CellCount) {
-        EXPECT_EQ(board.GetNumber(c.cell), c.expectedNumber);
+    EXPECT_EQ(board.PutNumber(c.Cell, c.Digit), c.ExpectedResult);
+    if (c.Cell >= 0 && c.Cell < CellCount) {
+        EXPECT_EQ(board.GetNumber(c.Cell), c.ExpectedNumber);
     }
-    if (c.expectedResult >= PutGivenCell) {
+    if (c.ExpectedResult >= PutGivenCell) {
         EXPECT_EQ(digitsOf(board), before);
     }
 }
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PutNumberTest,
                                          PutCase{"NoCell", NoCell, 4, PutBadArgument, 0},
                                          PutCase{"CellAboveBoard", 81, 4, PutBadArgument, 0}),
                          [](const testing::TestParamInfo<PutCase> &info) {
-                             return std::string(info.param.name);
+                             return std::string(info.param.Name);
                          });
 
 TEST(KelroMapTest, PutNumberOfPeerDigitStoresItAndSetsDeadEnd)

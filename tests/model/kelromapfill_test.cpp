@@ -278,11 +278,11 @@ TEST(TrialStepTest, UndecidableBoardIsReportedAsDeadEndAndUnchanged)
 
 struct SolveCase
 {
-    const char *name;
-    std::string_view puzzle;
-    std::string_view solution;
+    const char *Name;
+    std::string_view Puzzle;
+    std::string_view Solution;
 
-    friend void PrintTo(const SolveCase &c, std::ostream *os) { *os << c.name; }
+    friend void PrintTo(const SolveCase &c, std::ostream *os) { *os << c.Name; }
 };
 
 class AutoSolveTest : public testing::TestWithParam<SolveCase>
@@ -290,10 +290,10 @@ class AutoSolveTest : public testing::TestWithParam<SolveCase>
 
 TEST_P(AutoSolveTest, SolvesPuzzle)
 {
-    CKelroMap board = boardFromText(GetParam().puzzle);
+    CKelroMap board = boardFromText(GetParam().Puzzle);
     EXPECT_EQ(board.AutoSolve(), FillComplete);
     EXPECT_EQ(board.IsComplete(), 1);
-    EXPECT_EQ(digitsOf(board), GetParam().solution);
+    EXPECT_EQ(digitsOf(board), GetParam().Solution);
 }
 
 INSTANTIATE_TEST_SUITE_P(Puzzles, AutoSolveTest,
@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(Puzzles, AutoSolveTest,
                                          SolveCase{"Trials", TrialPuzzle, TrialSolution},
                                          SolveCase{"Complete", SolvedGrid, SolvedGrid}),
                          [](const testing::TestParamInfo<SolveCase> &info) {
-                             return std::string(info.param.name);
+                             return std::string(info.param.Name);
                          });
 
 TEST(AutoSolveTest, UndecidableBoardStaysPartlyFilledAndReportsOne)

@@ -16,9 +16,9 @@ namespace {
 
 struct GeneratedCase
 {
-    int level;
-    PuzzleSymmetry symmetry;
-    std::uint64_t seed;
+    int Level;
+    PuzzleSymmetry Symmetry;
+    std::uint64_t Seed;
 };
 
 int imageOf(PuzzleSymmetry symmetry, int cell)
@@ -37,8 +37,8 @@ int imageOf(PuzzleSymmetry symmetry, int cell)
 std::string caseName(const GeneratedCase &c)
 {
     const char *names[] = {"Point", "Mirror", "None"};
-    return "Level" + std::to_string(c.level) + names[static_cast<int>(c.symmetry)] + "Seed" +
-           std::to_string(c.seed);
+    return "Level" + std::to_string(c.Level) + names[static_cast<int>(c.Symmetry)] + "Seed" +
+           std::to_string(c.Seed);
 }
 
 // Each puzzle is made once and shared by the tests of its case: the top level takes a while.
@@ -49,14 +49,14 @@ protected:
     {
         static std::map<std::tuple<int, int, std::uint64_t>, CKelroMap> made;
         const GeneratedCase &c = GetParam();
-        const auto key = std::make_tuple(c.level, static_cast<int>(c.symmetry), c.seed);
+        const auto key = std::make_tuple(c.Level, static_cast<int>(c.Symmetry), c.Seed);
         auto found = made.find(key);
         if (found == made.end()) {
             CPuzzleGenerator generator;
-            generator.Seed(c.seed);
-            generator.SetSymmetry(c.symmetry);
+            generator.Seed(c.Seed);
+            generator.SetSymmetry(c.Symmetry);
             CKelroMap board;
-            ASSERT_TRUE(generator.Generate(c.level, board));
+            ASSERT_TRUE(generator.Generate(c.Level, board));
             found = made.emplace(key, board).first;
         }
         puzzle = found->second;
@@ -65,7 +65,7 @@ protected:
     CKelroMap withoutOrbit(int cell) const
     {
         CKelroMap smaller(puzzle);
-        for (int each : {cell, imageOf(GetParam().symmetry, cell)}) {
+        for (int each : {cell, imageOf(GetParam().Symmetry, cell)}) {
             smaller.SetNumber(each, 0);
             smaller.SetConst(each, 0);
         }
@@ -81,13 +81,13 @@ TEST_P(GeneratedPuzzle, HasOneSolutionAndTheLevelAskedFor)
 {
     const PuzzleGrade grade = GradePuzzle(puzzle);
     EXPECT_EQ(grade.Solutions, 1);
-    EXPECT_EQ(grade.Level, GetParam().level);
+    EXPECT_EQ(grade.Level, GetParam().Level);
 }
 
 TEST_P(GeneratedPuzzle, GivensFollowTheSymmetry)
 {
     for (int cell = 0; cell < CellCount; ++cell) {
-        const int image = imageOf(GetParam().symmetry, cell);
+        const int image = imageOf(GetParam().Symmetry, cell);
         EXPECT_EQ(puzzle.GetNumber(cell) != 0, puzzle.GetNumber(image) != 0) << cell;
         EXPECT_EQ(puzzle.IsConst(cell), puzzle.GetNumber(cell) != 0 ? 1 : 0) << cell;
     }
@@ -96,9 +96,9 @@ TEST_P(GeneratedPuzzle, GivensFollowTheSymmetry)
 
 TEST_P(GeneratedPuzzle, NoGivenCanBeTakenAwayWithinTheLevel)
 {
-    const int level = GetParam().level;
+    const int level = GetParam().Level;
     for (int cell = 0; cell < CellCount; ++cell) {
-        if (puzzle.GetNumber(cell) == 0 || imageOf(GetParam().symmetry, cell) < cell) {
+        if (puzzle.GetNumber(cell) == 0 || imageOf(GetParam().Symmetry, cell) < cell) {
             continue;
         }
         const PuzzleGrade grade = GradePuzzle(withoutOrbit(cell));

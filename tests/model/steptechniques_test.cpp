@@ -17,14 +17,14 @@ namespace {
 
 struct TechniqueCase
 {
-    const char *name;
-    std::string_view board;   // 81 digits, 0 for an empty cell
-    std::string_view removed; // "cell:digit" pairs, candidates earlier steps removed
-    StepPattern pattern;
-    int rating;
-    int placeCell;
-    int placeDigit;
-    std::vector<Elimination> eliminations;
+    const char *Name;
+    std::string_view Board;   // 81 digits, 0 for an empty cell
+    std::string_view Removed; // "cell:digit" pairs, candidates earlier steps removed
+    StepPattern Pattern;
+    int Rating;
+    int PlaceCell;
+    int PlaceDigit;
+    std::vector<Elimination> Eliminations;
 };
 
 BoardDigits digitsOf(std::string_view text)
@@ -39,10 +39,10 @@ BoardDigits digitsOf(std::string_view text)
 bool loadPosition(const TechniqueCase &c, CStepSolver &solver)
 {
     CStepSolver rules;
-    if (!rules.Load(digitsOf(c.board)))
+    if (!rules.Load(digitsOf(c.Board)))
         return false;
     DigitMasks masks = rules.Masks();
-    std::istringstream in{std::string(c.removed)};
+    std::istringstream in{std::string(c.Removed)};
     std::string pair;
     while (in >> pair) {
         const std::size_t colon = pair.find(':');
@@ -50,7 +50,7 @@ bool loadPosition(const TechniqueCase &c, CStepSolver &solver)
         const int digit = std::stoi(pair.substr(colon + 1));
         masks[cell] &= static_cast<std::uint16_t>(~(1u << (digit - 1)));
     }
-    return solver.Load(digitsOf(c.board), &masks);
+    return solver.Load(digitsOf(c.Board), &masks);
 }
 
 class EasiestStep : public ::testing::TestWithParam<TechniqueCase>
@@ -64,11 +64,11 @@ TEST_P(EasiestStep, IsTheTechniqueWithItsRating)
     CStepSolver solver;
     ASSERT_TRUE(loadPosition(c, solver));
     const SolvingStep step = solver.FindStep();
-    EXPECT_EQ(PatternName(step.Pattern), PatternName(c.pattern));
-    EXPECT_EQ(step.Rating, c.rating);
-    EXPECT_EQ(step.PlaceCell, c.placeCell);
-    EXPECT_EQ(step.PlaceDigit, c.placeDigit);
-    EXPECT_EQ(step.Eliminations, c.eliminations);
+    EXPECT_EQ(PatternName(step.Pattern), PatternName(c.Pattern));
+    EXPECT_EQ(step.Rating, c.Rating);
+    EXPECT_EQ(step.PlaceCell, c.PlaceCell);
+    EXPECT_EQ(step.PlaceDigit, c.PlaceDigit);
+    EXPECT_EQ(step.Eliminations, c.Eliminations);
     // What a hint shows rests on the board as it stands.
     ASSERT_FALSE(step.Candidates.empty());
     for (const CellDigit &candidate : step.Candidates)
@@ -518,7 +518,7 @@ INSTANTIATE_TEST_SUITE_P(
             -1,
             0,
             {{31, 4}}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &info) { return std::string(info.param.Name); });
 
 namespace {
 
@@ -597,19 +597,19 @@ namespace {
 // Where a digit may stand in a unit of a hand-made grid: everywhere else in the unit it is gone.
 struct DigitPlaces
 {
-    int digit;
-    int unit; // 0..8 rows, 9..17 columns, 18..26 boxes
-    std::vector<int> cells;
+    int Digit;
+    int Unit; // 0..8 rows, 9..17 columns, 18..26 boxes
+    std::vector<int> Cells;
 };
 
 // A finder on a small hand-made grid: the eliminations it makes, or none where it must not fire.
 struct HandMadeCase
 {
-    const char *name;
-    StepFinder find;
-    std::vector<std::pair<int, std::string_view>> cells; // as gridOf takes them
-    std::vector<DigitPlaces> places;
-    std::vector<Elimination> eliminations; // empty: the technique must not fire
+    const char *Name;
+    StepFinder Find;
+    std::vector<std::pair<int, std::string_view>> Cells; // as gridOf takes them
+    std::vector<DigitPlaces> Places;
+    std::vector<Elimination> Eliminations; // empty: the technique must not fire
 };
 
 std::vector<int> unitCells(int unit)
@@ -630,15 +630,15 @@ CStepSolver handMadeGrid(const HandMadeCase &c)
 {
     DigitMasks masks{};
     masks.fill(511);
-    for (const auto &[cell, kept] : c.cells) {
+    for (const auto &[cell, kept] : c.Cells) {
         masks[cell] = 0;
         for (char d : kept)
             masks[cell] |= static_cast<std::uint16_t>(1u << (d - '1'));
     }
-    for (const DigitPlaces &p : c.places) {
-        for (int cell : unitCells(p.unit)) {
-            if (std::find(p.cells.begin(), p.cells.end(), cell) == p.cells.end())
-                masks[cell] &= static_cast<std::uint16_t>(~(1u << (p.digit - 1)));
+    for (const DigitPlaces &p : c.Places) {
+        for (int cell : unitCells(p.Unit)) {
+            if (std::find(p.Cells.begin(), p.Cells.end(), cell) == p.Cells.end())
+                masks[cell] &= static_cast<std::uint16_t>(~(1u << (p.Digit - 1)));
         }
     }
     CStepSolver solver;
@@ -674,14 +674,14 @@ TEST_P(HandMadePosition, FiresWithItsEliminationsOrNotAtAll)
     const HandMadeCase &c = GetParam();
     const CStepSolver grid = handMadeGrid(c);
     SolvingStep step;
-    const bool found = c.find(grid, 1000, step);
-    EXPECT_EQ(found, !c.eliminations.empty());
+    const bool found = c.Find(grid, 1000, step);
+    EXPECT_EQ(found, !c.Eliminations.empty());
     if (found) {
         std::vector<Elimination> eliminations = step.Eliminations;
         std::sort(eliminations.begin(), eliminations.end(), [](const auto &a, const auto &b) {
             return std::pair(a.Cell, a.Digit) < std::pair(b.Cell, b.Digit);
         });
-        EXPECT_EQ(eliminations, c.eliminations);
+        EXPECT_EQ(eliminations, c.Eliminations);
     }
 }
 
@@ -784,4 +784,4 @@ INSTANTIATE_TEST_SUITE_P(
                      {},
                      {{1, 0, {0, 4}}, {1, 22, {40, 48, 50}}},
                      {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &info) { return std::string(info.param.Name); });

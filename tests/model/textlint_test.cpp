@@ -10,9 +10,9 @@ namespace {
 
 struct LintCase
 {
-    const char *name;
-    std::string text;
-    std::vector<TextLintWarning> expected;
+    const char *Name;
+    std::string Text;
+    std::vector<TextLintWarning> Expected;
 };
 
 std::string rows(int count)
@@ -55,7 +55,7 @@ TEST(TextLint, FindsTheLinesThatLookLikeMistakes)
         {"carriage returns are dropped", ">\r\n123\r\n", {{2, Short, 3}}},
     };
     for (const LintCase &c : cases) {
-        std::istringstream in(c.text);
-        EXPECT_EQ(LintTextCollection(in), c.expected) << c.name;
+        std::istringstream in(c.Text);
+        EXPECT_EQ(LintTextCollection(in), c.Expected) << c.Name;
     }
 }

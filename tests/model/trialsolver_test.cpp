@@ -67,9 +67,9 @@ TEST(TrialSolver, KnownPuzzles)
 {
     struct Case
     {
-        std::string_view cells;
-        bool any;
-        bool naked;
+        std::string_view Cells;
+        bool Any;
+        bool Naked;
     };
     const Case cases[] = {
         // solved by singles alone
@@ -83,10 +83,10 @@ TEST(TrialSolver, KnownPuzzles)
          false},
     };
     for (const Case &c : cases) {
-        const BoardDigits digits = DigitsOf(boardFromText(c.cells));
-        EXPECT_EQ(SolvesBySinglesAndTrials(digits, TrialRefutation::AnySingles), c.any) << c.cells;
-        EXPECT_EQ(SolvesBySinglesAndTrials(digits, TrialRefutation::NakedSingles), c.naked)
-            << c.cells;
+        const BoardDigits digits = DigitsOf(boardFromText(c.Cells));
+        EXPECT_EQ(SolvesBySinglesAndTrials(digits, TrialRefutation::AnySingles), c.Any) << c.Cells;
+        EXPECT_EQ(SolvesBySinglesAndTrials(digits, TrialRefutation::NakedSingles), c.Naked)
+            << c.Cells;
     }
 }
 

@@ -16,16 +16,16 @@ constexpr std::string_view Puzzle =
 // Everything undo and redo must bring back, the notes under digits included.
 struct BoardState
 {
-    std::string digits;
-    std::string consts;
-    NoteMasks notes{};
+    std::string Digits;
+    std::string Consts;
+    NoteMasks Notes{};
     bool operator==(const BoardState &) const = default;
 };
 
 void PrintTo(const BoardState &state, std::ostream *out)
 {
-    *out << state.digits << " " << state.consts << " notes";
-    for (const std::uint16_t mask : state.notes) {
+    *out << state.Digits << " " << state.Consts << " notes";
+    for (const std::uint16_t mask : state.Notes) {
         *out << " " << mask;
     }
 }
@@ -34,7 +34,7 @@ BoardState stateOf(const CKelroMap &board)
 {
     BoardState state{digitsOf(board), constsOf(board)};
     if (const auto notes = board.CopyNotes()) {
-        state.notes = *notes;
+        state.Notes = *notes;
     }
     return state;
 }

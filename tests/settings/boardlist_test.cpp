@@ -208,10 +208,10 @@ TEST_F(BoardLists, SolvingListHandsBackTheChosenBoard)
 
 struct OrganiserCase
 {
-    int button;
-    int row;
-    const char *order;
-    int selected;
+    int Button;
+    int Row;
+    const char *Order;
+    int Selected;
 };
 
 const OrganiserCase OrganiserCases[] = {
@@ -234,8 +234,8 @@ TEST_F(BoardLists, OrganiserButtonsMoveTheBoardAndItsRow)
         std::string shown;
         int selected = -1;
         script.AnswerDialog([&](CDialog &d) {
-            clickRow(d, c.row);
-            click(d, c.button);
+            clickRow(d, c.Row);
+            click(d, c.Button);
             shown = rowsOf(d);
             selected = listOf(d).GetSelectedItem();
             EXPECT_EQ(listOf(d).GetFocusedItem(), selected);
@@ -244,15 +244,15 @@ TEST_F(BoardLists, OrganiserButtonsMoveTheBoardAndItsRow)
         });
         dialog.DoModal();
         const std::string where =
-            "button " + std::to_string(c.button) + " row " + std::to_string(c.row);
-        std::string expectedRows = c.order;
+            "button " + std::to_string(c.Button) + " row " + std::to_string(c.Row);
+        std::string expectedRows = c.Order;
         for (std::size_t at = 0; (at = expectedRows.find("||", at)) != std::string::npos;)
             expectedRows.replace(at, 2, "|<no comment>|");
         if (expectedRows.back() == '|')
             expectedRows += "<no comment>";
-        EXPECT_EQ(commentsOf(fresh), c.order) << where;
+        EXPECT_EQ(commentsOf(fresh), c.Order) << where;
         EXPECT_EQ(shown, expectedRows) << where;
-        EXPECT_EQ(selected, c.selected) << where;
+        EXPECT_EQ(selected, c.Selected) << where;
         EXPECT_EQ(fresh.GetCurrent(), freshCurrent) << where;
         EXPECT_EQ(dialog.m_pEntry, freshCurrent)
             << where << ": closing hands back the board of open";
@@ -271,20 +271,20 @@ TEST_F(BoardLists, DeleteAsksFirstAndAnswerNoChangesNothing)
     });
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
     const CMessageBoxRequest &question = script.MessageBoxes()[0];
-    EXPECT_EQ(question.text, "この面を削除しますか？");
-    EXPECT_EQ(question.caption, "ケルロ");
-    EXPECT_EQ(question.icon, MsgIcon::Question);
-    EXPECT_EQ(question.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(question.Text, "この面を削除しますか？");
+    EXPECT_EQ(question.Caption, "ケルロ");
+    EXPECT_EQ(question.Icon, MsgIcon::Question);
+    EXPECT_EQ(question.Buttons, MsgButtons::YesNo);
     EXPECT_EQ(commentsOf(arc), "A||C|D|E");
     EXPECT_TRUE(mainWindow.Take().empty()) << "a refused deletion posts nothing";
 }
 
 struct DeleteCase
 {
-    int row;
-    const char *order;
-    int selected;
-    const char *handedBack; // comment of m_pEntry afterwards
+    int Row;
+    const char *Order;
+    int Selected;
+    const char *HandedBack; // comment of m_pEntry afterwards
 };
 
 // C (row 2) is the board of open: deleting it hands back the board that took its place.
@@ -307,18 +307,18 @@ TEST_F(BoardLists, DeleteRemovesTheBoardAndHandsBackTheRightOne)
         dialog.m_pEntry = freshCurrent;
         int selected = -1;
         script.AnswerDialog([&](CDialog &d) {
-            clickRow(d, c.row);
+            clickRow(d, c.Row);
             click(d, Idc::DeleteBoard);
             selected = listOf(d).GetSelectedItem();
             EXPECT_EQ(listOf(d).GetItemCount(), 4);
             return IDOK;
         });
         dialog.DoModal();
-        EXPECT_EQ(commentsOf(fresh), c.order) << "row " << c.row;
-        EXPECT_EQ(selected, c.selected) << "row " << c.row;
+        EXPECT_EQ(commentsOf(fresh), c.Order) << "row " << c.Row;
+        EXPECT_EQ(selected, c.Selected) << "row " << c.Row;
         ASSERT_NE(dialog.m_pEntry, nullptr);
-        EXPECT_EQ(dialog.m_pEntry->GetInfo()->Comment, c.handedBack) << "row " << c.row;
-        EXPECT_EQ(fresh.GetCurrent(), dialog.m_pEntry) << "row " << c.row;
+        EXPECT_EQ(dialog.m_pEntry->GetInfo()->Comment, c.HandedBack) << "row " << c.Row;
+        EXPECT_EQ(fresh.GetCurrent(), dialog.m_pEntry) << "row " << c.Row;
         EXPECT_EQ(mainWindow.Take(), std::vector<int>{WM_BOARD_CHANGE});
     }
     EXPECT_TRUE(script.MessageBoxes().empty()) << "no question without ConfirmDelete";
@@ -447,7 +447,7 @@ TEST_F(BoardLists, ACommentCodePage932CannotHoldIsRefusedInPlace)
         EXPECT_TRUE(mainWindow.Take().empty());
     });
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
-    EXPECT_EQ(script.MessageBoxes()[0].text, QStringLiteral("保存できない文字が含まれています：ß"));
+    EXPECT_EQ(script.MessageBoxes()[0].Text, QStringLiteral("保存できない文字が含まれています：ß"));
     EXPECT_EQ(commentsOf(arc), "A||C|D|E");
 }
 

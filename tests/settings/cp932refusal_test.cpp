@@ -20,9 +20,9 @@ const QString Refusal = QStringLiteral("保存できない文字が含まれて�
 
 struct TypedCase
 {
-    const char *name;
-    const char *typed;   // UTF-8
-    const char *refused; // the characters the message names; empty when the text is taken
+    const char *Name;
+    const char *Typed;   // UTF-8
+    const char *Refused; // the characters the message names; empty when the text is taken
 };
 
 class TypedText : public testing::TestWithParam<TypedCase>
@@ -33,7 +33,7 @@ protected:
     {
         bool closed = false;
         script.AnswerDialog([&](CDialog &d) {
-            const QString typed = QString::fromUtf8(GetParam().typed);
+            const QString typed = QString::fromUtf8(GetParam().Typed);
             if (auto *line = d.Control<QLineEdit>(control))
                 line->setText(typed);
             else if (auto *text = d.Control<QPlainTextEdit>(control))
@@ -45,7 +45,7 @@ protected:
             }
             return IDCANCEL;
         });
-        if (*GetParam().refused)
+        if (*GetParam().Refused)
             script.AnswerMessageBox(IDOK);
         dialog.DoModal();
         return closed;
@@ -53,14 +53,14 @@ protected:
 
     void ExpectRefusalShown(const CModalScript &script)
     {
-        if (!*GetParam().refused) {
+        if (!*GetParam().Refused) {
             EXPECT_TRUE(script.MessageBoxes().empty());
             return;
         }
         ASSERT_EQ(script.MessageBoxes().size(), 1u);
-        EXPECT_EQ(script.MessageBoxes()[0].text,
-                  Refusal.arg(QString::fromUtf8(GetParam().refused)));
-        EXPECT_EQ(script.MessageBoxes()[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(script.MessageBoxes()[0].Text,
+                  Refusal.arg(QString::fromUtf8(GetParam().Refused)));
+        EXPECT_EQ(script.MessageBoxes()[0].Icon, MsgIcon::Exclamation);
     }
 };
 
@@ -70,10 +70,10 @@ TEST_P(TypedText, SolversNameIsTakenOnlyWhenCodePage932HoldsIt)
     CClearDlg dialog;
     dialog.m_strName = toCp932(QStringLiteral("花子"));
     const bool closed = TypeAndConfirm(script, dialog, Idc::Name);
-    EXPECT_EQ(closed, !*GetParam().refused);
+    EXPECT_EQ(closed, !*GetParam().Refused);
     ExpectRefusalShown(script);
     EXPECT_EQ(fromCp932(dialog.m_strName),
-              *GetParam().refused ? QStringLiteral("花子") : QString::fromUtf8(GetParam().typed));
+              *GetParam().Refused ? QStringLiteral("花子") : QString::fromUtf8(GetParam().Typed));
 }
 
 TEST_P(TypedText, CommentAndCollectionTextAreTakenOnlyWhenCodePage932HoldsThem)
@@ -86,9 +86,9 @@ TEST_P(TypedText, CommentAndCollectionTextAreTakenOnlyWhenCodePage932HoldsThem)
         dialog.m_strFileInfo = toCp932(QStringLiteral("元の情報"));
         CModalScript script;
         const bool closed = TypeAndConfirm(script, dialog, control);
-        EXPECT_EQ(closed, !*GetParam().refused) << control;
+        EXPECT_EQ(closed, !*GetParam().Refused) << control;
         ExpectRefusalShown(script);
-        if (*GetParam().refused) {
+        if (*GetParam().Refused) {
             EXPECT_EQ(info.Comment, toCp932(QStringLiteral("元のコメント"))) << control;
             EXPECT_EQ(dialog.m_strFileInfo, toCp932(QStringLiteral("元の情報"))) << control;
         }
@@ -101,6 +101,6 @@ INSTANTIATE_TEST_SUITE_P(
                     TypedCase{"Umlaut", "Müller", "ü"}, TypedCase{"Accents", "café, naïve é", "éï"},
                     TypedCase{"Emoji", "パズル🧩", "🧩"},
                     TypedCase{"OnlyOneOfMany", "Ａ∀ぁ€", "€"}),
-    [](const testing::TestParamInfo<TypedCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TypedCase> &info) { return std::string(info.param.Name); });
 
 } // namespace

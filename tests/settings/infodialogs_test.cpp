@@ -35,12 +35,12 @@ void click(const QWidget &dialog, int id)
 
 struct FormatCase
 {
-    const char *zone;
-    std::uint32_t date;
-    std::uint32_t span;
-    const char *dateText;
-    const char *dayText;
-    const char *spanText;
+    const char *Zone;
+    std::uint32_t Date;
+    std::uint32_t Span;
+    const char *DateText;
+    const char *DayText;
+    const char *SpanText;
 };
 
 // Spans are hours within the day, minutes and seconds; dates are local.
@@ -55,11 +55,11 @@ const FormatCase FormatCases[] = {
 TEST(RecordText, DatesInLocalTimeAndSpansWithinTheDay)
 {
     for (const FormatCase &c : FormatCases) {
-        const ScopedTimeZone zone(c.zone);
-        EXPECT_EQ(FormatSolvedDate(c.date), c.dateText) << c.zone << " " << c.date;
-        EXPECT_EQ(FormatSolvedDay(c.date), c.dayText) << c.zone << " " << c.date;
-        EXPECT_EQ(FormatTimeSpan(c.span), c.spanText) << c.span;
-        EXPECT_EQ(FormatSolvingTime(c.span), c.spanText) << c.span;
+        const ScopedTimeZone zone(c.Zone);
+        EXPECT_EQ(FormatSolvedDate(c.Date), c.DateText) << c.Zone << " " << c.Date;
+        EXPECT_EQ(FormatSolvedDay(c.Date), c.DayText) << c.Zone << " " << c.Date;
+        EXPECT_EQ(FormatTimeSpan(c.Span), c.SpanText) << c.Span;
+        EXPECT_EQ(FormatSolvingTime(c.Span), c.SpanText) << c.Span;
     }
     EXPECT_EQ(FormatSolvingTime(CKelroInfo::NoTime), "???");
 }

@@ -243,8 +243,8 @@ TEST_F(RegisterFileTypeTest, DesktopEntryValidates)
 
 struct MimeAppsCase
 {
-    const char *before;
-    const char *after;
+    const char *Before;
+    const char *After;
 };
 
 const MimeAppsCase MimeAppsCases[] = {
@@ -264,9 +264,9 @@ const MimeAppsCase MimeAppsCases[] = {
 TEST_F(RegisterFileTypeTest, DefaultApplicationIsSetAndTheRestOfTheListKept)
 {
     for (const MimeAppsCase &c : MimeAppsCases) {
-        ASSERT_TRUE(writeFile(mimeApps(), c.before));
+        ASSERT_TRUE(writeFile(mimeApps(), c.Before));
         RegisterFileType(QStringLiteral("/usr/games/kelro"));
-        EXPECT_EQ(readFile(mimeApps()), QByteArray(c.after)) << c.before;
+        EXPECT_EQ(readFile(mimeApps()), QByteArray(c.After)) << c.Before;
     }
 }
 

@@ -63,10 +63,10 @@ protected:
     {
         EXPECT_EQ(settings.Flags, DefaultFlags);
         EXPECT_EQ(settings.SaveMode(-1), SaveAll);
-        EXPECT_EQ(settings.WindowRect.left, INT_MIN);
-        EXPECT_EQ(settings.WindowRect.top, INT_MIN);
-        EXPECT_EQ(settings.WindowRect.right, 0);
-        EXPECT_EQ(settings.WindowRect.bottom, 0);
+        EXPECT_EQ(settings.WindowRect.Left, INT_MIN);
+        EXPECT_EQ(settings.WindowRect.Top, INT_MIN);
+        EXPECT_EQ(settings.WindowRect.Right, 0);
+        EXPECT_EQ(settings.WindowRect.Bottom, 0);
         for (int i = 0; i < ColorCount; ++i)
             EXPECT_EQ(settings.GetColor(i), DefaultColors[size_t(i)]) << "colour " << i;
     }
@@ -93,10 +93,10 @@ TEST_F(SettingsStore, FlagMaskDecidesWhichDefaultOnOptionsComeBack)
 {
     struct Case
     {
-        const char *what;
-        QVariant mask; // invalid: not stored
-        QVariant flags;
-        std::uint32_t expected;
+        const char *What;
+        QVariant Mask; // invalid: not stored
+        QVariant Flags;
+        std::uint32_t Expected;
     } cases[] = {
         {"no mask: every default-on option comes back on", {}, 0u, DefaultFlags},
         {"no mask keeps default-off options as stored",
@@ -112,13 +112,13 @@ TEST_F(SettingsStore, FlagMaskDecidesWhichDefaultOnOptionsComeBack)
     };
     for (const Case &c : cases) {
         removeStore();
-        if (c.mask.isValid())
-            store({{"Property/FlagMask", c.mask}, {"Property/Flags", c.flags}});
+        if (c.Mask.isValid())
+            store({{"Property/FlagMask", c.Mask}, {"Property/Flags", c.Flags}});
         else
-            store({{"Property/Flags", c.flags}});
+            store({{"Property/Flags", c.Flags}});
         CSettings settings;
         settings.Load();
-        EXPECT_EQ(settings.Flags, c.expected) << c.what;
+        EXPECT_EQ(settings.Flags, c.Expected) << c.What;
     }
 }
 
@@ -146,8 +146,8 @@ TEST_F(SettingsStore, SaveWritesTheFixedMaskAndEveryValue)
     again.Load();
     EXPECT_EQ(again.Flags, 0u) << "every option off stays off";
     EXPECT_EQ(again.SaveMode(-1), SaveCompleted);
-    EXPECT_EQ(again.WindowRect.left, -8);
-    EXPECT_EQ(again.WindowRect.bottom, 768);
+    EXPECT_EQ(again.WindowRect.Left, -8);
+    EXPECT_EQ(again.WindowRect.Bottom, 768);
     EXPECT_EQ(again.ConstNumber, 0x00A000u);
     EXPECT_EQ(again.BackGround, 0xFFFFFFu);
 }
@@ -157,11 +157,11 @@ TEST_F(SettingsStore, LeftEdgeLivesUnderReftOnly)
     store({{"Window/Left", 5}, {"Window/Top", 6}, {"Window/Right", 7}, {"Window/Bottom", 8}});
     CSettings settings;
     settings.Load();
-    EXPECT_EQ(settings.WindowRect.left, INT_MIN);
-    EXPECT_EQ(settings.WindowRect.top, 6);
+    EXPECT_EQ(settings.WindowRect.Left, INT_MIN);
+    EXPECT_EQ(settings.WindowRect.Top, 6);
     store({{"Window/Reft", 5}});
     settings.Load();
-    EXPECT_EQ(settings.WindowRect.left, 5);
+    EXPECT_EQ(settings.WindowRect.Left, 5);
 }
 
 // A save mode that no radio button stands for would drop the player's digits on the next save.
@@ -196,9 +196,9 @@ TEST_F(SettingsStore, ValuesThatAreNotThirtyTwoBitIntegersGetTheirDefaults)
 {
     struct Case
     {
-        QVariant value;
-        bool valid;
-        std::uint32_t loaded; // when valid
+        QVariant Value;
+        bool Valid;
+        std::uint32_t Loaded; // when valid
     } cases[] = {
         {"abc", false, 0},
         {"12abc", false, 0},
@@ -215,11 +215,11 @@ TEST_F(SettingsStore, ValuesThatAreNotThirtyTwoBitIntegersGetTheirDefaults)
     };
     for (const Case &c : cases) {
         removeStore();
-        store({{"Color/Frame", c.value}, {"Color/Number", 0x111111}});
+        store({{"Color/Frame", c.Value}, {"Color/Number", 0x111111}});
         CSettings settings;
         settings.Load();
-        EXPECT_EQ(settings.Frame, c.valid ? c.loaded : DefaultColors[1])
-            << c.value.toString().toStdString();
+        EXPECT_EQ(settings.Frame, c.Valid ? c.Loaded : DefaultColors[1])
+            << c.Value.toString().toStdString();
         EXPECT_EQ(settings.Number, 0x111111u) << "the neighbouring value is unaffected";
     }
 }
@@ -261,10 +261,10 @@ TEST(SettingsFlags, SetFlagSetsOrClearsTheMaskBits)
 {
     struct Case
     {
-        std::uint32_t before;
-        std::uint32_t mask;
-        int on;
-        std::uint32_t after;
+        std::uint32_t Before;
+        std::uint32_t Mask;
+        int On;
+        std::uint32_t After;
     } cases[] = {
         {0, ShowToolBar, 1, ShowToolBar},
         {DefaultFlags, ShowToolBar, 0, DefaultFlags & ~ShowToolBar},
@@ -273,9 +273,9 @@ TEST(SettingsFlags, SetFlagSetsOrClearsTheMaskBits)
     };
     for (const Case &c : cases) {
         CSettings settings;
-        settings.Flags = c.before;
-        settings.SetFlag(c.mask, c.on);
-        EXPECT_EQ(settings.Flags, c.after);
+        settings.Flags = c.Before;
+        settings.SetFlag(c.Mask, c.On);
+        EXPECT_EQ(settings.Flags, c.After);
     }
 }
 

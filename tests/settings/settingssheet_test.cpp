@@ -166,9 +166,9 @@ TEST_F(SettingsSheet, PagesShowTheSettings)
 
 struct FlagControl
 {
-    int page;
-    int id;
-    std::uint32_t bit;
+    int Page;
+    int Id;
+    std::uint32_t Bit;
 };
 
 const FlagControl FlagControls[] = {
@@ -190,10 +190,10 @@ TEST_F(SettingsSheet, EachCheckBoxTogglesItsFlagAndNothingElse)
     for (const FlagControl &c : FlagControls) {
         theSettings = unusualSettings();
         runSheet([&c](CDialog &d) {
-            clickOn(d, c.page, c.id);
+            clickOn(d, c.Page, c.Id);
             return IDOK;
         });
-        EXPECT_EQ(theSettings.Flags, unusualSettings().Flags ^ c.bit) << "control " << c.id;
+        EXPECT_EQ(theSettings.Flags, unusualSettings().Flags ^ c.Bit) << "control " << c.Id;
         EXPECT_EQ(theSettings.SaveMode(-1), SaveCompleted);
     }
 }
@@ -221,7 +221,7 @@ TEST_F(SettingsSheet, CancelKeepsEverythingChangedOnEveryPage)
     runSheet([](CDialog &d) {
         clickOn(d, 0, Idc::SaveAllRadio);
         for (const FlagControl &c : FlagControls)
-            clickOn(d, c.page, c.id);
+            clickOn(d, c.Page, c.Id);
         clickOn(d, 2, Idc::ChangeColor);
         clickOn(d, 2, Idc::DefaultColorsButton);
         QTest::keyClick(&d, Qt::Key_Escape);
@@ -589,8 +589,8 @@ TEST_F(ColorPage, ChangingTheCursorColourRedrawsTheCursorCellAtOnce)
     script.AnswerColorDialog(0x00C0FF);
     QTest::mouseClick(page.m_btnChange, Qt::LeftButton);
     ASSERT_EQ(script.ColorDialogs().size(), 1u);
-    EXPECT_EQ(script.ColorDialogs()[0].color, TestColors[CURSOR]);
-    EXPECT_TRUE(script.ColorDialogs()[0].fullOpen);
+    EXPECT_EQ(script.ColorDialogs()[0].Color, TestColors[CURSOR]);
+    EXPECT_TRUE(script.ColorDialogs()[0].FullOpen);
     EXPECT_EQ(page.m_crColors[CURSOR], 0x00C0FFu);
     EXPECT_EQ(page.m_bmpSwatch.PixelAt(5, 5), 0x00C0FFu);
     EXPECT_EQ(at(preview(), 62, 28), 0x00C0FFu);

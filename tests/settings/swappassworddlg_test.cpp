@@ -202,10 +202,10 @@ TEST(PasswordDialogs, AskForANewPasswordMaskedAndHandItBackAsTyped)
 
 struct NewPasswordCase
 {
-    const char *name;
-    QString password;
-    QString confirmation;
-    QString refusal; // empty: accepted
+    const char *Name;
+    QString Password;
+    QString Confirmation;
+    QString Refusal; // empty: accepted
 };
 
 class NewPasswordRefusal : public testing::TestWithParam<NewPasswordCase>
@@ -219,11 +219,11 @@ TEST_P(NewPasswordRefusal, SaysWhyAndKeepsTheDialogOpen)
     CModalScript script;
     CNewPasswordDlg dialog;
     bool stayedOpen = false;
-    if (!c.refusal.isEmpty())
+    if (!c.Refusal.isEmpty())
         script.AnswerMessageBox(IDOK);
     script.AnswerDialog([&](CDialog &d) {
-        d.Control<QLineEdit>(Idc::PasswordEdit)->setText(c.password);
-        d.Control<QLineEdit>(Idc::PasswordConfirm)->setText(c.confirmation);
+        d.Control<QLineEdit>(Idc::PasswordEdit)->setText(c.Password);
+        d.Control<QLineEdit>(Idc::PasswordConfirm)->setText(c.Confirmation);
         d.PressOK();
         stayedOpen = d.isVisible();
         if (stayedOpen)
@@ -231,11 +231,11 @@ TEST_P(NewPasswordRefusal, SaysWhyAndKeepsTheDialogOpen)
         return stayedOpen ? IDCANCEL : IDOK;
     });
     dialog.DoModal();
-    EXPECT_EQ(stayedOpen, !c.refusal.isEmpty());
-    if (!c.refusal.isEmpty()) {
+    EXPECT_EQ(stayedOpen, !c.Refusal.isEmpty());
+    if (!c.Refusal.isEmpty()) {
         ASSERT_EQ(script.MessageBoxes().size(), 1u);
-        EXPECT_EQ(script.MessageBoxes().front().text, c.refusal);
-        EXPECT_EQ(script.MessageBoxes().front().icon, MsgIcon::Exclamation);
+        EXPECT_EQ(script.MessageBoxes().front().Text, c.Refusal);
+        EXPECT_EQ(script.MessageBoxes().front().Icon, MsgIcon::Exclamation);
     }
 }
 
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
         NewPasswordCase{"Japanese", QStringLiteral("鍵ｹﾙﾛ"), QStringLiteral("鍵ｹﾙﾛ"), QString()},
         NewPasswordCase{"QuestionMarks", "??", "??", QString()},
         NewPasswordCase{"Empty", "", "", QString()}),
-    [](const testing::TestParamInfo<NewPasswordCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<NewPasswordCase> &info) { return info.param.Name; });
 
 TEST(PasswordDialogs, AnEmptyNewPasswordIsHandedBackEmpty)
 {

@@ -148,11 +148,11 @@ TEST_F(SystemAssociationTest, GameBesideAnInstalledPackageWritesAnEntryThatHides
 
 struct InstallationCase
 {
-    const char *name;
-    const char *execLine;   // replaces the package entry's Exec line; empty keeps it
-    const char *programDir; // where the package put the game, under the prefix
-    bool withMimePackage;
-    bool installed; // for the game at <prefix>/<programDir>/kelro
+    const char *Name;
+    const char *ExecLine;   // replaces the package entry's Exec line; empty keeps it
+    const char *ProgramDir; // where the package put the game, under the prefix
+    bool WithMimePackage;
+    bool Installed; // for the game at <prefix>/<programDir>/kelro
 };
 
 const InstallationCase InstallationCases[] = {
@@ -170,24 +170,24 @@ class InstallationTest : public SystemAssociationTest,
 TEST_P(InstallationTest, TheGameIsInstalledOnlyWhenThePackagesEntryRunsIt)
 {
     const InstallationCase &c = GetParam();
-    InstallPackage(QString::fromLatin1(c.programDir));
+    InstallPackage(QString::fromLatin1(c.ProgramDir));
     const QString entry = systemData() + QStringLiteral("/applications/") + PackageEntry;
-    if (*c.execLine) {
+    if (*c.ExecLine) {
         QByteArray text = readFile(entry);
         const qsizetype start = text.indexOf("Exec=");
         const qsizetype end = text.indexOf('\n', start);
         text.replace(start, end - start,
-                     QByteArray(c.execLine).replace("@PREFIX@", prefix().toUtf8()));
+                     QByteArray(c.ExecLine).replace("@PREFIX@", prefix().toUtf8()));
         ASSERT_TRUE(writeFile(entry, text));
     }
-    if (!c.withMimePackage)
+    if (!c.WithMimePackage)
         QFile::remove(systemData() + QStringLiteral("/mime/packages/kelro.xml"));
     const QString game =
-        prefix() + u'/' + QString::fromLatin1(c.programDir) + QStringLiteral("/kelro");
-    EXPECT_EQ(IsInstalledSystemWide(game), c.installed);
+        prefix() + u'/' + QString::fromLatin1(c.ProgramDir) + QStringLiteral("/kelro");
+    EXPECT_EQ(IsInstalledSystemWide(game), c.Installed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, InstallationTest, testing::ValuesIn(InstallationCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &info) { return std::string(info.param.Name); });
 
 } // namespace

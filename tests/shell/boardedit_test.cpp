@@ -49,8 +49,8 @@ TEST_F(BoardEditTest, NewCollectionOpensEmptyInEditingMode)
     EXPECT_EQ(m_window->GetPathName(), QString());
     EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Unchanged);
     EXPECT_EQ(m_window->GetBoard()->GetMap(), nullptr);
-    EXPECT_FALSE(MenuItem(Cmd::DeleteBoard).enabled);
-    EXPECT_TRUE(MenuItem(Cmd::InsertBlank).enabled);
+    EXPECT_FALSE(MenuItem(Cmd::DeleteBoard).Enabled);
+    EXPECT_TRUE(MenuItem(Cmd::InsertBlank).Enabled);
 }
 
 TEST_F(BoardEditTest, NewCollectionAsksToSaveTheEditedOne)
@@ -101,7 +101,7 @@ TEST_F(BoardEditTest, BoardsFromAFileArriveInFileOrderAfterTheCurrentBoard)
     EXPECT_EQ(Pane(1), QStringLiteral("x1"));
     EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Edited);
     ASSERT_EQ(m_script.FileDialogs().size(), 1u);
-    EXPECT_TRUE(m_script.FileDialogs().front().open);
+    EXPECT_TRUE(m_script.FileDialogs().front().Open);
 }
 
 TEST_F(BoardEditTest, BoardsFromATextFileKeepTheirCommentsButNotItsPassword)
@@ -192,18 +192,18 @@ TEST_F(BoardEditTest, BoardsFromAFileWithAnUnreadableEndArriveWithTheWarning)
     Run(Cmd::InsertFromFile);
     EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1|x1*|x2|b2");
     ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
-    EXPECT_EQ(LastMessage().text, QStringLiteral("ファイルの終わりの部分を読み込めませんでした。\n"
+    EXPECT_EQ(LastMessage().Text, QStringLiteral("ファイルの終わりの部分を読み込めませんでした。\n"
                                                  "問題やメモが欠けているかもしれません。"));
-    EXPECT_EQ(LastMessage().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(LastMessage().Icon, MsgIcon::Exclamation);
 }
 
 struct MergeFailure
 {
-    const char *name;
-    QByteArray bytes; // null: no such file
-    QString message;  // empty: none
-    MsgIcon icon;
-    bool directory = false; // a folder of that name instead of a file
+    const char *Name;
+    QByteArray Bytes; // null: no such file
+    QString Message;  // empty: none
+    MsgIcon Icon;
+    bool Directory = false; // a folder of that name instead of a file
 };
 
 class MergeFailureTest : public BoardEditTest, public testing::WithParamInterface<MergeFailure>
@@ -213,22 +213,22 @@ TEST_P(MergeFailureTest, InsertsNothing)
 {
     const MergeFailure &c = GetParam();
     EditBoards(2);
-    const QString path = c.bytes.isNull() ? Path(QString::fromUtf8(c.name))
-                                          : WriteFile(QString::fromUtf8(c.name), c.bytes);
-    if (c.directory) {
+    const QString path = c.Bytes.isNull() ? Path(QString::fromUtf8(c.Name))
+                                          : WriteFile(QString::fromUtf8(c.Name), c.Bytes);
+    if (c.Directory) {
         ASSERT_TRUE(QDir().mkpath(path));
     }
     m_script.AnswerFileDialog(path);
-    if (!c.message.isEmpty())
+    if (!c.Message.isEmpty())
         m_script.AnswerMessageBox(IDOK);
     Run(Cmd::InsertFromFile);
     EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1*|b2");
     EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Unchanged);
-    if (c.message.isEmpty()) {
+    if (c.Message.isEmpty()) {
         EXPECT_TRUE(m_script.MessageBoxes().empty());
     } else {
-        EXPECT_EQ(LastMessage().text, c.message);
-        EXPECT_EQ(LastMessage().icon, c.icon);
+        EXPECT_EQ(LastMessage().Text, c.Message);
+        EXPECT_EQ(LastMessage().Icon, c.Icon);
     }
 }
 
@@ -261,9 +261,9 @@ TEST_F(BoardEditTest, DeleteAsksFirstAndShowsTheNextBoard)
     m_script.AnswerMessageBox(IDNO);
     Run(Cmd::DeleteBoard);
     EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1|b2*|b3");
-    EXPECT_EQ(LastMessage().text, DeleteQuestion);
-    EXPECT_EQ(LastMessage().icon, MsgIcon::Question);
-    EXPECT_EQ(LastMessage().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(LastMessage().Text, DeleteQuestion);
+    EXPECT_EQ(LastMessage().Icon, MsgIcon::Question);
+    EXPECT_EQ(LastMessage().Buttons, MsgButtons::YesNo);
     EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Unchanged);
 
     m_script.AnswerMessageBox(IDYES);
@@ -285,16 +285,16 @@ TEST_F(BoardEditTest, DeletingTheLastBoardShowsThePreviousOneAndTheOnlyOneLeaves
     EXPECT_EQ(m_window->GetBoard()->GetMap(), nullptr);
     EXPECT_EQ(m_window->GetCurInfo(), nullptr);
     EXPECT_EQ(Pane(1), QString());
-    EXPECT_FALSE(MenuItem(Cmd::DeleteBoard).enabled);
+    EXPECT_FALSE(MenuItem(Cmd::DeleteBoard).Enabled);
     EXPECT_TRUE(m_script.MessageBoxes().empty()) << "no question without ConfirmDelete";
 }
 
 struct EditingChange
 {
-    const char *name;
-    int command;
-    bool afterSavedEdit; // the collection was edited and saved first, so there is a step to undo
-    bool confirms;       // the command asks first and is answered Yes
+    const char *Name;
+    int Command;
+    bool AfterSavedEdit; // the collection was edited and saved first, so there is a step to undo
+    bool Confirms;       // the command asks first and is answered Yes
 };
 
 class EditingChangeTest : public BoardEditTest, public testing::WithParamInterface<EditingChange>
@@ -310,14 +310,14 @@ TEST_P(EditingChangeTest, AsksToSaveWhenTheWindowCloses)
                                            {{PuzzleWithout({0, 1, 2, 30, 31}), "e", player}}));
     Run(Cmd::ToggleEditing);
     ASSERT_EQ(m_window->GetEditMode(), CMainWnd::Mode::Editing);
-    if (c.afterSavedEdit) {
+    if (c.AfterSavedEdit) {
         Run(Cmd::BoxForced);
         Run(Cmd::Save);
         ASSERT_EQ(m_window->GetChangeLevel(), CMainWnd::Unchanged);
     }
-    if (c.confirms)
+    if (c.Confirms)
         m_script.AnswerMessageBox(IDYES);
-    ASSERT_TRUE(Run(c.command));
+    ASSERT_TRUE(Run(c.Command));
     EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Edited);
 
     m_script.AnswerMessageBox(IDNO);
@@ -336,6 +336,6 @@ INSTANTIATE_TEST_SUITE_P(
                     EditingChange{"Solve", Cmd::SolveAutomatically, false, false},
                     EditingChange{"Undo", Cmd::Undo, true, false},
                     EditingChange{"UndoAllEditing", Cmd::Restart, true, true}),
-    [](const testing::TestParamInfo<EditingChange> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<EditingChange> &info) { return info.param.Name; });
 
 } // namespace

@@ -143,8 +143,8 @@ TEST_F(BoardExchangeTest, PasteOfNoBoardSaysSoAndChangesNothing)
         Clipboard().setText(text);
         m_script.AnswerMessageBox(IDOK);
         Key(Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(LastMessage().text, NoBoardMessage);
-        EXPECT_EQ(LastMessage().icon, MsgIcon::Exclamation);
+        EXPECT_EQ(LastMessage().Text, NoBoardMessage);
+        EXPECT_EQ(LastMessage().Icon, MsgIcon::Exclamation);
     }
     EXPECT_EQ(MessageTexts().size(), 4u);
     EXPECT_EQ(Givens(), lineOf(givens));
@@ -201,10 +201,10 @@ TEST_F(BoardExchangeTest, ExportWritesEveryBoardAsALineAndLeavesTheCollectionAsI
     EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Unchanged);
     EXPECT_EQ(m_window->GetPathName(), Path(QStringLiteral("one.kelro")));
     ASSERT_FALSE(m_script.FileDialogs().empty());
-    EXPECT_EQ(m_script.FileDialogs().back().fileName, QStringLiteral("one.txt"));
-    EXPECT_FALSE(m_script.FileDialogs().back().open);
+    EXPECT_EQ(m_script.FileDialogs().back().FileName, QStringLiteral("one.txt"));
+    EXPECT_FALSE(m_script.FileDialogs().back().Open);
     // Titled after the command, not as the save dialog of the collection (名前を付けて保存).
-    EXPECT_EQ(m_script.FileDialogs().back().caption, QStringLiteral("書き出す"));
+    EXPECT_EQ(m_script.FileDialogs().back().Caption, QStringLiteral("書き出す"));
 }
 
 TEST_F(BoardExchangeTest, ExportThatCannotWriteSaysSo)
@@ -318,7 +318,7 @@ TEST_F(BoardExchangeTest, StatusPaneCountsGivensOnlyNotNormalDigits)
 TEST_F(BoardExchangeTest, MakeUniqueAddsTheGivenThatSettlesTheBoard)
 {
     EditBoard(PuzzleWithout(SwappableCells));
-    EXPECT_TRUE(MenuItem(Cmd::MakeUnique).enabled);
+    EXPECT_TRUE(MenuItem(Cmd::MakeUnique).Enabled);
     ASSERT_TRUE(Run(Cmd::MakeUnique));
     EXPECT_EQ(GradedStatus(), QStringLiteral("唯一解 初級 · 難易度 1.0"));
     EXPECT_EQ(m_window->GetBoard()->GetMap()->GetEmptyCount(), 3);
@@ -327,7 +327,7 @@ TEST_F(BoardExchangeTest, MakeUniqueAddsTheGivenThatSettlesTheBoard)
     EXPECT_TRUE(m_window->GetBoard()->GetMap()->IsConst(cell));
     EXPECT_NE(std::find(SwappableCells.begin(), SwappableCells.end(), cell), SwappableCells.end());
     EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Edited);
-    EXPECT_FALSE(MenuItem(Cmd::MakeUnique).enabled);
+    EXPECT_FALSE(MenuItem(Cmd::MakeUnique).Enabled);
 
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(StatusPane(), QStringLiteral("解が複数"));

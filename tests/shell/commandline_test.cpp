@@ -18,9 +18,9 @@ namespace {
 
 struct ProgramRun
 {
-    int status = -1;
-    QString out;
-    QString err;
+    int Status = -1;
+    QString Out;
+    QString Err;
 };
 
 // Runs a built program with no display at all, as from a text console.
@@ -45,11 +45,11 @@ ProgramRun RunWithoutDisplay(const QString &program, const QStringList &argument
 
 struct ProgramCase
 {
-    const char *program;
-    QStringList arguments;
-    int status;
-    const char *outContains; // empty: nothing on standard output
-    const char *errContains; // empty: nothing on standard error
+    const char *Program;
+    QStringList Arguments;
+    int Status;
+    const char *OutContains; // empty: nothing on standard output
+    const char *ErrContains; // empty: nothing on standard error
 };
 
 class CommandLineProgramTest : public testing::TestWithParam<ProgramCase>
@@ -58,20 +58,20 @@ class CommandLineProgramTest : public testing::TestWithParam<ProgramCase>
 TEST_P(CommandLineProgramTest, AnswersOnTheTerminalWithoutADisplay)
 {
     const ProgramCase &c = GetParam();
-    const QString program = QString::fromUtf8(c.program) == QStringLiteral("kelro")
+    const QString program = QString::fromUtf8(c.Program) == QStringLiteral("kelro")
                                 ? QStringLiteral(KELRO_GAME_PATH)
                                 : QStringLiteral(KELRO_TOOL_PATH);
-    const ProgramRun run = RunWithoutDisplay(program, c.arguments);
-    EXPECT_EQ(run.status, c.status) << run.err.toStdString();
-    if (*c.outContains)
-        EXPECT_TRUE(run.out.contains(QString::fromUtf8(c.outContains))) << run.out.toStdString();
+    const ProgramRun run = RunWithoutDisplay(program, c.Arguments);
+    EXPECT_EQ(run.Status, c.Status) << run.Err.toStdString();
+    if (*c.OutContains)
+        EXPECT_TRUE(run.Out.contains(QString::fromUtf8(c.OutContains))) << run.Out.toStdString();
     else
-        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
-    if (*c.errContains) {
-        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.errContains))) << run.err.toStdString();
-        EXPECT_EQ(run.err.count(u'\n'), 1) << "one line: " << run.err.toStdString();
+        EXPECT_TRUE(run.Out.isEmpty()) << run.Out.toStdString();
+    if (*c.ErrContains) {
+        EXPECT_TRUE(run.Err.contains(QString::fromUtf8(c.ErrContains))) << run.Err.toStdString();
+        EXPECT_EQ(run.Err.count(u'\n'), 1) << "one line: " << run.Err.toStdString();
     } else {
-        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+        EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
     }
 }
 
@@ -95,8 +95,8 @@ TEST(CommandLineTest, VersionIsTwoOrLaterInTheFormOfThePackage)
 
 struct FilesCase
 {
-    QStringList arguments; // after the program's name
-    QStringList files;
+    QStringList Arguments; // after the program's name
+    QStringList Files;
 };
 
 class CommandLineFilesTest : public testing::TestWithParam<FilesCase>
@@ -105,9 +105,9 @@ class CommandLineFilesTest : public testing::TestWithParam<FilesCase>
 TEST_P(CommandLineFilesTest, FilesArePassedOnInOrder)
 {
     const CommandLine command =
-        ParseCommandLine(QStringList{QStringLiteral("kelro")} + GetParam().arguments);
+        ParseCommandLine(QStringList{QStringLiteral("kelro")} + GetParam().Arguments);
     EXPECT_FALSE(command.ExitCode.has_value());
-    EXPECT_EQ(command.Files, GetParam().files);
+    EXPECT_EQ(command.Files, GetParam().Files);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineFilesTest,
@@ -126,7 +126,7 @@ TEST_F(QuitKeyTest, CtrlQClosesTheWindowAfterTheSaveQuestionAndIsShownInTheMenu)
     CreateWindow();
     m_window->OpenPath(WriteBoards(QStringLiteral("quit.kelro"), 1));
     Pump();
-    EXPECT_EQ(MenuItem(Cmd::Exit).text, QStringLiteral("終了(&E)\tCtrl+Q"));
+    EXPECT_EQ(MenuItem(Cmd::Exit).Text, QStringLiteral("終了(&E)\tCtrl+Q"));
     m_window->show();
     PostMessage(m_window.get(), 1127);
     Pump();
@@ -134,7 +134,7 @@ TEST_F(QuitKeyTest, CtrlQClosesTheWindowAfterTheSaveQuestionAndIsShownInTheMenu)
     QTest::keyClick(m_window->GetBoard(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(m_window->isVisible());
     ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
-    EXPECT_EQ(m_script.MessageBoxes()[0].text, QStringLiteral("ｹﾞｰﾑをﾌｧｲﾙに保存しますか？"));
+    EXPECT_EQ(m_script.MessageBoxes()[0].Text, QStringLiteral("ｹﾞｰﾑをﾌｧｲﾙに保存しますか？"));
 }
 
 } // namespace

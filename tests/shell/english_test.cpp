@@ -255,8 +255,8 @@ protected:
     {
         ASSERT_FALSE(m_script.MessageBoxes().empty());
         for (const CMessageBoxRequest &box : m_script.MessageBoxes()) {
-            expectEnglish(box.text, "message box");
-            EXPECT_EQ(box.caption, QStringLiteral("Kelro")) << box.text.toStdString();
+            expectEnglish(box.Text, "message box");
+            EXPECT_EQ(box.Caption, QStringLiteral("Kelro")) << box.Text.toStdString();
         }
     }
 
@@ -363,8 +363,6 @@ TEST_F(EnglishTest, HintsAndChecksExplainInEnglish)
                           "hint pane of pattern " + std::to_string(pattern));
         }
     }
-    for (int grade = 1; grade <= TechniqueSearch; ++grade)
-        expectEnglish(GradeText(grade), "grade " + std::to_string(grade));
     for (int solutions = 0; solutions <= 2; ++solutions)
         expectEnglish(SolutionStateText(solutions), "solution state");
 }
@@ -452,7 +450,7 @@ TEST_F(EnglishTest, MessagesAreEnglishAndCaptionedKelro)
     m_window->OpenPath(WriteFile(QStringLiteral("damaged.kelro"), "not a collection"));
     m_window->OpenPath(WriteFile(QStringLiteral("notes.doc"), "x"));
     m_window->OpenPath(WriteFile(QStringLiteral("empty.txt"), "no boards here\n"));
-    EXPECT_EQ(LastMessage().text, QStringLiteral("The file holds no puzzles."));
+    EXPECT_EQ(LastMessage().Text, QStringLiteral("The file holds no puzzles."));
 
     OpenBoards(ThreeBoards);
     m_script.AnswerMessageBox(IDNO);
@@ -507,7 +505,7 @@ TEST_F(EnglishTest, ATextCodePage932CannotHoldIsRefusedInEnglish)
     Run(Cmd::NextBoard);
     for (int cell : {4, 5, 40, 41, 42, 43})
         Play(cell);
-    EXPECT_EQ(LastMessage().text,
+    EXPECT_EQ(LastMessage().Text,
               QStringLiteral("The text has characters that cannot be saved: ü"));
     EXPECT_EQ(m_window->GetCurInfo()->Solver, "Muller");
 }

@@ -119,18 +119,18 @@ TEST_F(OpenTest, ExtensionIsComparedWithoutCaseAndOnlyInTheFileName)
     const QString noExtension = WriteBoards(QStringLiteral("my.folder/test"), 1);
     m_script.AnswerMessageBox(IDOK);
     m_window->OpenPath(noExtension);
-    EXPECT_EQ(LastMessage().text, Unsupported);
+    EXPECT_EQ(LastMessage().Text, Unsupported);
     EXPECT_EQ(m_window->GetTitle(), QStringLiteral("BOARDS"));
 }
 
 struct FailedOpen
 {
-    const char *name;
-    QByteArray bytes; // written unless null
-    bool directory;   // a folder of that name instead of a file
-    QString message;  // empty: no message
-    MsgIcon icon;
-    bool replaced; // an empty collection titled after the file took the old one's place
+    const char *Name;
+    QByteArray Bytes; // written unless null
+    bool Directory;   // a folder of that name instead of a file
+    QString Message;  // empty: no message
+    MsgIcon Icon;
+    bool Replaced; // an empty collection titled after the file took the old one's place
 };
 
 class FailedOpenTest : public OpenTest, public testing::WithParamInterface<FailedOpen>
@@ -140,26 +140,26 @@ TEST_P(FailedOpenTest, ShowsItsMessageAndKeepsOrReplacesTheCollection)
 {
     const FailedOpen &c = GetParam();
     OpenFirst();
-    const QString path = Path(QString::fromUtf8(c.name));
-    if (c.directory)
+    const QString path = Path(QString::fromUtf8(c.Name));
+    if (c.Directory)
         ASSERT_TRUE(QDir().mkpath(path));
-    else if (!c.bytes.isNull())
-        WriteFile(QString::fromUtf8(c.name), c.bytes);
+    else if (!c.Bytes.isNull())
+        WriteFile(QString::fromUtf8(c.Name), c.Bytes);
 
-    if (!c.message.isEmpty())
+    if (!c.Message.isEmpty())
         m_script.AnswerMessageBox(IDOK);
     m_window->OpenPath(path);
 
-    if (c.message.isEmpty()) {
-        EXPECT_TRUE(m_script.MessageBoxes().empty()) << LastMessage().text.toStdString();
+    if (c.Message.isEmpty()) {
+        EXPECT_TRUE(m_script.MessageBoxes().empty()) << LastMessage().Text.toStdString();
     } else {
         ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
-        EXPECT_EQ(LastMessage().text, c.message);
-        EXPECT_EQ(LastMessage().icon, c.icon);
-        EXPECT_EQ(LastMessage().caption, QStringLiteral("ケルロ"));
-        EXPECT_EQ(LastMessage().buttons, MsgButtons::OK);
+        EXPECT_EQ(LastMessage().Text, c.Message);
+        EXPECT_EQ(LastMessage().Icon, c.Icon);
+        EXPECT_EQ(LastMessage().Caption, QStringLiteral("ケルロ"));
+        EXPECT_EQ(LastMessage().Buttons, MsgButtons::OK);
     }
-    if (c.replaced) {
+    if (c.Replaced) {
         ASSERT_NE(m_window->GetCollection(), nullptr);
         EXPECT_EQ(m_window->GetCollection()->GetCount(), 0);
         EXPECT_EQ(m_window->GetTitle(), QFileInfo(path).completeBaseName());
@@ -172,8 +172,8 @@ TEST_P(FailedOpenTest, ShowsItsMessageAndKeepsOrReplacesTheCollection)
         EXPECT_EQ(m_window->GetTitle(), QStringLiteral("first"));
         EXPECT_EQ(m_window->GetBoard()->GetMap(), m_window->GetCurEntry()->GetMap());
     }
-    if (!c.directory && !c.bytes.isNull()) {
-        EXPECT_EQ(ReadFile(path), c.bytes) << "the file that could not be read is untouched";
+    if (!c.Directory && !c.Bytes.isNull()) {
+        EXPECT_EQ(ReadFile(path), c.Bytes) << "the file that could not be read is untouched";
     }
 }
 
@@ -219,11 +219,11 @@ QByteArray withNotesBlock(const std::function<void(QByteArray &block)> &change)
 
 struct FileEndCase
 {
-    const char *name;
-    QByteArray bytes;
-    const char *comments; // the boards read
-    QString message;
-    bool fileKept; // the first save asks for a name instead of writing over the file
+    const char *Name;
+    QByteArray Bytes;
+    const char *Comments; // the boards read
+    QString Message;
+    bool FileKept; // the first save asks for a name instead of writing over the file
 };
 
 class FileEndTest : public OpenTest, public testing::WithParamInterface<FileEndCase>
@@ -234,13 +234,13 @@ class FileEndTest : public OpenTest, public testing::WithParamInterface<FileEndC
 TEST_P(FileEndTest, OpensTheBoardsSaysOnceWhatWasLostAndKeepsTheFileSafe)
 {
     const FileEndCase &c = GetParam();
-    const QString path = WriteFile(QStringLiteral("end.kelro"), c.bytes);
+    const QString path = WriteFile(QStringLiteral("end.kelro"), c.Bytes);
     m_script.AnswerMessageBox(IDOK);
     m_window->OpenPath(path);
     ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
-    EXPECT_EQ(LastMessage().text, c.message);
-    EXPECT_EQ(LastMessage().icon, MsgIcon::Exclamation);
-    EXPECT_EQ(CommentsOf(m_window->GetCollection()), c.comments);
+    EXPECT_EQ(LastMessage().Text, c.Message);
+    EXPECT_EQ(LastMessage().Icon, MsgIcon::Exclamation);
+    EXPECT_EQ(CommentsOf(m_window->GetCollection()), c.Comments);
     EXPECT_EQ(m_window->GetTitle(), QStringLiteral("end"));
     EXPECT_EQ(m_window->GetBoard()->GetMap(),
               m_window->GetCurEntry() ? m_window->GetCurEntry()->GetMap() : nullptr);
@@ -248,19 +248,19 @@ TEST_P(FileEndTest, OpensTheBoardsSaysOnceWhatWasLostAndKeepsTheFileSafe)
                  m_window->GetCollection()->GetFirst()->GetMap()->HasNotes());
 
     const QString copy = Path(QStringLiteral("copy.kelro"));
-    if (c.fileKept)
+    if (c.FileKept)
         m_script.AnswerFileDialog(copy);
     Run(Cmd::Save);
-    EXPECT_EQ(m_script.FileDialogs().size(), c.fileKept ? 1u : 0u);
-    EXPECT_EQ(m_script.MessageBoxes().size(), 1u) << LastMessage().text.toStdString();
-    const QString written = c.fileKept ? copy : path;
+    EXPECT_EQ(m_script.FileDialogs().size(), c.FileKept ? 1u : 0u);
+    EXPECT_EQ(m_script.MessageBoxes().size(), 1u) << LastMessage().Text.toStdString();
+    const QString written = c.FileKept ? copy : path;
     const CollectionRead saved =
         ReadCollectionFile(QFile::encodeName(written).toStdString(), BoardSaveMode::SaveAll);
     ASSERT_EQ(saved.Result, FileResult::Ok);
     EXPECT_EQ(saved.Warning, ReadWarning::None);
-    EXPECT_EQ(CommentsOf(saved.Arc.get()), c.comments);
-    if (c.fileKept) {
-        EXPECT_EQ(ReadFile(path), c.bytes);
+    EXPECT_EQ(CommentsOf(saved.Arc.get()), c.Comments);
+    if (c.FileKept) {
+        EXPECT_EQ(ReadFile(path), c.Bytes);
         EXPECT_EQ(m_window->GetPathName(), copy);
     }
 }
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileEndCase{"OtherBytesAppended", OneEmptyBoard + "XYZ", "*", UnreadableEnd, true},
         FileEndCase{"TwoFilesJoined", OneEmptyBoard + OneEmptyBoard, "*", UnreadableEnd, true},
         FileEndCase{"CountMadeZero", withCount(OneEmptyBoard, 0), "", UnreadableEnd, true}),
-    [](const testing::TestParamInfo<FileEndCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<FileEndCase> &info) { return info.param.Name; });
 
 TEST_F(OpenTest, TextFileHasNoPathSoItsSaveAsksForANameAfterItsTitle)
 {
@@ -295,10 +295,10 @@ TEST_F(OpenTest, TextFileHasNoPathSoItsSaveAsksForANameAfterItsTitle)
     Run(Cmd::Save);
     ASSERT_EQ(m_script.FileDialogs().size(), 1u);
     const CFileDialogRequest &request = m_script.FileDialogs().front();
-    EXPECT_FALSE(request.open);
-    EXPECT_EQ(request.fileName, QStringLiteral("練習.kelro"));
-    EXPECT_EQ(request.filter, QStringLiteral("Kelro Data File (*.kelro)|*.kelro||"));
-    EXPECT_TRUE(request.overwritePrompt);
+    EXPECT_FALSE(request.Open);
+    EXPECT_EQ(request.FileName, QStringLiteral("練習.kelro"));
+    EXPECT_EQ(request.Filter, QStringLiteral("Kelro Data File (*.kelro)|*.kelro||"));
+    EXPECT_TRUE(request.OverwritePrompt);
 }
 
 TEST_F(OpenTest, OpenCommandAsksToSaveThenOffersCollectionAndTextFiles)
@@ -312,14 +312,14 @@ TEST_F(OpenTest, OpenCommandAsksToSaveThenOffersCollectionAndTextFiles)
     Run(Cmd::Open);
 
     ASSERT_EQ(MessageTexts(), std::vector<QString>{SaveQuestion});
-    EXPECT_EQ(LastMessage().icon, MsgIcon::Question);
-    EXPECT_EQ(LastMessage().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(LastMessage().Icon, MsgIcon::Question);
+    EXPECT_EQ(LastMessage().Buttons, MsgButtons::YesNo);
     ASSERT_EQ(m_script.FileDialogs().size(), 1u);
     const CFileDialogRequest &request = m_script.FileDialogs().front();
-    EXPECT_TRUE(request.open);
-    EXPECT_TRUE(request.fileMustExist);
-    EXPECT_EQ(request.fileName, QString());
-    EXPECT_EQ(request.filter, QStringLiteral("Kelro Data File (*.kelro)|*.kelro;*.kel|Kelro Text "
+    EXPECT_TRUE(request.Open);
+    EXPECT_TRUE(request.FileMustExist);
+    EXPECT_EQ(request.FileName, QString());
+    EXPECT_EQ(request.Filter, QStringLiteral("Kelro Data File (*.kelro)|*.kelro;*.kel|Kelro Text "
                                              "File (*.txt)|*.txt||"));
     EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1*|b2|b3");
     EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Unchanged);
@@ -376,8 +376,8 @@ TEST_F(OpenTest, OneDroppedFileReplacesAnUnchangedCollectionWithoutAQuestion)
 
 struct DropAnswer
 {
-    int answer;
-    const char *savedComments; // what the first file holds afterwards
+    int Answer;
+    const char *SavedComments; // what the first file holds afterwards
 };
 
 class DropSaveTest : public OpenTest, public testing::WithParamInterface<DropAnswer>
@@ -390,14 +390,14 @@ TEST_P(DropSaveTest, AsksBeforeTheDroppedFileReplacesAnEditedCollection)
     m_window->GetCurEntry()->GetInfo()->Comment = "edited";
     PostMessage(m_window.get(), 1127);
     Pump();
-    m_script.AnswerMessageBox(GetParam().answer);
+    m_script.AnswerMessageBox(GetParam().Answer);
     Drop({WriteBoards(QStringLiteral("dropped.kelro"), 3)});
     EXPECT_EQ(MessageTexts(), std::vector<QString>{SaveQuestion});
     EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1*|b2|b3");
     const CollectionRead saved =
         ReadCollectionFile(QFile::encodeName(Path(QStringLiteral("first.kelro"))).toStdString(),
                            BoardSaveMode::SaveAll);
-    EXPECT_EQ(CommentsOf(saved.Arc.get()), GetParam().savedComments);
+    EXPECT_EQ(CommentsOf(saved.Arc.get()), GetParam().SavedComments);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, DropSaveTest,
@@ -429,7 +429,7 @@ TEST_F(OpenTest, DroppedUnsupportedFileIsRefusedLikeAChosenOne)
 {
     m_script.AnswerMessageBox(IDOK);
     Drop({WriteFile(QStringLiteral("notes.md"), "# notes")});
-    EXPECT_EQ(LastMessage().text, Unsupported);
+    EXPECT_EQ(LastMessage().Text, Unsupported);
     EXPECT_EQ(m_window->GetCollection(), nullptr);
 }
 
@@ -602,7 +602,7 @@ TEST_P(CancelledOpenTest, KeepsTheOpenCollectionItsBoardAndTheRecentFiles)
     Pump();
 
     EXPECT_EQ(m_press.Label(), Reading);
-    EXPECT_TRUE(m_script.MessageBoxes().empty()) << LastMessage().text.toStdString();
+    EXPECT_TRUE(m_script.MessageBoxes().empty()) << LastMessage().Text.toStdString();
     EXPECT_EQ(m_window->GetCollection(), collection);
     EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1|b2*");
     EXPECT_EQ(m_window->GetBoard()->GetMap(), m_window->GetCurEntry()->GetMap());

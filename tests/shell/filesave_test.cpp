@@ -105,8 +105,8 @@ TEST_F(SaveTest, TimeTrialSaveKeepsOnlyTheGivens)
 
 struct SaveAsName
 {
-    const char *chosen;
-    const char *written;
+    const char *Chosen;
+    const char *Written;
 };
 
 class SaveAsTest : public SaveTest, public testing::WithParamInterface<SaveAsName>
@@ -117,13 +117,13 @@ TEST_P(SaveAsTest, NameWithoutExtensionGetsKelroAndTitleDropsTheExtension)
     OpenBoards(2);
     PostMessage(m_window.get(), WM_BOARD_CHANGE);
     Pump();
-    m_script.AnswerFileDialog(Path(QString::fromUtf8(GetParam().chosen)));
+    m_script.AnswerFileDialog(Path(QString::fromUtf8(GetParam().Chosen)));
     QTest::keyClick(m_window->GetBoard(), Qt::Key_F12);
     Pump();
 
     ASSERT_EQ(m_script.FileDialogs().size(), 1u);
-    EXPECT_EQ(m_script.FileDialogs().front().fileName, QStringLiteral("boards.kelro"));
-    const QString written = Path(QString::fromUtf8(GetParam().written));
+    EXPECT_EQ(m_script.FileDialogs().front().FileName, QStringLiteral("boards.kelro"));
+    const QString written = Path(QString::fromUtf8(GetParam().Written));
     EXPECT_EQ(ReadFile(written), bytesOf(*m_window->GetCollection(), BoardSaveMode::SaveAll));
     EXPECT_EQ(m_window->GetPathName(), written);
     EXPECT_EQ(m_window->GetTitle(), QStringLiteral("abc"));
@@ -155,8 +155,8 @@ TEST_F(SaveTest, FileThatCannotBeCreatedKeepsTheChangeLevel)
     m_script.AnswerFileDialog(Path(QStringLiteral("no/such/folder/x.kelro")));
     m_script.AnswerMessageBox(IDOK);
     Run(Cmd::SaveAs);
-    EXPECT_EQ(LastMessage().text, CannotWrite);
-    EXPECT_EQ(LastMessage().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(LastMessage().Text, CannotWrite);
+    EXPECT_EQ(LastMessage().Icon, MsgIcon::Exclamation);
     EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Edited);
     EXPECT_EQ(m_window->GetTitle(), QStringLiteral("boards"));
 }
@@ -171,8 +171,8 @@ TEST_F(SaveTest, WriteThatFailsPartWayLeavesThePreviousFileWhole)
         const FileSizeLimit limit(100);
         Run(Cmd::Save);
     }
-    EXPECT_EQ(LastMessage().text, CannotWrite);
-    EXPECT_EQ(LastMessage().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(LastMessage().Text, CannotWrite);
+    EXPECT_EQ(LastMessage().Icon, MsgIcon::Exclamation);
     EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Touched);
     EXPECT_EQ(ReadFile(path), before);
     // Nothing is left beside it either.
@@ -183,9 +183,9 @@ TEST_F(SaveTest, WriteThatFailsPartWayLeavesThePreviousFileWhole)
 // What raises the change level, the save mode, and whether replacing the collection asks.
 struct SaveQuestionCase
 {
-    int message;
-    int saveMode;
-    bool asks;
+    int Message;
+    int SaveMode;
+    bool Asks;
 };
 
 class SaveQuestionTest : public SaveTest, public testing::WithParamInterface<SaveQuestionCase>
@@ -194,19 +194,19 @@ class SaveQuestionTest : public SaveTest, public testing::WithParamInterface<Sav
 TEST_P(SaveQuestionTest, IsAskedByChangeLevelAndSaveMode)
 {
     const SaveQuestionCase &c = GetParam();
-    theSettings.SaveMode(c.saveMode);
+    theSettings.SaveMode(c.SaveMode);
     theSettings.SetFlag(AutoSave, 0);
     OpenBoards(2);
-    if (c.message == WM_BOARD_CLEAR)
+    if (c.Message == WM_BOARD_CLEAR)
         m_script.AnswerDialog(IDCANCEL); // the clear dialog: no name
-    PostMessage(m_window.get(), c.message);
+    PostMessage(m_window.get(), c.Message);
     Pump();
     m_window->StopClock(false);
-    if (c.asks)
+    if (c.Asks)
         m_script.AnswerMessageBox(IDNO);
     m_script.AnswerFileDialog(QString());
     Run(Cmd::Open);
-    EXPECT_EQ(MessageTexts(), c.asks ? std::vector<QString>{SaveQuestion} : std::vector<QString>{});
+    EXPECT_EQ(MessageTexts(), c.Asks ? std::vector<QString>{SaveQuestion} : std::vector<QString>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SaveQuestionTest,

@@ -165,7 +165,7 @@ TEST_F(GenerateTest, AsksToSaveTheOpenCollectionFirst)
     m_script.AnswerMessageBox(IDNO);
     Run(Cmd::GenerateCollection);
     EXPECT_TRUE(m_script.AllAnswered());
-    EXPECT_EQ(LastMessage().text, QStringLiteral("ｹﾞｰﾑをﾌｧｲﾙに保存しますか？"));
+    EXPECT_EQ(LastMessage().Text, QStringLiteral("ｹﾞｰﾑをﾌｧｲﾙに保存しますか？"));
     EXPECT_EQ(m_window->GetCollection()->GetCount(), 2);
     EXPECT_EQ(CommentsOf(m_window->GetCollection()), "初級 第1問*|初級 第2問");
 }
@@ -184,8 +184,8 @@ TEST_F(GenerateTest, ProgressWindowCountsAndCancelKeepsTheBoardsMadeSoFar)
     EXPECT_TRUE(m_progressText.startsWith(QStringLiteral("100 面のうち ")))
         << m_progressText.toStdString();
     EXPECT_NE(m_estimateText, QString());
-    EXPECT_TRUE(LastMessage().text.startsWith(QStringLiteral("できあがった ")))
-        << LastMessage().text.toStdString();
+    EXPECT_TRUE(LastMessage().Text.startsWith(QStringLiteral("できあがった ")))
+        << LastMessage().Text.toStdString();
     CKelroArc *arc = m_window->GetCollection();
     ASSERT_GE(arc->GetCount(), 1);
     EXPECT_LT(arc->GetCount(), 100);
@@ -213,7 +213,7 @@ TEST_F(GenerateTest, NewPuzzleIsInsertedAfterTheCurrentBoardInEditingMode)
 {
     m_window->OpenPath(WriteBoards(QStringLiteral("edit.kelro"), 2));
     Run(Cmd::ToggleEditing);
-    EXPECT_TRUE(MenuItem(Cmd::InsertPuzzle1 + 1).enabled);
+    EXPECT_TRUE(MenuItem(Cmd::InsertPuzzle1 + 1).Enabled);
     Run(Cmd::InsertPuzzle1 + 1);
     CKelroArc *arc = m_window->GetCollection();
     ASSERT_EQ(arc->GetCount(), 3);

@@ -41,8 +41,8 @@ protected:
 
 struct ProtectedAssist
 {
-    const char *name;
-    int command;
+    const char *Name;
+    int Command;
 };
 
 class ProtectedAssistTest : public HintTest, public testing::WithParamInterface<ProtectedAssist>
@@ -66,7 +66,7 @@ protected:
 TEST_F(HintTest, FirstPressShowsTheStepAndTheSecondPlacesIt)
 {
     Open({{PuzzleWithout({0, 1}), "b1"}});
-    ASSERT_TRUE(MenuItem(Cmd::Hint).enabled);
+    ASSERT_TRUE(MenuItem(Cmd::Hint).Enabled);
     ASSERT_TRUE(Run(Cmd::Hint));
     EXPECT_TRUE(HintPaneShown());
     EXPECT_EQ(HintPane().Heading(), QStringLiteral("【残りひとマス】　難易度 1.0"));
@@ -81,7 +81,7 @@ TEST_F(HintTest, FirstPressShowsTheStepAndTheSecondPlacesIt)
     EXPECT_TRUE(Board()->GetMarks().IsEmpty());
     EXPECT_EQ(Pane(0), QStringLiteral(" "));
     EXPECT_FALSE(HintPaneShown());
-    EXPECT_TRUE(MenuItem(Cmd::Undo).enabled) << "the placed digit is a move";
+    EXPECT_TRUE(MenuItem(Cmd::Undo).Enabled) << "the placed digit is a move";
     ASSERT_TRUE(Run(Cmd::Undo));
     EXPECT_EQ(Map().GetNumber(0), 0);
 }
@@ -256,18 +256,18 @@ TEST_P(ProtectedAssistTest, NeedsThePasswordOnce)
 {
     OpenProtected();
     m_script.AnswerDialog(IDCANCEL);
-    ASSERT_TRUE(Run(GetParam().command));
+    ASSERT_TRUE(Run(GetParam().Command));
     EXPECT_TRUE(Board()->GetMarks().IsEmpty()) << "nothing shown without the password";
     EXPECT_EQ(Pane(0), QStringLiteral(" "));
 
     m_script.AnswerDialog(TypePassword("nope"));
     m_script.AnswerMessageBox(IDOK);
-    ASSERT_TRUE(Run(GetParam().command));
+    ASSERT_TRUE(Run(GetParam().Command));
     EXPECT_TRUE(Board()->GetMarks().IsEmpty());
     EXPECT_EQ(MessageTexts(), std::vector<QString>{QStringLiteral("パスワードが違います")});
 
     m_script.AnswerDialog(TypePassword("kagi"));
-    ASSERT_TRUE(Run(GetParam().command));
+    ASSERT_TRUE(Run(GetParam().Command));
     EXPECT_FALSE(Board()->GetMarks().IsEmpty());
     for (const int command : {Cmd::Hint, Cmd::CheckEntries})
         ASSERT_TRUE(Run(command));
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, ProtectedAssistTest,
                          testing::Values(ProtectedAssist{"Hint", Cmd::Hint},
                                          ProtectedAssist{"CheckEntries", Cmd::CheckEntries}),
                          [](const testing::TestParamInfo<ProtectedAssist> &info) {
-                             return info.param.name;
+                             return info.param.Name;
                          });
 
 TEST_F(HintTest, TimeTrialAsksOnceAndThenRecordsNothing)
@@ -304,6 +304,6 @@ TEST_F(HintTest, TimeTrialAsksOnceAndThenRecordsNothing)
 TEST_F(HintTest, DisabledInEditingModeAndOnASolvedBoard)
 {
     Open({{Solution, "b1"}});
-    EXPECT_FALSE(MenuItem(Cmd::Hint).enabled);
+    EXPECT_FALSE(MenuItem(Cmd::Hint).Enabled);
     EXPECT_FALSE(ButtonEnabled(Cmd::CheckEntries));
 }

@@ -142,13 +142,13 @@ TEST_F(AppTest, UnsupportedArgumentIsReportedOverTheVisibleWindow)
 {
     bool visible = false;
     m_script.AnswerMessageBox([&](const CMessageBoxRequest &request) {
-        visible = request.parent && request.parent->isVisible();
+        visible = request.Parent && request.Parent->isVisible();
         return IDOK;
     });
     CMainWnd *window = Start({QStringLiteral("/tmp/letter.doc")});
     EXPECT_TRUE(visible);
     ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
-    EXPECT_EQ(m_script.MessageBoxes().front().text,
+    EXPECT_EQ(m_script.MessageBoxes().front().Text,
               QStringLiteral("この形式のファイルはサポートしていません。"));
     EXPECT_EQ(window->GetCollection(), nullptr);
 }
@@ -163,10 +163,10 @@ TEST_F(AppTest, ClosingStoresTheRestoredRectangleAndExitWritesTheSettings)
     window->ExecuteCommand(Cmd::ToolBar);
     Stop();
 
-    EXPECT_EQ(theSettings.WindowRect.left, 40);
-    EXPECT_EQ(theSettings.WindowRect.top, 50);
-    EXPECT_EQ(theSettings.WindowRect.right, 560);
-    EXPECT_EQ(theSettings.WindowRect.bottom, 610);
+    EXPECT_EQ(theSettings.WindowRect.Left, 40);
+    EXPECT_EQ(theSettings.WindowRect.Top, 50);
+    EXPECT_EQ(theSettings.WindowRect.Right, 560);
+    EXPECT_EQ(theSettings.WindowRect.Bottom, 610);
     QSettings store = Store();
     EXPECT_EQ(store.value(QStringLiteral("Window/Reft")).toInt(), 40);
     EXPECT_EQ(store.value(QStringLiteral("Window/Bottom")).toInt(), 610);
@@ -207,8 +207,8 @@ TEST_F(AppTest, ExitCommandAndCloseBoxBothAskToSaveAnEdit)
         m_app->ExitInstance();
     }
     ASSERT_EQ(m_script.MessageBoxes().size(), 2u);
-    EXPECT_EQ(m_script.MessageBoxes()[0].text, QStringLiteral("ｹﾞｰﾑをﾌｧｲﾙに保存しますか？"));
-    EXPECT_EQ(m_script.MessageBoxes()[1].text, m_script.MessageBoxes()[0].text);
+    EXPECT_EQ(m_script.MessageBoxes()[0].Text, QStringLiteral("ｹﾞｰﾑをﾌｧｲﾙに保存しますか？"));
+    EXPECT_EQ(m_script.MessageBoxes()[1].Text, m_script.MessageBoxes()[0].Text);
 }
 
 TEST_F(AppTest, AboutBoxAndHelpContentsAreTheApplicationsCommands)

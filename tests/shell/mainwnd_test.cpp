@@ -75,9 +75,9 @@ TEST_F(MainWindowTest, BeforeAnyCollectionOnlyTheCollectionFreeCommandsAreEnable
     for (const int disabled :
          {Cmd::Save, Cmd::SaveAs, Cmd::PreviousBoard, Cmd::NextBoard, Cmd::BoardList,
           Cmd::ToggleEditing, Cmd::Information, Cmd::SolveAutomatically, Cmd::Restart})
-        EXPECT_FALSE(MenuItem(disabled).enabled) << disabled;
+        EXPECT_FALSE(MenuItem(disabled).Enabled) << disabled;
     for (const int enabled : {Cmd::Open, Cmd::NewCollection, Cmd::Settings, Cmd::Exit})
-        EXPECT_TRUE(MenuItem(enabled).enabled) << enabled;
+        EXPECT_TRUE(MenuItem(enabled).Enabled) << enabled;
     // The editing commands are off too, whether reached by menu or not.
     for (const int disabled : {Cmd::InsertBlank, Cmd::InsertComplete, Cmd::InsertFromFile,
                                Cmd::DeleteBoard, Cmd::EditInformation, Cmd::Password})
@@ -90,12 +90,12 @@ TEST_F(MainWindowTest, BeforeAnyCollectionOnlyTheCollectionFreeCommandsAreEnable
 TEST_F(MainWindowTest, OpenCollectionEnablesNavigationByPosition)
 {
     m_window->OpenPath(WriteBoards(QStringLiteral("three.kelro"), 3));
-    EXPECT_TRUE(MenuItem(Cmd::Save).enabled);
-    EXPECT_TRUE(MenuItem(Cmd::ToggleEditing).enabled);
-    EXPECT_TRUE(MenuItem(Cmd::Information).enabled);
-    EXPECT_TRUE(MenuItem(Cmd::SolveAutomatically).enabled);
-    EXPECT_FALSE(MenuItem(Cmd::PreviousBoard).enabled);
-    EXPECT_TRUE(MenuItem(Cmd::NextBoard).enabled);
+    EXPECT_TRUE(MenuItem(Cmd::Save).Enabled);
+    EXPECT_TRUE(MenuItem(Cmd::ToggleEditing).Enabled);
+    EXPECT_TRUE(MenuItem(Cmd::Information).Enabled);
+    EXPECT_TRUE(MenuItem(Cmd::SolveAutomatically).Enabled);
+    EXPECT_FALSE(MenuItem(Cmd::PreviousBoard).Enabled);
+    EXPECT_TRUE(MenuItem(Cmd::NextBoard).Enabled);
     EXPECT_TRUE(ButtonEnabled(Cmd::NextBoard));
 
     QTest::keyClick(m_window->GetBoard(), Qt::Key_N, Qt::ControlModifier);
@@ -103,16 +103,16 @@ TEST_F(MainWindowTest, OpenCollectionEnablesNavigationByPosition)
     Pump();
     EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1|b2|b3*");
     EXPECT_EQ(Pane(1), QStringLiteral("b3"));
-    EXPECT_TRUE(MenuItem(Cmd::PreviousBoard).enabled);
-    EXPECT_FALSE(MenuItem(Cmd::NextBoard).enabled);
+    EXPECT_TRUE(MenuItem(Cmd::PreviousBoard).Enabled);
+    EXPECT_FALSE(MenuItem(Cmd::NextBoard).Enabled);
     EXPECT_FALSE(Run(Cmd::NextBoard)) << "a disabled command is dropped";
 }
 
 TEST_F(MainWindowTest, MenusCarryTheirTextsPromptsAndToolbarsTheirTips)
 {
-    EXPECT_EQ(MenuItem(Cmd::Open).text, QStringLiteral("ﾌｧｲﾙを開く(&O)...\tCtrl+O"));
-    EXPECT_EQ(MenuItem(Cmd::ToggleEditing).text, QStringLiteral("編集の開始(&E)"));
-    EXPECT_EQ(MenuItem(Cmd::SolveAutomatically).text, QStringLiteral("自動で解く(&A)\tCtrl+A"));
+    EXPECT_EQ(MenuItem(Cmd::Open).Text, QStringLiteral("ﾌｧｲﾙを開く(&O)...\tCtrl+O"));
+    EXPECT_EQ(MenuItem(Cmd::ToggleEditing).Text, QStringLiteral("編集の開始(&E)"));
+    EXPECT_EQ(MenuItem(Cmd::SolveAutomatically).Text, QStringLiteral("自動で解く(&A)\tCtrl+A"));
     const QList<QAction *> menus = m_window->menuBar()->actions();
     QStringList titles;
     for (const QAction *menu : menus)
@@ -257,10 +257,10 @@ TEST_F(MainWindowTest, EditingModeSwapsBoardWindowMenuToolbarAndTitle)
     EXPECT_EQ(m_window->GetBoard()->GetMap(), m_window->GetCurEntry()->GetMap());
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral("ケルロ - 初級 (編集モード)"));
     EXPECT_TRUE(m_window->GetEditBar()->isVisible());
-    EXPECT_EQ(MenuItem(Cmd::ToggleEditing).text, QStringLiteral("編集の終了(&E)"));
-    EXPECT_EQ(MenuItem(Cmd::SolveAutomatically).text, QStringLiteral("自動で解く(&A)"));
-    EXPECT_TRUE(MenuItem(Cmd::InsertBlank).enabled);
-    EXPECT_TRUE(MenuItem(Cmd::Password).enabled);
+    EXPECT_EQ(MenuItem(Cmd::ToggleEditing).Text, QStringLiteral("編集の終了(&E)"));
+    EXPECT_EQ(MenuItem(Cmd::SolveAutomatically).Text, QStringLiteral("自動で解く(&A)"));
+    EXPECT_TRUE(MenuItem(Cmd::InsertBlank).Enabled);
+    EXPECT_TRUE(MenuItem(Cmd::Password).Enabled);
     EXPECT_TRUE(ButtonEnabled(Cmd::DeleteBoard));
 
     Run(Cmd::ToggleEditing);
@@ -268,7 +268,7 @@ TEST_F(MainWindowTest, EditingModeSwapsBoardWindowMenuToolbarAndTitle)
     EXPECT_NE(qobject_cast<CSolvWnd *>(m_window->GetBoard()), nullptr);
     EXPECT_FALSE(m_window->GetEditBar()->isVisible());
     EXPECT_EQ(m_window->windowTitle(), QStringLiteral("ケルロ - 初級"));
-    EXPECT_EQ(MenuItem(Cmd::ToggleEditing).text, QStringLiteral("編集の開始(&E)"));
+    EXPECT_EQ(MenuItem(Cmd::ToggleEditing).Text, QStringLiteral("編集の開始(&E)"));
 }
 
 TEST_F(MainWindowTest, LeavingEditingModeClearsEveryQuestionMark)
@@ -296,8 +296,8 @@ TEST_F(MainWindowTest, ProtectedCollectionAsksForThePasswordOncePerOpening)
     m_script.AnswerMessageBox(IDOK);
     Run(Cmd::ToggleEditing);
     EXPECT_EQ(m_window->GetEditMode(), CMainWnd::Mode::Solving);
-    EXPECT_EQ(LastMessage().text, WrongPassword);
-    EXPECT_EQ(LastMessage().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(LastMessage().Text, WrongPassword);
+    EXPECT_EQ(LastMessage().Icon, MsgIcon::Exclamation);
     EXPECT_EQ(m_script.Dialogs(), std::vector<QString>{QStringLiteral("CPasswordDlg")});
 
     m_script.AnswerDialog(typePassword(QStringLiteral("kagi")));
@@ -359,7 +359,7 @@ TEST_F(MainWindowTest, LongPasswordCheckShowsProgressAndCanBeCancelled)
     Run(Cmd::ToggleEditing);
     EXPECT_EQ(press.Label(), QStringLiteral("パスワードを確認しています…"));
     EXPECT_EQ(m_window->GetEditMode(), CMainWnd::Mode::Solving);
-    EXPECT_TRUE(m_script.MessageBoxes().empty()) << LastMessage().text.toStdString();
+    EXPECT_TRUE(m_script.MessageBoxes().empty()) << LastMessage().Text.toStdString();
 
     // The typed password is remembered; asked again, the check runs to its end.
     Run(Cmd::ToggleEditing);
@@ -384,7 +384,7 @@ TEST_F(MainWindowTest, DamagedPasswordDigestIsToldInsteadOfAskedForEverMore)
         m_script.AnswerMessageBox(IDOK);
         Run(Cmd::ToggleEditing);
         EXPECT_TRUE(m_script.Dialogs().empty());
-        EXPECT_EQ(LastMessage().text,
+        EXPECT_EQ(LastMessage().Text,
                   QStringLiteral("この問題集のパスワードの情報が壊れています。"));
         EXPECT_EQ(m_window->GetEditMode(), CMainWnd::Mode::Solving);
     }
@@ -409,9 +409,9 @@ TEST_F(MainWindowTest, RunningClockMustBeAbandonedBeforeEditing)
 
     m_script.AnswerMessageBox(IDCANCEL);
     Run(Cmd::ToggleEditing);
-    EXPECT_EQ(LastMessage().text, QStringLiteral("この面を中断します。"));
-    EXPECT_EQ(LastMessage().icon, MsgIcon::Exclamation);
-    EXPECT_EQ(LastMessage().buttons, MsgButtons::OKCancel);
+    EXPECT_EQ(LastMessage().Text, QStringLiteral("この面を中断します。"));
+    EXPECT_EQ(LastMessage().Icon, MsgIcon::Exclamation);
+    EXPECT_EQ(LastMessage().Buttons, MsgButtons::OKCancel);
     EXPECT_EQ(m_window->GetEditMode(), CMainWnd::Mode::Solving);
     EXPECT_TRUE(m_window->IsClockRunning());
 
@@ -425,9 +425,9 @@ TEST_F(MainWindowTest, RunningClockMustBeAbandonedBeforeEditing)
 // Where the board window lies under the bars that are shown.
 struct LayoutCase
 {
-    bool toolBar;
-    bool statusBar;
-    bool editing;
+    bool ToolBar;
+    bool StatusBar;
+    bool Editing;
 };
 
 class LayoutTest : public MainWindowTest, public testing::WithParamInterface<LayoutCase>
@@ -437,16 +437,16 @@ TEST_P(LayoutTest, BoardWindowTakesExactlyTheAreaBetweenTheBars)
 {
     const LayoutCase &c = GetParam();
     m_window->OpenPath(WriteBoards(QStringLiteral("layout.kelro"), 1));
-    if (c.editing)
+    if (c.Editing)
         Run(Cmd::ToggleEditing);
-    if (!c.toolBar)
+    if (!c.ToolBar)
         Run(Cmd::ToolBar);
-    if (!c.statusBar)
+    if (!c.StatusBar)
         Run(Cmd::StatusBar);
-    EXPECT_EQ(MenuItem(Cmd::ToolBar).checked, c.toolBar);
-    EXPECT_EQ(MenuItem(Cmd::StatusBar).checked, c.statusBar);
-    EXPECT_EQ(bool(theSettings.Flags & ShowToolBar), c.toolBar);
-    EXPECT_EQ(bool(theSettings.Flags & ShowStatusBar), c.statusBar);
+    EXPECT_EQ(MenuItem(Cmd::ToolBar).Checked, c.ToolBar);
+    EXPECT_EQ(MenuItem(Cmd::StatusBar).Checked, c.StatusBar);
+    EXPECT_EQ(bool(theSettings.Flags & ShowToolBar), c.ToolBar);
+    EXPECT_EQ(bool(theSettings.Flags & ShowStatusBar), c.StatusBar);
 
     const QRect board = m_window->GetBoard()->geometry();
     int top = m_window->menuBar()->geometry().bottom() + 1;
@@ -456,12 +456,12 @@ TEST_P(LayoutTest, BoardWindowTakesExactlyTheAreaBetweenTheBars)
         EXPECT_EQ(bar->geometry().top(), top);
         top = bar->geometry().bottom() + 1;
     }
-    EXPECT_EQ(m_window->GetMainBar()->isVisible(), c.toolBar);
-    EXPECT_EQ(m_window->GetEditBar()->isVisible(), c.editing);
+    EXPECT_EQ(m_window->GetMainBar()->isVisible(), c.ToolBar);
+    EXPECT_EQ(m_window->GetEditBar()->isVisible(), c.Editing);
     EXPECT_EQ(board.top(), top);
     EXPECT_EQ(board.left(), 0);
     EXPECT_EQ(board.width(), m_window->width());
-    const int bottom = c.statusBar ? m_window->StatusBar()->geometry().top() : m_window->height();
+    const int bottom = c.StatusBar ? m_window->StatusBar()->geometry().top() : m_window->height();
     EXPECT_EQ(board.bottom() + 1, bottom);
 }
 
@@ -473,8 +473,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct StoredRect
 {
-    CWindowRect rect;
-    bool used; // false: the default placement instead
+    CWindowRect Rect;
+    bool Used; // false: the default placement instead
 };
 
 class StoredRectTest : public MainWindowTest, public testing::WithParamInterface<StoredRect>
@@ -484,7 +484,7 @@ class StoredRectTest : public MainWindowTest, public testing::WithParamInterface
 // unusable.
 TEST_P(StoredRectTest, IsUsedOnlyWhenTheWindowItGivesCanBeUsed)
 {
-    const CWindowRect &rect = GetParam().rect;
+    const CWindowRect &rect = GetParam().Rect;
     theSettings.WindowRect = rect;
     const CMainWnd window;
     // As wide as the toolbars are, at least 600 pixels.
@@ -492,9 +492,9 @@ TEST_P(StoredRectTest, IsUsedOnlyWhenTheWindowItGivesCanBeUsed)
         std::max(window.GetMainBar()->sizeHint().width(), window.GetEditBar()->sizeHint().width());
     const QSize defaultSize = QSize(std::max(600, barsWidth), 640)
                                   .boundedTo(QGuiApplication::primaryScreen()->availableSize());
-    if (GetParam().used)
+    if (GetParam().Used)
         EXPECT_EQ(window.geometry(),
-                  QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)));
+                  QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1)));
     else
         EXPECT_EQ(window.size(), defaultSize);
 }
@@ -544,7 +544,7 @@ TEST_F(MainWindowTest, BarsStartAsTheSettingsSay)
     CreateWindow();
     EXPECT_FALSE(m_window->GetMainBar()->isVisible());
     EXPECT_FALSE(m_window->StatusBar()->isVisible());
-    EXPECT_FALSE(MenuItem(Cmd::ToolBar).checked);
+    EXPECT_FALSE(MenuItem(Cmd::ToolBar).Checked);
     Run(Cmd::ToolBar);
     EXPECT_TRUE(m_window->GetMainBar()->isVisible());
 }
@@ -598,12 +598,12 @@ class CShownDialogs : public CModalScript
 public:
     int ShowMessageBox(const CMessageBoxRequest &request) override
     {
-        ShowBriefly(request.parent);
+        ShowBriefly(request.Parent);
         return CModalScript::ShowMessageBox(request);
     }
     QString ShowFileDialog(const CFileDialogRequest &request) override
     {
-        ShowBriefly(request.parent);
+        ShowBriefly(request.Parent);
         return CModalScript::ShowFileDialog(request);
     }
 

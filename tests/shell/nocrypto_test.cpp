@@ -48,7 +48,7 @@ std::vector<QString> texts(const CModalScript &script)
 {
     std::vector<QString> texts;
     for (const CMessageBoxRequest &request : script.MessageBoxes())
-        texts.push_back(request.text);
+        texts.push_back(request.Text);
     return texts;
 }
 
@@ -83,7 +83,7 @@ TEST_P(NoCryptoCommandTest, ProtectedActionSaysThePasswordCannotBeChecked)
     Run(GetParam());
     EXPECT_TRUE(user->Dialogs().empty()) << "no password asked that could not be checked";
     EXPECT_EQ(texts(*user), std::vector<QString>{CannotCheck});
-    EXPECT_EQ(user->MessageBoxes().back().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(user->MessageBoxes().back().Icon, MsgIcon::Exclamation);
     EXPECT_EQ(m_window->GetEditMode(), CMainWnd::Mode::Solving);
     EXPECT_EQ(m_window->GetBoard()->GetMap()->GetEmptyCount(), empty) << "nothing solved";
     EXPECT_TRUE(m_window->GetBoard()->GetMarks().IsEmpty());

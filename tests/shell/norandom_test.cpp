@@ -48,7 +48,7 @@ TEST_F(NoSecureRandomShell, OpeningTheTextFileTellsAndKeepsTheOpenCollection)
         m_window->OpenPath(path);
     }
     EXPECT_EQ(MessageTexts(), std::vector<QString>{NoPassword});
-    EXPECT_EQ(LastMessage().icon, MsgIcon::Stop);
+    EXPECT_EQ(LastMessage().Icon, MsgIcon::Stop);
     EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1*|b2");
 }
 

@@ -60,8 +60,8 @@ protected:
     void ExpectKept()
     {
         ASSERT_EQ(m_script.MessageBoxes().size(), 1u);
-        EXPECT_EQ(LastMessage().text, OutOfMemoryMessage);
-        EXPECT_EQ(LastMessage().icon, MsgIcon::Stop);
+        EXPECT_EQ(LastMessage().Text, OutOfMemoryMessage);
+        EXPECT_EQ(LastMessage().Icon, MsgIcon::Stop);
         EXPECT_EQ(CommentsOf(m_window->GetCollection()), "unsaved*|b2");
         EXPECT_EQ(m_window->GetPathName(), Path(QStringLiteral("first.kelro")));
         EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Edited);

@@ -48,13 +48,13 @@ protected:
 TEST_F(PauseTest, PauseStopsTheClockAndHidesEveryDigit)
 {
     OpenTwoBoards();
-    EXPECT_FALSE(MenuItem(Cmd::Pause).enabled) << "no clock runs before the first move";
+    EXPECT_FALSE(MenuItem(Cmd::Pause).Enabled) << "no clock runs before the first move";
     Play(0);
     const QImage playing = Picture();
     m_now += 10;
     ASSERT_TRUE(Run(Cmd::Pause));
     ASSERT_TRUE(m_window->IsPaused());
-    EXPECT_TRUE(MenuItem(Cmd::Pause).checked);
+    EXPECT_TRUE(MenuItem(Cmd::Pause).Checked);
 
     const QImage paused = Picture();
     EXPECT_NE(paused, playing);
@@ -67,8 +67,8 @@ TEST_F(PauseTest, PauseStopsTheClockAndHidesEveryDigit)
     m_now += 300;
     m_window->Tick(CMainWnd::ClockTimerId);
     EXPECT_EQ(Pane(2), QStringLiteral("経過時間 00:10")) << "the clock stands still";
-    EXPECT_FALSE(MenuItem(Cmd::Undo).enabled);
-    EXPECT_FALSE(MenuItem(Cmd::NextBoard).enabled);
+    EXPECT_FALSE(MenuItem(Cmd::Undo).Enabled);
+    EXPECT_FALSE(MenuItem(Cmd::NextBoard).Enabled);
     const int before = Board()->GetMap()->GetNumber(1);
     QTest::keyClick(Board(), Solution[1]);
     Pump();
@@ -89,10 +89,10 @@ TEST_F(PauseTest, WhilePausedTheFileCommandsStayUsableAndTheBoardsAreGreyed)
          {Cmd::Pause, Cmd::Open, Cmd::Save, Cmd::SaveAs, Cmd::NewCollection, Cmd::RecentFile1,
           Cmd::RecentFile1 + 1, Cmd::ShippedCollection1, Cmd::ShippedCollection3,
           Cmd::GenerateCollection, Cmd::ToolBar, Cmd::StatusBar})
-        EXPECT_TRUE(MenuItem(usable).enabled) << usable;
+        EXPECT_TRUE(MenuItem(usable).Enabled) << usable;
     for (const int greyed : {Cmd::Undo, Cmd::Restart, Cmd::NextBoard, Cmd::BoardList,
                              Cmd::SolveAutomatically, Cmd::Hint, Cmd::Print, Cmd::ToggleEditing})
-        EXPECT_FALSE(MenuItem(greyed).enabled) << greyed;
+        EXPECT_FALSE(MenuItem(greyed).Enabled) << greyed;
     m_window->StopClock(false);
 }
 

@@ -88,19 +88,19 @@ TEST_F(PlayClockTest, AStoppedOrPausedClockCountsNoTicksAway)
 {
     struct Case
     {
-        const char *name;
-        bool start;
-        bool pause;
+        const char *Name;
+        bool Start;
+        bool Pause;
     };
     for (const Case c : {Case{"stopped", false, false}, Case{"paused", true, true}}) {
         CPlayClock clock([this] { return Now; });
-        if (c.start)
+        if (c.Start)
             clock.Start(Timer);
-        if (c.pause)
+        if (c.Pause)
             clock.Pause();
         clock.SetAway(true);
         for (int tick = 0; tick < 2 * CPlayClock::AwayTicksBeforePause; ++tick)
-            EXPECT_FALSE(clock.Tick()) << c.name;
+            EXPECT_FALSE(clock.Tick()) << c.Name;
     }
 }
 

@@ -43,8 +43,8 @@ const std::int64_t Start = QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)).toSecsSi
 // What the clear dialog saw and how it was answered.
 struct ClearSeen
 {
-    QString caption;
-    std::string offered;
+    QString Caption;
+    std::string Offered;
 };
 
 std::function<int(CDialog &)> enterName(const QString &name, ClearSeen *seen = nullptr,
@@ -56,8 +56,8 @@ std::function<int(CDialog &)> enterName(const QString &name, ClearSeen *seen = n
         if (!clear)
             return IDCANCEL;
         if (seen) {
-            seen->caption = dialog.windowTitle();
-            seen->offered = toCp932(dialog.Control<QLineEdit>(Idc::Name)->text());
+            seen->Caption = dialog.windowTitle();
+            seen->Offered = toCp932(dialog.Control<QLineEdit>(Idc::Name)->text());
         }
         dialog.Control<QLineEdit>(Idc::Name)->setText(name);
         if (button == IDOK)
@@ -154,7 +154,7 @@ TEST_F(PlayTest, LeavingARunningBoardNeedsConsent)
     Play(0);
     m_script.AnswerMessageBox(IDCANCEL);
     Run(Cmd::NextBoard);
-    EXPECT_EQ(LastMessage().text, Abandon);
+    EXPECT_EQ(LastMessage().Text, Abandon);
     EXPECT_EQ(CommentsOf(m_window->GetCollection()), "b1*|b2");
     EXPECT_TRUE(m_window->IsClockRunning());
 
@@ -182,7 +182,7 @@ TEST_F(PlayTest, RestartAsksThenClearsTheAnswersAndStopsTheClockWithoutAbandonQu
     m_script.AnswerMessageBox(IDYES);
     Run(Cmd::Restart);
     EXPECT_EQ(MessageTexts(), (std::vector<QString>{RestartQuestion, RestartQuestion}));
-    EXPECT_EQ(LastMessage().icon, MsgIcon::Question);
+    EXPECT_EQ(LastMessage().Icon, MsgIcon::Question);
     EXPECT_EQ(m_window->GetBoard()->GetMap()->GetNumber(0), 0);
     EXPECT_FALSE(m_window->IsClockRunning());
     EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Touched);
@@ -196,16 +196,16 @@ TEST_F(PlayTest, RestartAsksThenClearsTheAnswersAndStopsTheClockWithoutAbandonQu
 // One completion: the save mode, the standing record and what the player answers.
 struct Completion
 {
-    const char *name;
-    bool timed;
-    const char *standingSolver; // empty: no record
-    std::uint32_t standingTime;
-    int measured;        // seconds from the first move to the last
-    const char *dialog;  // "clear", "record", "sorry" or "" for none
-    const char *entered; // name typed into the clear dialog; empty: the dialog cancelled
-    const char *solverAfter;
-    std::uint32_t timeAfter;
-    const char *pane;
+    const char *Name;
+    bool Timed;
+    const char *StandingSolver; // empty: no record
+    std::uint32_t StandingTime;
+    int Measured;        // seconds from the first move to the last
+    const char *Dialog;  // "clear", "record", "sorry" or "" for none
+    const char *Entered; // name typed into the clear dialog; empty: the dialog cancelled
+    const char *SolverAfter;
+    std::uint32_t TimeAfter;
+    const char *Pane;
 };
 
 class CompletionTest : public PlayTest, public testing::WithParamInterface<Completion>
@@ -214,25 +214,25 @@ class CompletionTest : public PlayTest, public testing::WithParamInterface<Compl
 TEST_P(CompletionTest, RecordsByTheRules)
 {
     const Completion &c = GetParam();
-    theSettings.SaveMode(c.timed ? TimeTrial : SaveAll);
+    theSettings.SaveMode(c.Timed ? TimeTrial : SaveAll);
     theSettings.SetFlag(AutoSave, 0);
     const std::uint32_t standingDate = std::uint32_t(Start - 86400 * 30);
     OpenBoards({{PuzzleWithout({0, 1}),
                  "board",
                  {},
-                 c.standingSolver,
-                 c.standingTime,
-                 *c.standingSolver ? standingDate : 0u}});
+                 c.StandingSolver,
+                 c.StandingTime,
+                 *c.StandingSolver ? standingDate : 0u}});
     Play(0);
-    m_now += c.measured;
+    m_now += c.Measured;
 
-    const std::string dialog = c.dialog;
+    const std::string dialog = c.Dialog;
     ClearSeen seen;
     CSorryDlg *sorry = nullptr;
     std::string sorryTexts;
     if (dialog == "clear" || dialog == "record")
         m_script.AnswerDialog(
-            enterName(QString::fromUtf8(c.entered), &seen, *c.entered ? IDOK : IDCANCEL));
+            enterName(QString::fromUtf8(c.Entered), &seen, *c.Entered ? IDOK : IDCANCEL));
     if (dialog == "sorry")
         m_script.AnswerDialog([&](CDialog &d) {
             sorry = dynamic_cast<CSorryDlg *>(&d);
@@ -248,24 +248,24 @@ TEST_P(CompletionTest, RecordsByTheRules)
     EXPECT_FALSE(m_window->IsClockRunning());
     EXPECT_EQ(m_script.Dialogs().size(), dialog.empty() ? 0u : 1u);
     if (dialog == "clear") {
-        EXPECT_EQ(seen.caption, QStringLiteral("クリア !!!"));
+        EXPECT_EQ(seen.Caption, QStringLiteral("クリア !!!"));
     }
     if (dialog == "record") {
-        EXPECT_EQ(seen.caption, QStringLiteral("記録更新 !!!"));
+        EXPECT_EQ(seen.Caption, QStringLiteral("記録更新 !!!"));
     }
     if (dialog == "sorry") {
         EXPECT_NE(sorry, nullptr);
         const QString thisTime =
-            QTime(0, 0).addSecs(c.measured).toString(QStringLiteral("hh:mm:ss"));
+            QTime(0, 0).addSecs(c.Measured).toString(QStringLiteral("hh:mm:ss"));
         EXPECT_EQ(sorryTexts, thisTime.toStdString() + " 00:06:00 先輩");
     }
-    EXPECT_EQ(fromCp932(Info().Solver).toStdString(), c.solverAfter);
-    EXPECT_EQ(Info().SolvingTime, c.timeAfter);
-    const bool recorded = *c.entered && dialog != "sorry" && dialog != "";
+    EXPECT_EQ(fromCp932(Info().Solver).toStdString(), c.SolverAfter);
+    EXPECT_EQ(Info().SolvingTime, c.TimeAfter);
+    const bool recorded = *c.Entered && dialog != "sorry" && dialog != "";
     EXPECT_EQ(Info().SolvedDate,
-              recorded ? std::uint32_t(m_now) : (*c.standingSolver ? standingDate : 0u));
-    EXPECT_EQ(m_window->GetLastSolver(), recorded ? Cp932(c.entered) : std::string());
-    EXPECT_EQ(Pane(2), QString::fromUtf8(c.pane));
+              recorded ? std::uint32_t(m_now) : (*c.StandingSolver ? standingDate : 0u));
+    EXPECT_EQ(m_window->GetLastSolver(), recorded ? Cp932(c.Entered) : std::string());
+    EXPECT_EQ(Pane(2), QString::fromUtf8(c.Pane));
     EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Recorded);
 }
 
@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
         Completion{"timed_beats_untimed", true, "先輩", 86400, 86399, "record", "太郎", "太郎",
                    86399, "記録 23:59:59"},
         Completion{"timed_cancelled", true, "", 86400, 330, "record", "", "", 86400, ""}),
-    [](const testing::TestParamInfo<Completion> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Completion> &info) { return std::string(info.param.Name); });
 
 TEST_F(PlayTest, TheLastSolversNameIsOfferedAgain)
 {
@@ -299,7 +299,7 @@ TEST_F(PlayTest, TheLastSolversNameIsOfferedAgain)
     ClearSeen seen;
     m_script.AnswerDialog(enterName(QStringLiteral("花子"), &seen));
     Complete();
-    EXPECT_EQ(seen.offered, Cp932("花子"));
+    EXPECT_EQ(seen.Offered, Cp932("花子"));
 }
 
 TEST_F(PlayTest, RefusedTimerMakesTheCompletionUntimed)
@@ -313,7 +313,7 @@ TEST_F(PlayTest, RefusedTimerMakesTheCompletionUntimed)
     Complete();
     EXPECT_FALSE(m_window->IsClockRunning());
     EXPECT_EQ(m_window->GetClockStart(), 0);
-    EXPECT_EQ(seen.caption, QStringLiteral("クリア !!!"));
+    EXPECT_EQ(seen.Caption, QStringLiteral("クリア !!!"));
     EXPECT_EQ(Info().SolvingTime, 86400u);
 }
 
@@ -340,7 +340,7 @@ TEST_F(PlayTest, AutoSaveOfATextCollectionAsksForAName)
     m_script.AnswerDialog(IDCANCEL);
     m_script.AnswerFileDialog(Path(QStringLiteral("typed")));
     Complete();
-    EXPECT_EQ(m_script.FileDialogs().front().fileName, QStringLiteral("typed.kelro"));
+    EXPECT_EQ(m_script.FileDialogs().front().FileName, QStringLiteral("typed.kelro"));
     EXPECT_EQ(m_window->GetPathName(), Path(QStringLiteral("typed.kelro")));
     EXPECT_FALSE(ReadFile(Path(QStringLiteral("typed.kelro"))).isEmpty());
 }
@@ -361,7 +361,7 @@ TEST_F(PlayTest, AutomaticSolvingOfAProtectedCollectionNeedsThePassword)
     m_script.AnswerMessageBox(IDOK);
     QTest::keyClick(m_window->GetBoard(), Qt::Key_A, Qt::ControlModifier);
     Pump();
-    EXPECT_EQ(LastMessage().text, QStringLiteral("パスワードが違います"));
+    EXPECT_EQ(LastMessage().Text, QStringLiteral("パスワードが違います"));
     EXPECT_FALSE(m_window->GetBoard()->GetMap()->IsComplete());
 
     m_script.AnswerDialog([](CDialog &dialog) {
@@ -530,8 +530,8 @@ TEST_F(PlayTest, ChoosingTimeTrialWarnsAndCancelReopensTheSheet)
     Run(Cmd::Settings);
     EXPECT_EQ(m_script.Dialogs().size(), 2u);
     EXPECT_EQ(MessageTexts(), (std::vector<QString>{TimeTrialWarning, TimeTrialWarning}));
-    EXPECT_EQ(LastMessage().icon, MsgIcon::Exclamation);
-    EXPECT_EQ(LastMessage().buttons, MsgButtons::OKCancel);
+    EXPECT_EQ(LastMessage().Icon, MsgIcon::Exclamation);
+    EXPECT_EQ(LastMessage().Buttons, MsgButtons::OKCancel);
     EXPECT_EQ(theSettings.SaveMode(-1), TimeTrial);
     EXPECT_EQ(m_window->GetBoard()->GetMap()->GetNumber(0), 0) << "the board restarts";
 }
@@ -613,7 +613,7 @@ TEST_F(PlayTest, PasswordCommandSetsAndRemovesThePassword)
     m_script.AnswerDialog(typeNew(""));
     m_script.AnswerMessageBox(IDNO);
     Run(Cmd::Password);
-    EXPECT_EQ(LastMessage().text, QStringLiteral("パスワードを削除しますか？"));
+    EXPECT_EQ(LastMessage().Text, QStringLiteral("パスワードを削除しますか？"));
     EXPECT_EQ(m_window->GetCollection()->CheckPassword(), 1);
 
     m_script.AnswerDialog(typeNew(""));

@@ -46,12 +46,12 @@ int pdfPages(const QString &path)
 
 struct PrintChoice
 {
-    int scope = 0; // 0 current, 1 range, 2 all
+    int Scope = 0; // 0 current, 1 range, 2 all
     int first = 1;
-    int last = 1;
-    int perPageIndex = 0; // of 1, 2, 4, 6
-    bool answers = false;
-    bool header = false;
+    int Last = 1;
+    int PerPageIndex = 0; // of 1, 2, 4, 6
+    bool Answers = false;
+    bool Header = false;
 };
 
 // Works the options dialog as a user would and presses OK.
@@ -62,12 +62,12 @@ std::function<int(CDialog &)> choose(const PrintChoice &choice, QString *caption
         if (caption)
             *caption = dialog.windowTitle();
         const int radios[] = {Idc::PrintCurrentRadio, Idc::PrintRangeRadio, Idc::PrintAllRadio};
-        dialog.Control<QRadioButton>(radios[choice.scope])->setChecked(true);
+        dialog.Control<QRadioButton>(radios[choice.Scope])->setChecked(true);
         dialog.Control<QSpinBox>(Idc::PrintFirst)->setValue(choice.first);
-        dialog.Control<QSpinBox>(Idc::PrintLast)->setValue(choice.last);
-        dialog.Control<QComboBox>(Idc::PrintPerPage)->setCurrentIndex(choice.perPageIndex);
-        dialog.Control<QCheckBox>(Idc::PrintAnswersCheck)->setChecked(choice.answers);
-        dialog.Control<QCheckBox>(Idc::PrintHeaderCheck)->setChecked(choice.header);
+        dialog.Control<QSpinBox>(Idc::PrintLast)->setValue(choice.Last);
+        dialog.Control<QComboBox>(Idc::PrintPerPage)->setCurrentIndex(choice.PerPageIndex);
+        dialog.Control<QCheckBox>(Idc::PrintAnswersCheck)->setChecked(choice.Answers);
+        dialog.Control<QCheckBox>(Idc::PrintHeaderCheck)->setChecked(choice.Header);
         dialog.PressOK();
         return IDOK;
     };
@@ -82,10 +82,10 @@ protected:
 TEST_F(PrintTest, PrintDialogPathReachesAPdfPrinter)
 {
     OpenSixBoards();
-    EXPECT_TRUE(MenuItem(Cmd::Print).enabled);
+    EXPECT_TRUE(MenuItem(Cmd::Print).Enabled);
     const QString out = Path(QStringLiteral("printed.pdf"));
     QString caption;
-    m_script.AnswerDialog(choose({.scope = 2, .perPageIndex = 2}, &caption));
+    m_script.AnswerDialog(choose({.Scope = 2, .PerPageIndex = 2}, &caption));
     m_script.AnswerQtDialog([&](QDialog &dialog) {
         auto *print = qobject_cast<QPrintDialog *>(&dialog);
         EXPECT_NE(print, nullptr);
@@ -119,12 +119,12 @@ TEST_F(PrintTest, PdfExportWritesTheChosenRangeWithAnswersAndRemembersTheChoices
     OpenSixBoards();
     const QString out = Path(QStringLiteral("range"));
     m_script.AnswerDialog(
-        choose({.scope = 1, .first = 5, .last = 2, .perPageIndex = 1, .answers = true}));
+        choose({.Scope = 1, .first = 5, .Last = 2, .PerPageIndex = 1, .Answers = true}));
     m_script.AnswerFileDialog(out);
     ASSERT_TRUE(Run(Cmd::ExportPdf));
     ASSERT_EQ(m_script.FileDialogs().size(), 1u);
-    EXPECT_EQ(m_script.FileDialogs()[0].defaultExt, QStringLiteral("pdf"));
-    EXPECT_EQ(m_script.FileDialogs()[0].caption, QStringLiteral("PDF に書き出す"));
+    EXPECT_EQ(m_script.FileDialogs()[0].DefaultExt, QStringLiteral("pdf"));
+    EXPECT_EQ(m_script.FileDialogs()[0].Caption, QStringLiteral("PDF に書き出す"));
     const QString written = out + QStringLiteral(".pdf");
     EXPECT_EQ(pdfPages(written), 3) << "boards 2 to 5, two to a page, and one answer page";
     const QString text = pdfText(written);
@@ -150,7 +150,7 @@ TEST_F(PrintTest, PdfExportWritesTheChosenRangeWithAnswersAndRemembersTheChoices
 TEST_F(PrintTest, PreviewShowsThePagesOfTheChoice)
 {
     OpenSixBoards();
-    m_script.AnswerDialog(choose({.scope = 2, .perPageIndex = 3, .answers = true}));
+    m_script.AnswerDialog(choose({.Scope = 2, .PerPageIndex = 3, .Answers = true}));
     int pages = -1;
     m_script.AnswerQtDialog([&](QDialog &dialog) {
         EXPECT_NE(qobject_cast<QPrintPreviewDialog *>(&dialog), nullptr);
@@ -170,7 +170,7 @@ TEST_F(PrintTest, AnswersOfAProtectedCollectionAskForThePassword)
 {
     OpenSixBoards();
     ASSERT_TRUE(m_window->GetCollection()->SetPassword("pw"));
-    m_script.AnswerDialog(choose({.answers = true}));
+    m_script.AnswerDialog(choose({.Answers = true}));
     // The password dialog, cancelled: nothing is written.
     m_script.AnswerDialog(IDCANCEL);
     Run(Cmd::ExportPdf);
@@ -179,9 +179,9 @@ TEST_F(PrintTest, AnswersOfAProtectedCollectionAskForThePassword)
 
 TEST_F(PrintTest, NothingToPrintWithoutACollection)
 {
-    EXPECT_FALSE(MenuItem(Cmd::Print).enabled);
-    EXPECT_FALSE(MenuItem(Cmd::PrintPreview).enabled);
-    EXPECT_FALSE(MenuItem(Cmd::ExportPdf).enabled);
+    EXPECT_FALSE(MenuItem(Cmd::Print).Enabled);
+    EXPECT_FALSE(MenuItem(Cmd::PrintPreview).Enabled);
+    EXPECT_FALSE(MenuItem(Cmd::ExportPdf).Enabled);
 }
 
 } // namespace

@@ -37,7 +37,7 @@ protected:
     }
     ~RecentTest() override { SetShippedFolders({}); }
 
-    QString ItemText(int index) { return MenuItem(Cmd::RecentFile1 + index).text; }
+    QString ItemText(int index) { return MenuItem(Cmd::RecentFile1 + index).Text; }
 };
 
 } // namespace
@@ -45,7 +45,7 @@ protected:
 TEST_F(RecentTest, OpenedAndSavedCollectionsComeFirst)
 {
     EXPECT_EQ(ItemText(0), QStringLiteral("(なし)"));
-    EXPECT_FALSE(MenuItem(Cmd::RecentFile1).enabled);
+    EXPECT_FALSE(MenuItem(Cmd::RecentFile1).Enabled);
     const QString a = WriteBoards(QStringLiteral("a.kelro"), 2);
     const QString b = WriteBoards(QStringLiteral("b.kelro"), 3);
     m_window->OpenPath(a);
@@ -71,11 +71,11 @@ TEST_F(RecentTest, AMissingFileIsReportedAndRemoved)
     QFile::remove(gone);
     m_script.AnswerMessageBox(IDOK);
     Run(Cmd::RecentFile1);
-    EXPECT_EQ(LastMessage().text, CannotOpen);
-    EXPECT_EQ(LastMessage().icon, MsgIcon::Stop);
+    EXPECT_EQ(LastMessage().Text, CannotOpen);
+    EXPECT_EQ(LastMessage().Icon, MsgIcon::Stop);
     EXPECT_EQ(theSettings.RecentFiles.size(), 1);
     EXPECT_TRUE(ItemText(0).startsWith(QStringLiteral("&1 kept.kelro")));
-    EXPECT_FALSE(MenuItem(Cmd::RecentFile1 + 1).enabled);
+    EXPECT_FALSE(MenuItem(Cmd::RecentFile1 + 1).Enabled);
     EXPECT_EQ(m_window->GetTitle(), QStringLiteral("gone")); // the open collection stays
 }
 
@@ -90,7 +90,7 @@ TEST_F(RecentTest, ShippedCollectionsOpenAndASaveAsksForAName)
     m_script.AnswerFileDialog(QString());
     Run(Cmd::Save);
     EXPECT_EQ(m_script.FileDialogs().size(), 1u);
-    EXPECT_FALSE(m_script.FileDialogs().front().open);
+    EXPECT_FALSE(m_script.FileDialogs().front().Open);
     EXPECT_EQ(ReadFile(ShippedCollectionPath(3)), original);
 }
 
@@ -155,9 +155,9 @@ enum class Gesture
 
 struct ChoiceCase
 {
-    const char *name;
-    bool singleClickStyle;
-    Gesture gesture;
+    const char *Name;
+    bool SingleClickStyle;
+    Gesture Action;
 };
 
 class StartPageChoiceTest : public RecentTest, public testing::WithParamInterface<ChoiceCase>
@@ -170,7 +170,7 @@ TEST_P(StartPageChoiceTest, OneGestureChoosesOnce)
     CreateWindow();
     QListWidget *list = m_window->GetStartPage()->List();
     SingleClickActivation style;
-    if (GetParam().singleClickStyle)
+    if (GetParam().SingleClickStyle)
         list->setStyle(&style);
     ASSERT_EQ(list->item(1)->text().trimmed(), QStringLiteral("gone.kelro"));
     list->setCurrentRow(1);
@@ -179,7 +179,7 @@ TEST_P(StartPageChoiceTest, OneGestureChoosesOnce)
     CModalScript answers;
     answers.AnswerMessageBox(IDOK);
     answers.AnswerMessageBox(IDOK);
-    switch (GetParam().gesture) {
+    switch (GetParam().Action) {
     case Gesture::Click:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
         break;
@@ -195,7 +195,7 @@ TEST_P(StartPageChoiceTest, OneGestureChoosesOnce)
     }
     Pump();
     ASSERT_EQ(answers.MessageBoxes().size(), 1u);
-    EXPECT_EQ(answers.MessageBoxes().front().text, CannotOpen);
+    EXPECT_EQ(answers.MessageBoxes().front().Text, CannotOpen);
     list->setStyle(nullptr);
 }
 
@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"ClickWhereOneActivates", true, Gesture::Click},
                     ChoiceCase{"DoubleClickWhereOneActivates", true, Gesture::DoubleClick},
                     ChoiceCase{"EnterWhereOneActivates", true, Gesture::Enter}),
-    [](const testing::TestParamInfo<ChoiceCase> &info) { return info.param.name; });
+    [](const testing::TestParamInfo<ChoiceCase> &info) { return info.param.Name; });
 
 TEST_F(RecentTest, TheCollectionOfTheLastExitReopensAtItsBoard)
 {

@@ -87,8 +87,8 @@ protected:
 
     void ExpectNothingChanged()
     {
-        EXPECT_EQ(LastMessage().text, CannotWrite);
-        EXPECT_EQ(LastMessage().icon, MsgIcon::Exclamation);
+        EXPECT_EQ(LastMessage().Text, CannotWrite);
+        EXPECT_EQ(LastMessage().Icon, MsgIcon::Exclamation);
         EXPECT_EQ(m_window->GetChangeLevel(), CMainWnd::Edited);
         EXPECT_EQ(m_window->GetTitle(), QStringLiteral("boards"));
         EXPECT_EQ(m_window->GetPathName(), QFileInfo(m_boardsPath).absoluteFilePath());

@@ -40,17 +40,17 @@ std::unique_ptr<CKelroArc> MakeCollection(const std::vector<BoardSpec> &boards)
         std::unique_ptr<CKelro> entry = CKelro::Create();
         CKelroMap &map = *entry->GetMap();
         for (int cell = 0; cell < CellCount; ++cell) {
-            const int given = spec.givens[size_t(cell)] - '0';
-            const int player = spec.player.empty() ? 0 : spec.player[size_t(cell)] - '0';
+            const int given = spec.Givens[size_t(cell)] - '0';
+            const int player = spec.Player.empty() ? 0 : spec.Player[size_t(cell)] - '0';
             map.SetNumber(cell, given != 0 ? given : player);
             map.SetConst(cell, given != 0);
         }
         map.Recalc();
         CKelroInfo &info = *entry->GetInfo();
-        info.Comment = Cp932(spec.comment);
-        info.Solver = Cp932(spec.solver);
-        info.SolvingTime = spec.solvingTime;
-        info.SolvedDate = spec.solvedDate;
+        info.Comment = Cp932(spec.Comment);
+        info.Solver = Cp932(spec.Solver);
+        info.SolvingTime = spec.SolvingTime;
+        info.SolvedDate = spec.SolvedDate;
         arc->Append(std::move(entry));
     }
     return arc;
@@ -253,7 +253,7 @@ MenuItemState ShellTest::MenuItem(int command)
     }
     emit menu->aboutToShow();
     for (const MenuItemState &item : MenuItems(*menu)) {
-        if (item.id == command)
+        if (item.Id == command)
             return item;
     }
     return {};
@@ -280,6 +280,6 @@ std::vector<QString> ShellTest::MessageTexts() const
 {
     std::vector<QString> texts;
     for (const CMessageBoxRequest &box : m_script.MessageBoxes())
-        texts.push_back(box.text);
+        texts.push_back(box.Text);
     return texts;
 }

@@ -37,12 +37,12 @@ std::string PuzzleWithout(const std::vector<int> &cells);
 // One board of a collection written for a test: its givens, the player's digits and a comment.
 struct BoardSpec
 {
-    std::string givens;      // 81 characters, '0' empty
-    std::string comment;     // UTF-8, stored as code page 932
-    std::string player = {}; // 81 characters of the player's digits over empty givens, or empty
-    std::string solver = {}; // UTF-8; a record when not empty
-    std::uint32_t solvingTime = 86400;
-    std::uint32_t solvedDate = 0;
+    std::string Givens;      // 81 characters, '0' empty
+    std::string Comment;     // UTF-8, stored as code page 932
+    std::string Player = {}; // 81 characters of the player's digits over empty givens, or empty
+    std::string Solver = {}; // UTF-8; a record when not empty
+    std::uint32_t SolvingTime = 86400;
+    std::uint32_t SolvedDate = 0;
 };
 
 std::unique_ptr<CKelroArc> MakeCollection(const std::vector<BoardSpec> &boards);

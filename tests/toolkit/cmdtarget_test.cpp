@@ -77,10 +77,10 @@ TEST(CommandRouting, EnablingFollowsRuleOrElseHandler)
 {
     struct Case
     {
-        int id;
-        bool allowed;
-        bool enabled;
-        bool checked;
+        int Id;
+        bool Allowed;
+        bool Enabled;
+        bool Checked;
     } cases[] = {
         {101, true, true, false},   // the child's rule enables
         {101, false, false, false}, // the child's rule disables
@@ -91,11 +91,11 @@ TEST(CommandRouting, EnablingFollowsRuleOrElseHandler)
     for (const Case &c : cases) {
         Log log;
         ParentTarget parent(log);
-        parent.child.allowed = c.allowed;
-        const CCmdUI state = parent.QueryCommand(c.id);
-        EXPECT_EQ(state.IsEnabled(), c.enabled) << c.id;
-        EXPECT_EQ(state.IsChecked(), c.checked) << c.id;
-        EXPECT_TRUE(log.empty()) << "asking must not run the command " << c.id;
+        parent.child.allowed = c.Allowed;
+        const CCmdUI state = parent.QueryCommand(c.Id);
+        EXPECT_EQ(state.IsEnabled(), c.Enabled) << c.Id;
+        EXPECT_EQ(state.IsChecked(), c.Checked) << c.Id;
+        EXPECT_TRUE(log.empty()) << "asking must not run the command " << c.Id;
     }
 }
 

@@ -8,8 +8,8 @@ namespace {
 
 struct Known
 {
-    const char *text;  // UTF-8
-    const char *bytes; // code page 932
+    const char *Text;  // UTF-8
+    const char *Bytes; // code page 932
 };
 
 // Texts of the game's interface, with their bytes as the game's files hold them.
@@ -26,9 +26,9 @@ const Known knownTexts[] = {
 TEST(Cp932, KnownTextsConvertBothWays)
 {
     for (const Known &known : knownTexts) {
-        SCOPED_TRACE(known.text);
-        EXPECT_EQ(toCp932(QString::fromUtf8(known.text)), std::string(known.bytes));
-        EXPECT_EQ(fromCp932(known.bytes), QString::fromUtf8(known.text));
+        SCOPED_TRACE(known.Text);
+        EXPECT_EQ(toCp932(QString::fromUtf8(known.Text)), std::string(known.Bytes));
+        EXPECT_EQ(fromCp932(known.Bytes), QString::fromUtf8(known.Text));
     }
 }
 
@@ -45,14 +45,14 @@ TEST(Cp932, CharactersWithoutCodeBecomeOneQuestionMarkEach)
 {
     struct Case
     {
-        const char *text;
-        const char *bytes;
+        const char *Text;
+        const char *Bytes;
     } cases[] = {
         {"é", "?"},     {"A😀B", "A?B"}, // a character outside the basic plane is still one "?"
         {"한국", "??"}, {"€5", "?5"},   {"数€字", "\x90\x94?\x8E\x9A"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(toCp932(QString::fromUtf8(c.text)), std::string(c.bytes)) << c.text;
+        EXPECT_EQ(toCp932(QString::fromUtf8(c.Text)), std::string(c.Bytes)) << c.Text;
 }
 
 TEST(Cp932, BrokenBytesShowAsReplacementAndTheRestSurvives)

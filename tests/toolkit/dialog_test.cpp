@@ -35,19 +35,19 @@ enum
 };
 
 constexpr DialogItem sampleItems[] = {
-    {.kind = CtlCheck, .id = IdCheck, .text = "重複した数字の表示", .row = 0},
-    {.kind = CtlRadio, .id = IdRadio, .text = "途中経過", .row = 1, .style = StyleGroup},
-    {.kind = CtlDropList, .id = IdList, .text = "1\n2\n3", .row = 1, .column = 1},
-    {.kind = CtlRadio, .id = IdRadio + 1, .text = "完成", .row = 2},
-    {.kind = CtlRadio, .id = IdRadio + 2, .text = "ﾀｲﾑﾄﾗｲｱﾙ", .row = 3},
-    {.kind = CtlEdit, .id = IdName, .row = 4, .width = 181},
-    {.kind = CtlPassword, .id = IdPassword, .row = 5},
-    {.kind = CtlStatic, .id = IdComment, .row = 6},
-    {.kind = CtlMultiEdit, .id = IdInfo, .row = 7, .style = StyleReadOnly},
-    {.kind = CtlEdit, .id = IdBytes, .row = 8},
-    {.kind = CtlButton, .id = IdClose, .text = "この面を解く", .row = 9},
-    {.kind = CtlDefButton, .id = IDOK, .text = "OK", .row = 10},
-    {.kind = CtlButton, .id = IDCANCEL, .text = "ｷｬﾝｾﾙ", .row = 10, .column = 1},
+    {.Kind = CtlCheck, .Id = IdCheck, .Text = "重複した数字の表示", .Row = 0},
+    {.Kind = CtlRadio, .Id = IdRadio, .Text = "途中経過", .Row = 1, .Style = StyleGroup},
+    {.Kind = CtlDropList, .Id = IdList, .Text = "1\n2\n3", .Row = 1, .Column = 1},
+    {.Kind = CtlRadio, .Id = IdRadio + 1, .Text = "完成", .Row = 2},
+    {.Kind = CtlRadio, .Id = IdRadio + 2, .Text = "ﾀｲﾑﾄﾗｲｱﾙ", .Row = 3},
+    {.Kind = CtlEdit, .Id = IdName, .Row = 4, .Width = 181},
+    {.Kind = CtlPassword, .Id = IdPassword, .Row = 5},
+    {.Kind = CtlStatic, .Id = IdComment, .Row = 6},
+    {.Kind = CtlMultiEdit, .Id = IdInfo, .Row = 7, .Style = StyleReadOnly},
+    {.Kind = CtlEdit, .Id = IdBytes, .Row = 8},
+    {.Kind = CtlButton, .Id = IdClose, .Text = "この面を解く", .Row = 9},
+    {.Kind = CtlDefButton, .Id = IDOK, .Text = "OK", .Row = 10},
+    {.Kind = CtlButton, .Id = IDCANCEL, .Text = "ｷｬﾝｾﾙ", .Row = 10, .Column = 1},
 };
 constexpr DialogTemplate sampleDialog{"見本", sampleItems};
 
@@ -208,13 +208,13 @@ TEST(DialogRun, OkButtonOfTheResourceConfirms)
 }
 
 constexpr DialogItem twoGroupItems[] = {
-    {.kind = CtlRadio, .id = 1, .text = "a", .row = 0, .style = StyleGroup},
-    {.kind = CtlDropList, .id = 2, .row = 0, .column = 1},
-    {.kind = CtlRadio, .id = 3, .text = "b", .row = 1},
-    {.kind = CtlGroupBox, .id = 10, .text = "順番変更", .row = 2, .style = StyleGroup},
-    {.kind = CtlRadio, .id = 4, .text = "c", .row = 0, .style = StyleGroup, .parent = 10},
-    {.kind = CtlRadio, .id = 5, .text = "d", .row = 1, .parent = 10},
-    {.kind = CtlCustom, .id = 1044, .row = 3, .width = 175, .height = 88},
+    {.Kind = CtlRadio, .Id = 1, .Text = "a", .Row = 0, .Style = StyleGroup},
+    {.Kind = CtlDropList, .Id = 2, .Row = 0, .Column = 1},
+    {.Kind = CtlRadio, .Id = 3, .Text = "b", .Row = 1},
+    {.Kind = CtlGroupBox, .Id = 10, .Text = "順番変更", .Row = 2, .Style = StyleGroup},
+    {.Kind = CtlRadio, .Id = 4, .Text = "c", .Row = 0, .Style = StyleGroup, .Parent = 10},
+    {.Kind = CtlRadio, .Id = 5, .Text = "d", .Row = 1, .Parent = 10},
+    {.Kind = CtlCustom, .Id = 1044, .Row = 3, .Width = 175, .Height = 88},
 };
 
 TEST(DialogTemplateBuilder, GroupsAreExclusiveOnlyWithinThemselves)

@@ -69,10 +69,10 @@ TEST(Accelerators, KeysBecomeCommandsBeforeTheFocusedChildSeesThem)
 {
     struct Case
     {
-        int key;
-        Qt::KeyboardModifiers modifiers;
-        QString text;
-        int command; // 0: the child gets the key
+        int Key;
+        Qt::KeyboardModifiers Modifiers;
+        QString Text;
+        int Command; // 0: the child gets the key
     } cases[] = {
         {Qt::Key_1, {}, "1", CmdDigit},
         {Qt::Key_1, Qt::KeypadModifier, "1", CmdDigit},          // the number pad types "1" too
@@ -87,14 +87,14 @@ TEST(Accelerators, KeysBecomeCommandsBeforeTheFocusedChildSeesThem)
     };
     for (const Case &c : cases) {
         KeyFrame frame;
-        press(frame.child, c.key, c.modifiers, c.text);
-        SCOPED_TRACE(c.text.toStdString() + " key " + std::to_string(c.key));
-        if (c.command) {
-            EXPECT_EQ(frame.commands, std::vector<int>{c.command});
+        press(frame.child, c.Key, c.Modifiers, c.Text);
+        SCOPED_TRACE(c.Text.toStdString() + " key " + std::to_string(c.Key));
+        if (c.Command) {
+            EXPECT_EQ(frame.commands, std::vector<int>{c.Command});
             EXPECT_TRUE(frame.keys.seen.empty());
         } else {
             EXPECT_TRUE(frame.commands.empty());
-            EXPECT_EQ(frame.keys.seen, std::vector<int>{c.key});
+            EXPECT_EQ(frame.keys.seen, std::vector<int>{c.Key});
         }
     }
 }

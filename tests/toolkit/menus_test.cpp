@@ -24,18 +24,18 @@ TEST(MenuBuilder, BuildsPopupsItemsSeparatorsAndPrompts)
 
     const std::vector<MenuItemState> top = MenuItems(bar);
     ASSERT_EQ(top.size(), 2u);
-    EXPECT_EQ(top[0].text, "File(&F)");
-    EXPECT_TRUE(top[0].popup);
-    EXPECT_EQ(top[1].text, "View(&V)");
+    EXPECT_EQ(top[0].Text, "File(&F)");
+    EXPECT_TRUE(top[0].Popup);
+    EXPECT_EQ(top[1].Text, "View(&V)");
 
     const QMenu *file = bar.actions()[0]->menu();
     const std::vector<MenuItemState> items = MenuItems(*file);
     ASSERT_EQ(items.size(), 4u);
-    EXPECT_EQ(items[0].id, CmdOpen);
-    EXPECT_EQ(items[0].text, QStringLiteral("Open(&O)...\tCtrl+O"));
-    EXPECT_TRUE(items[1].separator);
-    EXPECT_EQ(items[2].id, CmdSave);
-    EXPECT_TRUE(items[3].popup);
+    EXPECT_EQ(items[0].Id, CmdOpen);
+    EXPECT_EQ(items[0].Text, QStringLiteral("Open(&O)...\tCtrl+O"));
+    EXPECT_TRUE(items[1].Separator);
+    EXPECT_EQ(items[2].Id, CmdSave);
+    EXPECT_TRUE(items[3].Popup);
     EXPECT_EQ(file->actions()[0]->statusTip(), "Open a file");
 
     const QAction *sub = FindCommand(&bar, CmdSub);
@@ -49,7 +49,7 @@ TEST(MenuBuilder, LoadedMenuResourceHandsOutItsPopups)
     const CStringTable strings(testStrings);
     const std::unique_ptr<QMenu> menu = LoadMenu(testMenu, strings);
     ASSERT_NE(PopupAt(*menu, 1), nullptr);
-    EXPECT_EQ(MenuItems(*PopupAt(*menu, 1))[0].id, CmdToggle);
+    EXPECT_EQ(MenuItems(*PopupAt(*menu, 1))[0].Id, CmdToggle);
     EXPECT_EQ(PopupAt(*menu, 2), nullptr);
 }
 
@@ -121,9 +121,9 @@ TEST(FramePopup, ScriptSeesEnablingAndChosenCommandRuns)
     EXPECT_EQ(frame.TrackPopupMenu(*PopupAt(*menu, 0), QPoint(10, 10)), CmdSub);
     EXPECT_EQ(frame.log, (std::vector<std::string>{"sub"}));
     ASSERT_EQ(script.Popups().size(), 1u);
-    EXPECT_EQ(script.Popups()[0][0].id, CmdOpen);
-    EXPECT_TRUE(script.Popups()[0][0].enabled);
-    EXPECT_FALSE(script.Popups()[0][2].enabled);
+    EXPECT_EQ(script.Popups()[0][0].Id, CmdOpen);
+    EXPECT_TRUE(script.Popups()[0][0].Enabled);
+    EXPECT_FALSE(script.Popups()[0][2].Enabled);
 }
 
 TEST(FramePopup, DisabledOrDismissedChoiceRunsNothing)

@@ -40,8 +40,8 @@ TEST(MissingConverter, IsReallyMissing)
 
 struct DecodeCase
 {
-    const char *bytes;
-    std::string utf8;
+    const char *Bytes;
+    std::string Utf8;
 };
 
 // The one-byte characters are known without a converter; a two-byte character is one U+FFFD,
@@ -60,16 +60,16 @@ TEST(MissingConverter, BytesDecodeAlikeInTheModelAndTheWindows)
         {"a\x83", "a" + Replacement},
     };
     for (const DecodeCase &c : cases) {
-        SCOPED_TRACE(c.bytes);
-        EXPECT_EQ(Cp932ToUtf8(c.bytes), c.utf8);
-        EXPECT_EQ(fromCp932(c.bytes), QString::fromStdString(c.utf8));
+        SCOPED_TRACE(c.Bytes);
+        EXPECT_EQ(Cp932ToUtf8(c.Bytes), c.Utf8);
+        EXPECT_EQ(fromCp932(c.Bytes), QString::fromStdString(c.Utf8));
     }
 }
 
 struct EncodeCase
 {
-    const char *utf8;
-    const char *bytes;
+    const char *Utf8;
+    const char *Bytes;
 };
 
 // A Latin-1 byte for "é" would begin a two-byte character and change the text after it.
@@ -87,10 +87,10 @@ TEST(MissingConverter, CharactersBeyondTheOneByteOnesBecomeOneQuestionMarkEach)
          "a?b"},
     };
     for (const EncodeCase &c : cases) {
-        SCOPED_TRACE(c.utf8);
-        EXPECT_EQ(Utf8ToCp932(c.utf8), c.bytes);
-        if (QString::fromUtf8(c.utf8).toUtf8() == c.utf8) {
-            EXPECT_EQ(toCp932(QString::fromUtf8(c.utf8)), c.bytes);
+        SCOPED_TRACE(c.Utf8);
+        EXPECT_EQ(Utf8ToCp932(c.Utf8), c.Bytes);
+        if (QString::fromUtf8(c.Utf8).toUtf8() == c.Utf8) {
+            EXPECT_EQ(toCp932(QString::fromUtf8(c.Utf8)), c.Bytes);
         }
     }
     EXPECT_EQ(Utf16LeToCp932(std::string("\xB1\x30\x41\x00\x79\xFF", 6)), "?A\xB9");

@@ -24,10 +24,10 @@ TEST(ScriptedMessageBox, AnswersNoAndRecordsWhatWasAsked)
               IDNO);
     ASSERT_EQ(script.MessageBoxes().size(), 1u);
     const CMessageBoxRequest &asked = script.MessageBoxes()[0];
-    EXPECT_EQ(asked.text, "この面を削除しますか？");
-    EXPECT_EQ(asked.caption, "ケルロ");
-    EXPECT_EQ(asked.icon, MsgIcon::Question);
-    EXPECT_EQ(asked.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(asked.Text, "この面を削除しますか？");
+    EXPECT_EQ(asked.Caption, "ケルロ");
+    EXPECT_EQ(asked.Icon, MsgIcon::Question);
+    EXPECT_EQ(asked.Buttons, MsgButtons::YesNo);
     EXPECT_TRUE(script.AllAnswered());
 }
 
@@ -39,8 +39,8 @@ TEST(ScriptedMessageBox, CaptionDefaultsToTheApplicationName)
     script.AnswerMessageBox(IDOK);
     MessageBox(nullptr, "ファイルが書けません。", MsgIcon::Exclamation);
     QGuiApplication::setApplicationDisplayName(saved);
-    EXPECT_EQ(script.MessageBoxes().at(0).caption, "ケルロ");
-    EXPECT_EQ(script.MessageBoxes().at(0).buttons, MsgButtons::OK);
+    EXPECT_EQ(script.MessageBoxes().at(0).Caption, "ケルロ");
+    EXPECT_EQ(script.MessageBoxes().at(0).Buttons, MsgButtons::OK);
 }
 
 TEST(ScriptedMessageBox, AnswersInOrderThenTheHostUnderneath)
@@ -51,7 +51,7 @@ TEST(ScriptedMessageBox, AnswersInOrderThenTheHostUnderneath)
         CModalScript inner;
         inner.AnswerMessageBox(IDYES);
         inner.AnswerMessageBox([](const CMessageBoxRequest &request) {
-            return request.text == "second" ? IDNO : IDYES;
+            return request.Text == "second" ? IDNO : IDYES;
         });
         EXPECT_EQ(MessageBox(nullptr, "first", MsgIcon::Question, MsgButtons::YesNo), IDYES);
         EXPECT_EQ(MessageBox(nullptr, "second", MsgIcon::Question, MsgButtons::YesNo), IDNO);
@@ -68,16 +68,16 @@ TEST(ScriptedFileDialogs, RequestIsRecordedAndAnswered)
     script.AnswerFileDialog("/tmp/初級.kelro");
     script.AnswerFileDialog("");
     CFileDialogRequest request;
-    request.open = false;
-    request.filter = "Kelro Data File (*.kelro)|*.kelro||";
-    request.fileName = "新規 問題集.kelro";
-    request.overwritePrompt = true;
+    request.Open = false;
+    request.Filter = "Kelro Data File (*.kelro)|*.kelro||";
+    request.FileName = "新規 問題集.kelro";
+    request.OverwritePrompt = true;
     EXPECT_EQ(FileDialog(request), "/tmp/初級.kelro");
     EXPECT_EQ(FileDialog(request), "") << "cancelled";
     ASSERT_EQ(script.FileDialogs().size(), 2u);
-    EXPECT_FALSE(script.FileDialogs()[0].open);
-    EXPECT_EQ(script.FileDialogs()[0].fileName, "新規 問題集.kelro");
-    EXPECT_TRUE(script.FileDialogs()[0].overwritePrompt);
+    EXPECT_FALSE(script.FileDialogs()[0].Open);
+    EXPECT_EQ(script.FileDialogs()[0].FileName, "新規 問題集.kelro");
+    EXPECT_TRUE(script.FileDialogs()[0].OverwritePrompt);
 }
 
 TEST(ScriptedColourDialog, PresetColourIsRecordedAndPickedOneReturned)
@@ -87,8 +87,8 @@ TEST(ScriptedColourDialog, PresetColourIsRecordedAndPickedOneReturned)
     script.AnswerColorDialog(std::nullopt);
     EXPECT_EQ(ChooseColor(nullptr, 0xFFFF00), std::optional<COLORREF>(0x00FF00));
     EXPECT_EQ(ChooseColor(nullptr, 0xFFFF00), std::nullopt);
-    EXPECT_EQ(script.ColorDialogs().at(0).color, 0xFFFF00u);
-    EXPECT_TRUE(script.ColorDialogs().at(0).fullOpen);
+    EXPECT_EQ(script.ColorDialogs().at(0).Color, 0xFFFF00u);
+    EXPECT_TRUE(script.ColorDialogs().at(0).FullOpen);
 }
 
 TEST(FileDialogFilters, ResourceFiltersBecomeQtNameFilters)
@@ -114,9 +114,9 @@ TEST(RealDialogs, MessageBoxAnswersWithTheButtonClicked)
 {
     struct Case
     {
-        MsgButtons buttons;
-        QMessageBox::StandardButton clicked;
-        int answer;
+        MsgButtons Buttons;
+        QMessageBox::StandardButton Clicked;
+        int Answer;
     } cases[] = {
         {MsgButtons::YesNo, QMessageBox::No, IDNO},
         {MsgButtons::YesNo, QMessageBox::Yes, IDYES},
@@ -131,12 +131,12 @@ TEST(RealDialogs, MessageBoxAnswersWithTheButtonClicked)
             ASSERT_NE(box, nullptr);
             caption = box->windowTitle();
             icon = box->icon();
-            box->button(c.clicked)->click();
+            box->button(c.Clicked)->click();
         });
         CModalHost realDialogs;
         EXPECT_EQ(realDialogs.ShowMessageBox(
-                      {nullptr, "保存しますか？", "ケルロ", MsgIcon::Question, c.buttons}),
-                  c.answer);
+                      {nullptr, "保存しますか？", "ケルロ", MsgIcon::Question, c.Buttons}),
+                  c.Answer);
         EXPECT_EQ(caption, "ケルロ");
         EXPECT_EQ(icon, QMessageBox::Question);
     }
@@ -153,8 +153,8 @@ TEST(RealDialogs, FileDialogTakesTheCaptionAskedFor)
             dialog->reject();
         });
         CFileDialogRequest request;
-        request.open = false;
-        request.caption = caption;
+        request.Open = false;
+        request.Caption = caption;
         CModalHost realDialogs;
         EXPECT_TRUE(realDialogs.ShowFileDialog(request).isEmpty());
         if (caption.isEmpty())

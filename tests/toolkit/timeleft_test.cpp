@@ -25,9 +25,9 @@ TEST(TimeLeft, SteadyRateGivesTheStepsLeftAtThatRate)
 
 struct Sample
 {
-    int done;
-    double elapsed;
-    double shown; // seconds left
+    int Done;
+    double Elapsed;
+    double Shown; // seconds left
 };
 
 // The quick boards of a run come first: at 15 of 100 after 1 s the rate promises 5.7 s, at 32
@@ -40,9 +40,9 @@ TEST(TimeLeft, SlowingRateNeverRaisesTheEstimate)
     };
     CTimeLeft estimate;
     for (const Sample &sample : samples) {
-        const std::optional<double> left = estimate.Update(sample.done, 100, sample.elapsed);
+        const std::optional<double> left = estimate.Update(sample.Done, 100, sample.Elapsed);
         ASSERT_TRUE(left);
-        EXPECT_NEAR(*left, sample.shown, 1e-9) << sample.done << " done";
+        EXPECT_NEAR(*left, sample.Shown, 1e-9) << sample.Done << " done";
     }
 }
 

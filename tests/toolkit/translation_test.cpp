@@ -12,10 +12,10 @@ namespace {
 
 struct LanguageCase
 {
-    const char *name;
-    QStringList preferred;
-    QStringList available;
-    const char *chosen;
+    const char *Name;
+    QStringList Preferred;
+    QStringList Available;
+    const char *Chosen;
 };
 
 class LanguageChoice : public testing::TestWithParam<LanguageCase>
@@ -24,8 +24,8 @@ class LanguageChoice : public testing::TestWithParam<LanguageCase>
 TEST_P(LanguageChoice, TakesTheFirstPreferenceThatIsSpokenElseTheSourceLanguage)
 {
     const LanguageCase &c = GetParam();
-    EXPECT_EQ(ChooseLanguage(c.preferred, c.available, QStringLiteral("ja")),
-              QString::fromLatin1(c.chosen));
+    EXPECT_EQ(ChooseLanguage(c.Preferred, c.Available, QStringLiteral("ja")),
+              QString::fromLatin1(c.Chosen));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "TheRegionsOwnTranslationFirst", {"pt-BR"}, {"pt", "pt_BR"}, "pt_BR"},
                     LanguageCase{"AnotherRegionsTranslation", {"pt-PT"}, {"pt_BR"}, "pt_BR"},
                     LanguageCase{"NoTranslations", {"en"}, {}, "ja"}),
-    [](const testing::TestParamInfo<LanguageCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LanguageCase> &info) { return std::string(info.param.Name); });
 
 TEST(TranslationFiles, AreFoundByNameInEveryFolderOnceEach)
 {

@@ -90,8 +90,8 @@ TEST(BoardCommandTest, PrintsBoardInFixedFormat)
     // Separators and '.' in the cells; the first two cells clash, so they are dead.
     const std::string cells = "11.|... ...\n" + std::string(72, '0');
     const ToolRun run = runTool(boardArgs(cells, {}));
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Err, "");
     std::string candidates = "0 0";
     for (int cell = 2; cell < 81; ++cell) {
         const int row = cell / 9;
@@ -104,7 +104,7 @@ TEST(BoardCommandTest, PrintsBoardInFixedFormat)
     expected += "notes" + repeated(" 0", 81) + "\n";
     expected += "candidates " + candidates + "\n";
     expected += "deadend 1\ncomplete 0\nempty 79\ncompleted 0\n";
-    EXPECT_EQ(run.out, expected);
+    EXPECT_EQ(run.Out, expected);
 }
 
 TEST(BoardCommandTest, ConstFlagsReplaceDigitGivens)
@@ -113,20 +113,20 @@ TEST(BoardCommandTest, ConstFlagsReplaceDigitGivens)
     flags[2] = '1'; // a "?" mark on an empty cell
     flags[0] = '1';
     const ToolRun run = runTool({"board", "--cells", Sample, "--const", flags, "clear-answers"});
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(field(run.out, "const"), flags);
-    EXPECT_EQ(field(run.out, "cells"), "5" + std::string(80, '0'));
-    EXPECT_EQ(field(run.out, "empty"), "80");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(field(run.Out, "const"), flags);
+    EXPECT_EQ(field(run.Out, "cells"), "5" + std::string(80, '0'));
+    EXPECT_EQ(field(run.Out, "empty"), "80");
 }
 
 struct OpCase
 {
-    const char *name;
-    std::vector<std::string> ops;
-    std::vector<std::string> expectedResults;
-    std::map<std::string, std::string> expectedFields;
+    const char *Name;
+    std::vector<std::string> Ops;
+    std::vector<std::string> ExpectedResults;
+    std::map<std::string, std::string> ExpectedFields;
 
-    friend void PrintTo(const OpCase &c, std::ostream *os) { *os << c.name; }
+    friend void PrintTo(const OpCase &c, std::ostream *os) { *os << c.Name; }
 };
 
 class BoardOpTest : public testing::TestWithParam<OpCase>
@@ -135,13 +135,13 @@ class BoardOpTest : public testing::TestWithParam<OpCase>
 TEST_P(BoardOpTest, AppliesOpsInOrderOnSample)
 {
     const OpCase &c = GetParam();
-    const ToolRun run = runTool(boardArgs(Sample, c.ops));
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(results(run.out), c.expectedResults);
-    for (const auto &[label, value] : c.expectedFields) {
-        EXPECT_EQ(field(run.out, label), value) << label;
+    const ToolRun run = runTool(boardArgs(Sample, c.Ops));
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(results(run.Out), c.ExpectedResults);
+    for (const auto &[label, value] : c.ExpectedFields) {
+        EXPECT_EQ(field(run.Out, label), value) << label;
     }
-    EXPECT_EQ(lines(run.out).size(), c.expectedResults.size() + 8);
+    EXPECT_EQ(lines(run.Out).size(), c.ExpectedResults.size() + 8);
 }
 
 std::string sampleWith(std::initializer_list<std::pair<int, char>> changes)
@@ -225,14 +225,14 @@ INSTANTIATE_TEST_SUITE_P(
                {"note", "2", "5", "put", "0", "5"},
                {"3"},
                {{"notes", notesWith({{2, 16}})}}}),
-    [](const testing::TestParamInfo<OpCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<OpCase> &info) { return std::string(info.param.Name); });
 
 TEST(BoardCommandTest, AutoNotesAreTheCandidatesOfTheEmptyCells)
 {
     const ToolRun run = runTool(boardArgs(Sample, {"auto-notes"}));
-    ASSERT_EQ(run.status, 0) << run.err;
-    std::istringstream notes(field(run.out, "notes"));
-    std::istringstream candidates(field(run.out, "candidates"));
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    std::istringstream notes(field(run.Out, "notes"));
+    std::istringstream candidates(field(run.Out, "candidates"));
     for (int cell = 0; cell < 81; ++cell) {
         int note = -1;
         int candidate = -1;
@@ -245,17 +245,17 @@ TEST(BoardCommandTest, AutoNotesAreTheCandidatesOfTheEmptyCells)
 TEST(BoardCommandTest, RotateMovesTopLeftToTopRight)
 {
     const ToolRun run = runTool(boardArgs("7" + std::string(80, '0'), {"rotate"}));
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(field(run.out, "cells"), std::string(8, '0') + "7" + std::string(72, '0'));
-    EXPECT_EQ(field(run.out, "const"), std::string(8, '0') + "1" + std::string(72, '0'));
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(field(run.Out, "cells"), std::string(8, '0') + "7" + std::string(72, '0'));
+    EXPECT_EQ(field(run.Out, "const"), std::string(8, '0') + "1" + std::string(72, '0'));
 }
 
 TEST(BoardCommandTest, SwapNumbersKeepsFlagsInPlace)
 {
     const ToolRun run = runTool(boardArgs(Sample, {"swap-numbers", "3", "5"}));
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(field(run.out, "cells").substr(0, 9), "350070000");
-    EXPECT_EQ(field(run.out, "const"), SampleConsts);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(field(run.Out, "cells").substr(0, 9), "350070000");
+    EXPECT_EQ(field(run.Out, "const"), SampleConsts);
 }
 
 TEST(BoardCommandTest, MakeCompleteIsRepeatableWithSeed)
@@ -264,27 +264,27 @@ TEST(BoardCommandTest, MakeCompleteIsRepeatableWithSeed)
         "board", "--seed", "12345", "--cells", std::string(81, '0'), "make-complete"};
     const ToolRun first = runTool(args);
     const ToolRun second = runTool(args);
-    ASSERT_EQ(first.status, 0) << first.err;
-    EXPECT_EQ(first.out, second.out);
-    EXPECT_EQ(field(first.out, "complete"), "1");
-    EXPECT_EQ(field(first.out, "const"), std::string(81, '1'));
-    EXPECT_EQ(field(first.out, "completed"), "511");
+    ASSERT_EQ(first.Status, 0) << first.Err;
+    EXPECT_EQ(first.Out, second.Out);
+    EXPECT_EQ(field(first.Out, "complete"), "1");
+    EXPECT_EQ(field(first.Out, "const"), std::string(81, '1'));
+    EXPECT_EQ(field(first.Out, "completed"), "511");
 }
 
 TEST(BoardCommandTest, EmptyBoardTrialFindsNothing)
 {
     const ToolRun run = runTool(boardArgs(std::string(81, '.'), {"trial", "solve"}));
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(results(run.out), (std::vector<std::string>{"3", "1"}));
-    EXPECT_EQ(field(run.out, "empty"), "81");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(results(run.Out), (std::vector<std::string>{"3", "1"}));
+    EXPECT_EQ(field(run.Out, "empty"), "81");
 }
 
 struct BadCase
 {
-    const char *name;
-    std::vector<std::string> args;
+    const char *Name;
+    std::vector<std::string> Args;
 
-    friend void PrintTo(const BadCase &c, std::ostream *os) { *os << c.name; }
+    friend void PrintTo(const BadCase &c, std::ostream *os) { *os << c.Name; }
 };
 
 class BadArgumentsTest : public testing::TestWithParam<BadCase>
@@ -292,10 +292,10 @@ class BadArgumentsTest : public testing::TestWithParam<BadCase>
 
 TEST_P(BadArgumentsTest, ExitWithStatusTwoAndMessageOnly)
 {
-    const ToolRun run = runTool(GetParam().args);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err, "");
+    const ToolRun run = runTool(GetParam().Args);
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_NE(run.Err, "");
 }
 
 const std::string Empty81(81, '0');
@@ -326,6 +326,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"DigitOutOfRange", {"board", "--cells", Empty81, "swap-numbers", "0", "3"}},
         BadCase{"FlagOutOfRange", {"board", "--cells", Empty81, "set-const", "0", "2"}},
         BadCase{"ErrorAfterResultOps", {"board", "--cells", Empty81, "put", "0", "1", "put"}}),
-    [](const testing::TestParamInfo<BadCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BadCase> &info) { return std::string(info.param.Name); });
 
 } // namespace

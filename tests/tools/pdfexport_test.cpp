@@ -18,7 +18,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,17 +72,22 @@ protected:
         std::vector<std::string> args{"pdf", collection, out};
         args.insert(args.end(), options.begin(), options.end());
         const ToolRun run = runTool(args);
-        EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(run.Err, "");
         return out;
     }
 
     static int pageCount(const std::string &pdf)
     {
         const ToolRun info = runProgram("pdfinfo", {pdf});
-        std::smatch match;
-        static const std::regex pages("Pages:\\s+(\\d+)");
-        return std::regex_search(info.out, match, pages) ? std::stoi(match[1]) : -1;
+        // pdfinfo writes "Pages:" and the count after blanks on a line of its own.
+        const std::size_t label = info.Out.find("Pages:");
+        if (label == std::string::npos)
+            return -1;
+        std::istringstream rest(info.Out.substr(label + 6));
+        int pages = -1;
+        rest >> pages;
+        return pages;
     }
 
     GreyImage render(const std::string &pdf, int page)
@@ -92,7 +96,7 @@ protected:
         const ToolRun run = runProgram(
             "pdftoppm", {"-gray", "-r", std::to_string(int(RenderDpi)), "-f", std::to_string(page),
                          "-l", std::to_string(page), "-singlefile", pdf, prefix});
-        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.Status, 0) << run.Err;
         return readPgm(prefix + ".pgm");
     }
 
@@ -174,17 +178,17 @@ TEST_F(PdfExport, TextHoldsEveryBoardNumberAndComment)
 {
     const std::string pdf = exportPdf(Samples + "/chukyu.kelro", {"--per-page", "6", "--info"});
     const ToolRun text = runProgram("pdftotext", {"-enc", "UTF-8", pdf, "-"});
-    ASSERT_EQ(text.status, 0) << text.err;
+    ASSERT_EQ(text.Status, 0) << text.Err;
     const CollectionRead read =
         ReadCollectionFile(Samples + "/chukyu.kelro", BoardSaveMode::SaveAll);
     ASSERT_EQ(read.Result, FileResult::Ok);
     for (const CKelro *entry = read.Arc->GetFirst(); entry; entry = entry->GetNext()) {
         const std::string number = "第" + std::to_string(entry->GetPosition()) + "問";
-        EXPECT_NE(text.out.find(number), std::string::npos) << number;
+        EXPECT_NE(text.Out.find(number), std::string::npos) << number;
         const std::string comment = Cp932ToUtf8(entry->GetInfo()->Comment);
-        EXPECT_NE(text.out.find(comment), std::string::npos) << comment;
+        EXPECT_NE(text.Out.find(comment), std::string::npos) << comment;
     }
-    EXPECT_NE(text.out.find("ケルロ 中級の問題集"), std::string::npos) << "the information header";
+    EXPECT_NE(text.Out.find("ケルロ 中級の問題集"), std::string::npos) << "the information header";
 }
 
 // Under an English environment the pages speak English: board numbers, the answers' heading and
@@ -196,22 +200,22 @@ TEST_F(PdfExport, PagesOfAnEnglishEnvironmentAreEnglish)
     setenv("LANGUAGE", "en", 1);
     const std::string collection = path("english.kelro");
     ASSERT_EQ(
-        runTool({"generate", "--level", "1", "--count", "2", "--seed", "3", collection}).status, 0);
+        runTool({"generate", "--level", "1", "--count", "2", "--seed", "3", collection}).Status, 0);
     const ToolRun text = runProgram(
         "pdftotext", {"-enc", "UTF-8", exportPdf(collection, {"--answers", "--info"}), "-"});
     setenv("LANGUAGE", before.c_str(), 1);
-    ASSERT_EQ(text.status, 0) << text.err;
+    ASSERT_EQ(text.Status, 0) << text.Err;
     for (const char *expected :
          {"No. 1", "Beginner No. 1", "No. 2", "Answers", "Kelro Beginner collection"})
-        EXPECT_NE(text.out.find(expected), std::string::npos) << expected << " in " << text.out;
-    EXPECT_EQ(text.out.find("第"), std::string::npos) << text.out;
-    EXPECT_EQ(text.out.find("解答"), std::string::npos) << text.out;
+        EXPECT_NE(text.Out.find(expected), std::string::npos) << expected << " in " << text.Out;
+    EXPECT_EQ(text.Out.find("第"), std::string::npos) << text.Out;
+    EXPECT_EQ(text.Out.find("解答"), std::string::npos) << text.Out;
 }
 
 struct LayoutCase
 {
-    std::vector<std::string> options;
-    int pages;
+    std::vector<std::string> Options;
+    int Pages;
 };
 
 class PdfLayout : public PdfExport, public testing::WithParamInterface<LayoutCase>
@@ -219,8 +223,8 @@ class PdfLayout : public PdfExport, public testing::WithParamInterface<LayoutCas
 
 TEST_P(PdfLayout, PageCountFollowsTheLayout)
 {
-    EXPECT_EQ(pageCount(exportPdf(Samples + "/shokyu.kelro", GetParam().options)),
-              GetParam().pages);
+    EXPECT_EQ(pageCount(exportPdf(Samples + "/shokyu.kelro", GetParam().Options)),
+              GetParam().Pages);
 }
 
 // 30 boards; answers go twelve to a page.
@@ -306,11 +310,11 @@ TEST_F(PdfExport, AnswersOfAProtectedCollectionNeedItsPassword)
     const std::string file = path("locked.kelro");
     ASSERT_EQ(WriteCollectionFile(*read.Arc, file, BoardSaveMode::SaveAll), FileResult::Ok);
     const std::string out = path("locked.pdf");
-    EXPECT_EQ(runTool({"pdf", file, out}).status, 0) << "problems need no password";
-    EXPECT_EQ(runTool({"pdf", file, out, "--answers"}, "abc\n").status, 0);
+    EXPECT_EQ(runTool({"pdf", file, out}).Status, 0) << "problems need no password";
+    EXPECT_EQ(runTool({"pdf", file, out, "--answers"}, "abc\n").Status, 0);
     const ToolRun wrong = runTool({"pdf", file, path("wrong.pdf"), "--answers"}, "abd\n");
-    EXPECT_EQ(wrong.status, 1);
-    EXPECT_NE(wrong.err.find("password"), std::string::npos);
+    EXPECT_EQ(wrong.Status, 1);
+    EXPECT_NE(wrong.Err.find("password"), std::string::npos);
     EXPECT_FALSE(fs::exists(path("wrong.pdf")));
 }
 
@@ -348,8 +352,8 @@ TEST(BoardPrint, NotesArePrintedSmallWithTheEntries)
 
 struct FailureCase
 {
-    std::vector<std::string> args; // "IN" and "OUT" stand for a sample and a fresh output path
-    int status;
+    std::vector<std::string> Args; // "IN" and "OUT" stand for a sample and a fresh output path
+    int Status;
 };
 
 class PdfFailure : public PdfExport, public testing::WithParamInterface<FailureCase>
@@ -358,13 +362,13 @@ class PdfFailure : public PdfExport, public testing::WithParamInterface<FailureC
 TEST_P(PdfFailure, ReportsAndWritesNothing)
 {
     std::vector<std::string> args{"pdf"};
-    for (const std::string &word : GetParam().args)
+    for (const std::string &word : GetParam().Args)
         args.push_back(word == "IN"    ? Samples + "/shokyu.kelro"
                        : word == "OUT" ? path("x.pdf")
                                        : word);
     const ToolRun run = runTool(args);
-    EXPECT_EQ(run.status, GetParam().status);
-    EXPECT_NE(run.err, "");
+    EXPECT_EQ(run.Status, GetParam().Status);
+    EXPECT_NE(run.Err, "");
     EXPECT_FALSE(fs::exists(path("x.pdf")));
 }
 

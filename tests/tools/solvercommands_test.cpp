@@ -87,8 +87,8 @@ TEST_F(SolverCommands, CheckGradesEveryBoardOfATextFile)
         "boards.txt", "*info\n$first\n" + textBoard(Classic) + textBoard(std::string(81, '0')) +
                           textBoard(twoGivensInARow) + textBoard(Beyond));
     const ToolRun run = runTool({"check", file});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(lines(run.out), (std::vector<std::string>{
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(lines(run.Out), (std::vector<std::string>{
                                   "entry 1 solutions 1 level 1 grade 1 rating 1.2",
                                   "entry 2 solutions 2 level 0 grade 0 rating 0.0",
                                   "entry 3 solutions 0 level 0 grade 0 rating 0.0",
@@ -102,16 +102,16 @@ TEST_F(SolverCommands, CheckWarnsAboutSuspiciousTextLinesWithTheirNumbers)
     board.insert(board.find('\n', board.find('\n') + 1) + 1, "$late comment\n53007000\n");
     const std::string file = write("suspicious.txt", "*info\n" + board);
     const ToolRun run = runTool({"check", file});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(lines(run.out),
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(lines(run.Out),
               std::vector<std::string>{"entry 1 solutions 1 level 1 grade 1 rating 1.2"});
-    EXPECT_NE(run.err.find("line 4: a marker line inside a board"), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("line 5: a row of 8 digits inside a board is skipped"),
+    EXPECT_NE(run.Err.find("line 4: a marker line inside a board"), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("line 5: a row of 8 digits inside a board is skipped"),
               std::string::npos)
-        << run.err;
+        << run.Err;
 
     const ToolRun clean = runTool({"check", write("clean.txt", textBoard(Classic))});
-    EXPECT_TRUE(clean.err.empty()) << clean.err;
+    EXPECT_TRUE(clean.Err.empty()) << clean.Err;
 }
 
 TEST_F(SolverCommands, GeneratedCollectionChecksAsItsLevel)
@@ -120,12 +120,12 @@ TEST_F(SolverCommands, GeneratedCollectionChecksAsItsLevel)
         const std::string out = path("level" + level + ".kelro");
         const ToolRun made =
             runTool({"generate", "--level", level, "--count", "3", "--seed", "9", out});
-        ASSERT_EQ(made.status, 0) << made.err;
-        EXPECT_EQ(linesStartingWith(made.out, "entry ").size(), 3u);
+        ASSERT_EQ(made.Status, 0) << made.Err;
+        EXPECT_EQ(linesStartingWith(made.Out, "entry ").size(), 3u);
 
         const ToolRun checked = runTool({"check", out});
-        EXPECT_EQ(checked.status, 0) << checked.err;
-        const std::vector<std::string> graded = lines(checked.out);
+        EXPECT_EQ(checked.Status, 0) << checked.Err;
+        const std::vector<std::string> graded = lines(checked.Out);
         ASSERT_EQ(graded.size(), 3u);
         for (std::size_t i = 0; i < graded.size(); ++i) {
             EXPECT_TRUE(graded[i].starts_with("entry " + std::to_string(i + 1) +
@@ -138,13 +138,13 @@ TEST_F(SolverCommands, GeneratedCollectionChecksAsItsLevel)
 TEST_F(SolverCommands, GeneratedBoardsCarryLevelAndNumberAndTheFileItsMaking)
 {
     const std::string out = path("shokyu.kelro");
-    ASSERT_EQ(runTool({"generate", "--count", "2", "--level", "1", "--seed", "12", out}).status, 0);
+    ASSERT_EQ(runTool({"generate", "--count", "2", "--level", "1", "--seed", "12", out}).Status, 0);
     const ToolRun dump = runTool({"dump", out});
-    ASSERT_EQ(dump.status, 0) << dump.err;
-    EXPECT_EQ(linesStartingWith(dump.out, "comment "),
+    ASSERT_EQ(dump.Status, 0) << dump.Err;
+    EXPECT_EQ(linesStartingWith(dump.Out, "comment "),
               (std::vector<std::string>{"comment 初級 第1問", "comment 初級 第2問"}));
-    EXPECT_EQ(linesStartingWith(dump.out, "current "), std::vector<std::string>{"current 1"});
-    const std::string info = linesStartingWith(dump.out, "info ").at(0);
+    EXPECT_EQ(linesStartingWith(dump.Out, "current "), std::vector<std::string>{"current 1"});
+    const std::string info = linesStartingWith(dump.Out, "info ").at(0);
     EXPECT_NE(info.find("初級"), std::string::npos) << info;
     EXPECT_NE(info.find("(2問、点対称)"), std::string::npos) << info;
     EXPECT_NE(info.find("--level 1 --count 2 --symmetry point --seed 12"), std::string::npos)
@@ -156,21 +156,21 @@ TEST_F(SolverCommands, GenerateKeepsTheRatingRangeAndOrdersByRating)
     const std::string out = path("rated.kelro");
     const ToolRun made = runTool({"generate", "--level", "2", "--count", "4", "--rating", "4.2-7.1",
                                   "--by-rating", "--seed", "9", out});
-    ASSERT_EQ(made.status, 0) << made.err;
+    ASSERT_EQ(made.Status, 0) << made.Err;
     const ToolRun checked = runTool({"check", out});
     double previous = 0;
-    for (const std::string &line : lines(checked.out)) {
+    for (const std::string &line : lines(checked.Out)) {
         const double rating = std::stod(line.substr(line.find(" rating ") + 8));
         EXPECT_GE(rating, 4.2) << line;
         EXPECT_LE(rating, 7.1) << line;
         EXPECT_GE(rating, previous) << line;
         previous = rating;
     }
-    const std::string info = linesStartingWith(runTool({"dump", out}).out, "info ").at(0);
+    const std::string info = linesStartingWith(runTool({"dump", out}).Out, "info ").at(0);
     EXPECT_NE(info.find("--rating 4.2-7.1 --by-rating"), std::string::npos) << info;
     for (const char *bad : {"7.1-4.2", "0.5-3.0", "4.2", "4.25-5.0", "4.2-13.0", "a-b"}) {
         EXPECT_EQ(
-            runTool({"generate", "--level", "2", "--count", "1", "--rating", bad, out}).status, 2)
+            runTool({"generate", "--level", "2", "--count", "1", "--rating", bad, out}).Status, 2)
             << bad;
     }
 }
@@ -180,12 +180,12 @@ TEST_F(SolverCommands, GenerateFollowsTheSymmetryAskedFor)
     const std::string out = path("mirror.kelro");
     ASSERT_EQ(runTool({"generate", "--level", "2", "--count", "3", "--symmetry", "mirror", "--seed",
                        "4", out})
-                  .status,
+                  .Status,
               0);
     const ToolRun dump = runTool({"dump", out});
-    ASSERT_EQ(dump.status, 0) << dump.err;
-    EXPECT_NE(linesStartingWith(dump.out, "info ").at(0).find("左右対称"), std::string::npos);
-    const std::vector<std::string> cells = linesStartingWith(dump.out, "cells ");
+    ASSERT_EQ(dump.Status, 0) << dump.Err;
+    EXPECT_NE(linesStartingWith(dump.Out, "info ").at(0).find("左右対称"), std::string::npos);
+    const std::vector<std::string> cells = linesStartingWith(dump.Out, "cells ");
     ASSERT_EQ(cells.size(), 3u);
     for (const std::string &line : cells) {
         const std::string digits = line.substr(6);
@@ -195,14 +195,14 @@ TEST_F(SolverCommands, GenerateFollowsTheSymmetryAskedFor)
             EXPECT_EQ(digits[cell] == '0', digits[image] == '0') << line;
         }
     }
-    EXPECT_EQ(runTool({"check", out}).status, 0);
+    EXPECT_EQ(runTool({"check", out}).Status, 0);
 }
 
 TEST_F(SolverCommands, GenerateWithTheSameSeedWritesTheSameFile)
 {
     auto make = [this](const std::string &name, const std::string &seed) {
         EXPECT_EQ(runTool({"generate", "--level", "2", "--count", "2", "--seed", seed, path(name)})
-                      .status,
+                      .Status,
                   0);
         return read(path(name));
     };
@@ -215,15 +215,15 @@ TEST_F(SolverCommands, GenerateWithTheSameSeedWritesTheSameFile)
 TEST_F(SolverCommands, GenerateWithoutSeedNamesTheSeedItUsed)
 {
     const std::string out = path("clock.kelro");
-    ASSERT_EQ(runTool({"generate", "--level", "1", "--count", "1", out}).status, 0);
-    const std::string info = linesStartingWith(runTool({"dump", out}).out, "info ").at(0);
+    ASSERT_EQ(runTool({"generate", "--level", "1", "--count", "1", out}).Status, 0);
+    const std::string info = linesStartingWith(runTool({"dump", out}).Out, "info ").at(0);
     EXPECT_NE(info.find("--seed "), std::string::npos) << info;
 }
 
 struct BadGenerate
 {
-    const char *name;
-    std::vector<std::string> args;
+    const char *Name;
+    std::vector<std::string> Args;
 };
 
 class GenerateBadArguments : public SolverCommands, public testing::WithParamInterface<BadGenerate>
@@ -232,13 +232,13 @@ class GenerateBadArguments : public SolverCommands, public testing::WithParamInt
 TEST_P(GenerateBadArguments, ExitWithStatusTwoAndWriteNothing)
 {
     std::vector<std::string> args{"generate"};
-    for (const std::string &arg : GetParam().args) {
+    for (const std::string &arg : GetParam().Args) {
         args.push_back(arg == "OUT" ? path("out.kelro") : arg == "TXT" ? path("out.txt") : arg);
     }
     const ToolRun run = runTool(args);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_TRUE(run.out.empty()) << run.out;
-    EXPECT_NE(run.err.find("kelro-tool generate: "), std::string::npos) << run.err;
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_TRUE(run.Out.empty()) << run.Out;
+    EXPECT_NE(run.Err.find("kelro-tool generate: "), std::string::npos) << run.Err;
     EXPECT_TRUE(fs::is_empty(folder));
 }
 
@@ -263,37 +263,37 @@ INSTANTIATE_TEST_SUITE_P(
         BadGenerate{"TextOutput", {"--level", "1", "--count", "1", "TXT"}},
         BadGenerate{"UnknownSymmetry",
                     {"--level", "1", "--count", "1", "--symmetry", "diagonal", "OUT"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(SolverCommands, GenerateReportsAFileItCannotWrite)
 {
     const ToolRun run =
         runTool({"generate", "--level", "1", "--count", "1", path("missing/out.kelro")});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_FALSE(run.err.empty());
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_FALSE(run.Err.empty());
     EXPECT_FALSE(fs::exists(path("missing/out.kelro")));
 }
 
 TEST_F(SolverCommands, CheckReportsFilesItCannotUse)
 {
     const ToolRun missing = runTool({"check", path("missing.kelro")});
-    EXPECT_EQ(missing.status, 1);
-    EXPECT_FALSE(missing.err.empty());
-    EXPECT_TRUE(missing.out.empty());
+    EXPECT_EQ(missing.Status, 1);
+    EXPECT_FALSE(missing.Err.empty());
+    EXPECT_TRUE(missing.Out.empty());
 
     const ToolRun noBoards = runTool({"check", write("empty.txt", "*only information\n")});
-    EXPECT_EQ(noBoards.status, 1);
-    EXPECT_NE(noBoards.err.find("ファイルに問題のデータがありません。"), std::string::npos)
-        << noBoards.err;
+    EXPECT_EQ(noBoards.Status, 1);
+    EXPECT_NE(noBoards.Err.find("ファイルに問題のデータがありません。"), std::string::npos)
+        << noBoards.Err;
 
     const ToolRun damaged = runTool({"check", write("damaged.kelro", "not a collection")});
-    EXPECT_EQ(damaged.status, 1);
-    EXPECT_TRUE(damaged.out.empty());
+    EXPECT_EQ(damaged.Status, 1);
+    EXPECT_TRUE(damaged.Out.empty());
 
     for (const std::vector<std::string> &args : {std::vector<std::string>{"check"},
                                                  {"check", "a.kelro", "b.kelro"},
                                                  {"check", "--save-mode", "1", "a.kelro"}}) {
-        EXPECT_EQ(runTool(args).status, 2);
+        EXPECT_EQ(runTool(args).Status, 2);
     }
 }
 
@@ -301,24 +301,24 @@ TEST(ShippedCollections, EveryBoardIsUniqueAndOfItsCollectionsLevel)
 {
     struct Shipped
     {
-        const char *file;
-        int level;
-        const char *name;
-        double lowest;
-        double highest;
+        const char *File;
+        int Level;
+        const char *Name;
+        double Lowest;
+        double Highest;
     };
     for (const Shipped &shipped : {Shipped{"shokyu.kelro", 1, "初級", 1.0, 2.3},
                                    Shipped{"chukyu.kelro", 2, "中級", 2.5, 5.9},
                                    Shipped{"jokyu.kelro", 3, "上級", 6.0, 12.0}}) {
-        const std::string file = std::string(KELRO_SAMPLES_DIR) + "/" + shipped.file;
+        const std::string file = std::string(KELRO_SAMPLES_DIR) + "/" + shipped.File;
         const ToolRun checked = runTool({"check", file});
-        ASSERT_EQ(checked.status, 0) << file << checked.err;
-        const std::vector<std::string> grades = lines(checked.out);
+        ASSERT_EQ(checked.Status, 0) << file << checked.Err;
+        const std::vector<std::string> grades = lines(checked.Out);
         EXPECT_GE(grades.size(), 25u) << file;
         double previous = 0;
         for (std::size_t i = 0; i < grades.size(); ++i) {
             const std::string start = "entry " + std::to_string(i + 1) + " solutions 1 level " +
-                                      std::to_string(shipped.level) + " grade ";
+                                      std::to_string(shipped.Level) + " grade ";
             ASSERT_TRUE(grades[i].starts_with(start)) << file << ": " << grades[i];
             // The grade by technique refines the level: singles and their direct forms, then
             // more than singles. The ratings rise from the first board to the last, and the
@@ -326,22 +326,22 @@ TEST(ShippedCollections, EveryBoardIsUniqueAndOfItsCollectionsLevel)
             const std::size_t rated = grades[i].find(" rating ");
             ASSERT_NE(rated, std::string::npos) << grades[i];
             const int grade = std::stoi(grades[i].substr(start.size(), rated - start.size()));
-            EXPECT_GE(grade, shipped.level == 1 ? 1 : 3) << file << ": " << grades[i];
-            EXPECT_LE(grade, shipped.level == 1 ? 4 : 11) << file << ": " << grades[i];
+            EXPECT_GE(grade, shipped.Level == 1 ? 1 : 3) << file << ": " << grades[i];
+            EXPECT_LE(grade, shipped.Level == 1 ? 4 : 11) << file << ": " << grades[i];
             const double rating = std::stod(grades[i].substr(rated + 8));
-            EXPECT_GE(rating, shipped.lowest) << file << ": " << grades[i];
-            EXPECT_LE(rating, shipped.highest) << file << ": " << grades[i];
+            EXPECT_GE(rating, shipped.Lowest) << file << ": " << grades[i];
+            EXPECT_LE(rating, shipped.Highest) << file << ": " << grades[i];
             EXPECT_GE(rating, previous) << file << ": " << grades[i];
             previous = rating;
         }
         const ToolRun dump = runTool({"dump", file});
-        const std::vector<std::string> comments = linesStartingWith(dump.out, "comment ");
+        const std::vector<std::string> comments = linesStartingWith(dump.Out, "comment ");
         ASSERT_EQ(comments.size(), grades.size()) << file;
         for (std::size_t i = 0; i < comments.size(); ++i) {
-            EXPECT_EQ(comments[i], "comment " + std::string(shipped.name) + " 第" +
+            EXPECT_EQ(comments[i], "comment " + std::string(shipped.Name) + " 第" +
                                        std::to_string(i + 1) + "問");
         }
-        EXPECT_NE(linesStartingWith(dump.out, "info ").at(0).find(shipped.name), std::string::npos);
+        EXPECT_NE(linesStartingWith(dump.Out, "info ").at(0).find(shipped.Name), std::string::npos);
     }
 }
 
@@ -367,8 +367,8 @@ TEST(HintCommand, PrintsTheStepWithItsCellsUnitsAndEliminations)
     const ToolRun run = runTool(
         {"hint", "--cells",
          "000053920060001304030407081003740009000308000700015003856179432974030018321084090"});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(lines(run.out), (std::vector<std::string>{
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(lines(run.Out), (std::vector<std::string>{
                                   "solutions 1",
                                   "technique 4 direct-hidden-triple rating 2.5",
                                   "cells 33 42 51",
@@ -388,11 +388,11 @@ TEST(HintCommand, ReportsWrongEntriesAndStepsAroundThem)
     std::string cells = Classic;
     cells[2] = '1'; // the solution has 4 here
     const ToolRun run = runTool({"hint", "--cells", cells, "--const", givensBut(cells, {2})});
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(linesStartingWith(run.out, "mistake "), std::vector<std::string>{"mistake 2"});
-    EXPECT_EQ(linesStartingWith(run.out, "technique "),
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(linesStartingWith(run.Out, "mistake "), std::vector<std::string>{"mistake 2"});
+    EXPECT_EQ(linesStartingWith(run.Out, "technique "),
               std::vector<std::string>{"technique 1 hidden-single-box rating 1.2"});
-    EXPECT_EQ(linesStartingWith(run.out, "place "), std::vector<std::string>{"place 5 8"});
+    EXPECT_EQ(linesStartingWith(run.Out, "place "), std::vector<std::string>{"place 5 8"});
 }
 
 // The notes narrow what the engine starts from: a pointing step the notes have already taken is
@@ -402,11 +402,11 @@ TEST(HintCommand, ReadsTheNotesAsCandidateMasks)
     const std::string cells =
         "109036507067051009054790160795314080003060791618927354076089410001670900902140070";
     const ToolRun plain = runTool({"hint", "--cells", cells});
-    EXPECT_EQ(linesStartingWith(plain.out, "eliminate "),
+    EXPECT_EQ(linesStartingWith(plain.Out, "eliminate "),
               (std::vector<std::string>{"eliminate 54 3", "eliminate 63 3"}));
     // The board's candidates as notes, less the 3s the pointing removes.
     std::istringstream masks(
-        linesStartingWith(runTool({"board", "--cells", cells, "auto-notes"}).out, "notes ").at(0));
+        linesStartingWith(runTool({"board", "--cells", cells, "auto-notes"}).Out, "notes ").at(0));
     std::string word;
     masks >> word;
     std::string notes;
@@ -418,11 +418,11 @@ TEST(HintCommand, ReadsTheNotesAsCandidateMasks)
         notes += (cell ? "," : "") + std::to_string(mask);
     }
     const ToolRun noted = runTool({"hint", "--cells", cells, "--notes", notes});
-    EXPECT_EQ(noted.status, 0) << noted.err;
-    EXPECT_TRUE(linesStartingWith(noted.out, "eliminate 54 3").empty()) << noted.out;
+    EXPECT_EQ(noted.Status, 0) << noted.Err;
+    EXPECT_TRUE(linesStartingWith(noted.Out, "eliminate 54 3").empty()) << noted.Out;
     for (const std::string &bad :
          {std::string("1,2,3"), notes + ",0", "512" + notes.substr(1), std::string(80, ',')}) {
-        EXPECT_EQ(runTool({"hint", "--cells", cells, "--notes", bad}).status, 2) << bad;
+        EXPECT_EQ(runTool({"hint", "--cells", cells, "--notes", bad}).Status, 2) << bad;
     }
 }
 
@@ -430,7 +430,7 @@ TEST(HintCommand, ReadsTheNotesAsCandidateMasks)
 TEST(HintCommand, PathLeadsStepByStepToTheSolution)
 {
     const ToolRun run = runTool({"hint", "--cells", Beyond, "--path"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.Status, 0) << run.Err;
     BoardDigits digits{};
     for (int cell = 0; cell < 81; ++cell)
         digits[cell] = static_cast<std::int8_t>(Beyond[cell] - '0');
@@ -438,7 +438,7 @@ TEST(HintCommand, PathLeadsStepByStepToTheSolution)
     exact.Load(digits);
     ASSERT_EQ(exact.CountSolutions(), 1);
     const auto solution = [&](int cell) { return int(exact.Solution()[cell]); };
-    std::istringstream lines(run.out);
+    std::istringstream lines(run.Out);
     std::string word;
     int techniques = 0;
     int placed = 0;
@@ -470,15 +470,15 @@ TEST(HintCommand, PathLeadsStepByStepToTheSolution)
 TEST(HintCommand, SaysSoWhenThereIsNoStep)
 {
     const ToolRun unsolvable = runTool({"hint", "--cells", "55" + std::string(79, '0')});
-    EXPECT_EQ(lines(unsolvable.out), (std::vector<std::string>{"solutions 0", "technique 0 none"}));
+    EXPECT_EQ(lines(unsolvable.Out), (std::vector<std::string>{"solutions 0", "technique 0 none"}));
     const ToolRun extra = runTool({"hint", "--cells", Classic, "solve"});
-    EXPECT_EQ(extra.status, 2);
-    EXPECT_TRUE(extra.out.empty());
+    EXPECT_EQ(extra.Status, 2);
+    EXPECT_TRUE(extra.Out.empty());
     for (const std::vector<std::string> &args : {std::vector<std::string>{"hint"},
                                                  {"hint", "--cells"},
                                                  {"hint", "--cells", "123"},
                                                  {"hint", "--const", std::string(81, '0')}}) {
-        EXPECT_EQ(runTool(args).status, 2) << args.back();
+        EXPECT_EQ(runTool(args).Status, 2) << args.back();
     }
 }
 
@@ -509,7 +509,7 @@ std::vector<int> numbersBetween(const std::string &text, const std::string &from
 TEST(ToolHelp, NamesTheOptionsAndGradeFamiliesAsTheManualPageDoes)
 {
     const ToolRun help = runTool({"--help"});
-    ASSERT_EQ(help.status, 0) << help.err;
+    ASSERT_EQ(help.Status, 0) << help.Err;
     std::ifstream in(KELRO_MAN_PAGE);
     std::ostringstream text;
     text << in.rdbuf();
@@ -517,15 +517,15 @@ TEST(ToolHelp, NamesTheOptionsAndGradeFamiliesAsTheManualPageDoes)
     for (std::size_t at = man.find("\\-"); at != std::string::npos; at = man.find("\\-", at))
         man.erase(at, 1);
     for (const char *option : {"--notes", "--path", "--rating", "--by-rating"}) {
-        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+        EXPECT_NE(help.Out.find(option), std::string::npos) << option;
         EXPECT_NE(man.find(option), std::string::npos) << option;
     }
     std::vector<int> families;
     for (int family = TechniqueHiddenSingle; family <= TechniqueSearch; ++family)
         families.push_back(family);
-    EXPECT_EQ(numbersBetween(help.out, "grades:", "; 0 without"), families) << help.out;
+    EXPECT_EQ(numbersBetween(help.Out, "grades:", "; 0 without"), families) << help.Out;
     EXPECT_EQ(numbersBetween(man, "family of that step:", "A board without"), families);
     const std::string search = std::to_string(TechniqueSearch) + " needs search";
-    EXPECT_NE(help.out.find(search), std::string::npos);
+    EXPECT_NE(help.Out.find(search), std::string::npos);
     EXPECT_NE(man.find(search), std::string::npos);
 }

@@ -58,11 +58,11 @@ std::string write(const fs::path &path, const std::string &bytes)
 
 struct EnglishCase
 {
-    const char *name;
-    const char *file;          // made in the test folder, with the contents
-    std::string_view contents; // without data: the file does not exist
-    const char *command;
-    const char *message;
+    const char *Name;
+    const char *File;          // made in the test folder, with the contents
+    std::string_view Contents; // without data: the file does not exist
+    const char *Command;
+    const char *Message;
 };
 
 class ToolInEnglish : public testing::TestWithParam<EnglishCase>
@@ -75,17 +75,17 @@ protected:
 TEST_P(ToolInEnglish, ReportsTheFailureInEnglish)
 {
     const EnglishCase &c = GetParam();
-    const fs::path path = folder / c.file;
-    if (c.contents.data())
-        write(path, std::string(c.contents));
-    std::vector<std::string> args{c.command, path.string()};
-    if (std::string_view(c.command) != "dump")
+    const fs::path path = folder / c.File;
+    if (c.Contents.data())
+        write(path, std::string(c.Contents));
+    std::vector<std::string> args{c.Command, path.string()};
+    if (std::string_view(c.Command) != "dump")
         args.push_back(
-            (folder / (std::string(c.command) == "export" ? "out.txt" : "out.kelro")).string());
+            (folder / (std::string(c.Command) == "export" ? "out.txt" : "out.kelro")).string());
     const Environment english(Variables{{"LANGUAGE", "en"}});
     const ToolRun run = runTool(args);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, std::string(c.message) + "\n");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, std::string(c.Message) + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,28 +106,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "Files of this type are not supported."},
         EnglishCase{"NoBoards", "empty.txt", "no boards\r\n", "export",
                     "The file holds no puzzles."}),
-    [](const testing::TestParamInfo<EnglishCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<EnglishCase> &info) { return std::string(info.param.Name); });
 
 TEST(ToolLanguage, ACollectionItMakesIsWrittenInEnglish)
 {
     const fs::path folder = MakeTestFolder("kelro-tool-language-");
     const std::string out = (folder / "new.kelro").string();
     const Environment english(Variables{{"LANGUAGE", "en"}});
-    ASSERT_EQ(runTool({"generate", "--level", "1", "--count", "1", "--seed", "5", out}).status, 0);
+    ASSERT_EQ(runTool({"generate", "--level", "1", "--count", "1", "--seed", "5", out}).Status, 0);
     const ToolRun dump = runTool({"dump", out});
-    EXPECT_NE(dump.out.find("info Kelro Beginner collection (1 puzzles, half-turn symmetry)\\r\\n"
+    EXPECT_NE(dump.Out.find("info Kelro Beginner collection (1 puzzles, half-turn symmetry)\\r\\n"
                             "Every board has exactly one solution."),
               std::string::npos)
-        << dump.out;
-    EXPECT_NE(dump.out.find("comment Beginner No. 1\n"), std::string::npos) << dump.out;
+        << dump.Out;
+    EXPECT_NE(dump.Out.find("comment Beginner No. 1\n"), std::string::npos) << dump.Out;
     fs::remove_all(folder);
 }
 
 struct EnvironmentCase
 {
-    const char *name;
-    Variables variables;
-    bool english;
+    const char *Name;
+    Variables Environment;
+    bool English;
 };
 
 class ToolLanguageChoice : public testing::TestWithParam<EnvironmentCase>
@@ -136,9 +136,9 @@ class ToolLanguageChoice : public testing::TestWithParam<EnvironmentCase>
 TEST_P(ToolLanguageChoice, FollowsTheEnvironmentAsTheGameDoes)
 {
     const EnvironmentCase &c = GetParam();
-    const Environment environment(c.variables);
+    const Environment environment(c.Environment);
     const ToolRun run = runTool({"dump", "/nonexistent/none.kelro"});
-    EXPECT_EQ(run.err, c.english ? "The file cannot be opened.\n" : "ファイルが開けません。\n");
+    EXPECT_EQ(run.Err, c.English ? "The file cannot be opened.\n" : "ファイルが開けません。\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnvironmentCase{"JapaneseFirstInTheList", {{"LANGUAGE", "ja:en"}}, false},
         EnvironmentCase{"NoneSpoken", {{"LANGUAGE", "de:fr"}}, false}),
     [](const testing::TestParamInfo<EnvironmentCase> &info) {
-        return std::string(info.param.name);
+        return std::string(info.param.Name);
     });
 
 } // namespace

@@ -93,10 +93,10 @@ ToolRun runProgram(const std::string &program, const std::vector<std::string> &a
     }
     int status = 0;
     if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
-        run.status = WEXITSTATUS(status);
+        run.Status = WEXITSTATUS(status);
     }
-    run.out = out.contents();
-    run.err = err.contents();
+    run.Out = out.contents();
+    run.Err = err.contents();
     return run;
 }
 

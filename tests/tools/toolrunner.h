@@ -8,9 +8,9 @@
 // wrote. A memory limit (KiB of address space, 0 for none) stands for a machine short of memory.
 struct ToolRun
 {
-    int status = -1;
-    std::string out;
-    std::string err;
+    int Status = -1;
+    std::string Out;
+    std::string Err;
 };
 
 // Starts the tool with its output discarded and returns its process id (0 when it did not start),

@@ -21,11 +21,11 @@ namespace {
 
 struct Message
 {
-    QString context;
-    QString source;
-    QString comment;
-    QStringList translations; // one per plural form
-    QString type;             // "" when finished, else unfinished, obsolete, vanished
+    QString Context;
+    QString Source;
+    QString Comment;
+    QStringList Translations; // one per plural form
+    QString Type;             // "" when finished, else unfinished, obsolete, vanished
 };
 
 QStringList shippedFiles()
@@ -64,12 +64,12 @@ std::vector<Message> readMessages(QXmlStreamReader &xml)
             Message message{context, {}, {}, {}, {}};
             while (xml.readNextStartElement()) {
                 if (xml.name() == QLatin1String("source")) {
-                    message.source = xml.readElementText();
+                    message.Source = xml.readElementText();
                 } else if (xml.name() == QLatin1String("comment")) {
-                    message.comment = xml.readElementText();
+                    message.Comment = xml.readElementText();
                 } else if (xml.name() == QLatin1String("translation")) {
-                    message.type = xml.attributes().value(QStringLiteral("type")).toString();
-                    message.translations = readTranslation(xml);
+                    message.Type = xml.attributes().value(QStringLiteral("type")).toString();
+                    message.Translations = readTranslation(xml);
                 } else {
                     xml.skipCurrentElement();
                 }
@@ -121,20 +121,20 @@ QString shortcut(const QString &text)
 std::vector<std::string> faultsOf(const Message &message)
 {
     std::vector<std::string> faults;
-    if (!message.type.isEmpty())
-        faults.push_back(message.type.toStdString());
-    if (message.translations.isEmpty())
+    if (!message.Type.isEmpty())
+        faults.push_back(message.Type.toStdString());
+    if (message.Translations.isEmpty())
         faults.push_back("not translated");
-    for (const QString &translation : message.translations) {
+    for (const QString &translation : message.Translations) {
         if (translation.isEmpty())
             faults.push_back("an empty form");
-        if (placeholders(translation) != placeholders(message.source))
+        if (placeholders(translation) != placeholders(message.Source))
             faults.push_back("placeholders differ: \"" + translation.toStdString() + "\"");
-        if (hasAccessKey(message.source) && !hasAccessKey(translation))
+        if (hasAccessKey(message.Source) && !hasAccessKey(translation))
             faults.push_back("no access key: \"" + translation.toStdString() + "\"");
-        if (translation.count(u'\n') != message.source.count(u'\n'))
+        if (translation.count(u'\n') != message.Source.count(u'\n'))
             faults.push_back("other line breaks: \"" + translation.toStdString() + "\"");
-        if (shortcut(translation) != shortcut(message.source))
+        if (shortcut(translation) != shortcut(message.Source))
             faults.push_back("other shortcut: \"" + translation.toStdString() + "\"");
     }
     return faults;
@@ -149,9 +149,9 @@ QString tsWith(const QString &messageXml)
 
 struct FaultCase
 {
-    const char *name;
-    const char *message;
-    bool faulty;
+    const char *Name;
+    const char *Message;
+    bool Faulty;
 };
 
 class TranslationCheck : public testing::TestWithParam<FaultCase>
@@ -159,9 +159,9 @@ class TranslationCheck : public testing::TestWithParam<FaultCase>
 
 TEST_P(TranslationCheck, FindsWhatATranslatorMightGetWrong)
 {
-    const std::vector<Message> messages = readText(tsWith(QString::fromUtf8(GetParam().message)));
+    const std::vector<Message> messages = readText(tsWith(QString::fromUtf8(GetParam().Message)));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(!faultsOf(messages.front()).empty(), GetParam().faulty);
+    EXPECT_EQ(!faultsOf(messages.front()).empty(), GetParam().Faulty);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "<numerusform>%n second</numerusform><numerusform>%n seconds</numerusform>"
                   "</translation></message>",
                   false}),
-    [](const testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.Name); });
 
 TEST(ShippedTranslations, AreCompleteAndKeepPlaceholdersAccessKeysAndLineBreaks)
 {
@@ -222,8 +222,8 @@ TEST(ShippedTranslations, AreCompleteAndKeepPlaceholdersAccessKeysAndLineBreaks)
         for (const Message &message : messages) {
             for (const std::string &fault : faultsOf(message))
                 ADD_FAILURE() << QDir(path).dirName().toStdString() << " "
-                              << message.context.toStdString() << " \""
-                              << message.source.toStdString() << "\": " << fault;
+                              << message.Context.toStdString() << " \""
+                              << message.Source.toStdString() << "\": " << fault;
         }
     }
 }
@@ -247,10 +247,10 @@ TEST(ShippedTranslations, HoldEveryTextTheSourcesMark)
         const std::vector<Message> before = readFile(path);
         const std::vector<Message> after = readFile(copy);
         for (const Message &message : after) {
-            if (!message.type.isEmpty())
+            if (!message.Type.isEmpty())
                 ADD_FAILURE() << "not in " << QDir(path).dirName().toStdString() << ": "
-                              << message.context.toStdString() << " \""
-                              << message.source.toStdString() << "\" (run the build target "
+                              << message.Context.toStdString() << " \""
+                              << message.Source.toStdString() << "\" (run the build target "
                               << "update_translations and translate it)";
         }
         EXPECT_EQ(after.size(), before.size()) << "texts no source marks any more";
