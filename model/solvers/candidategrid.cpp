@@ -103,7 +103,7 @@ bool CCandidateGrid::Load(const BoardDigits &digits)
             return false;
         if (digit == 0)
             continue;
-        const auto bit = static_cast<std::uint16_t>(1u << (digit - 1));
+        const auto bit = digitBit(digit);
         // Worked out here rather than read from UnitsOfCell: this runs for every board loaded.
         const int unitsOfCell[3] = {rowUnit(cell), columnUnit(cell), boxUnit(cell)};
         for (int unit : unitsOfCell) {
@@ -168,8 +168,7 @@ bool CCandidateGrid::Assign(int cell, int digit, bool onlyCandidate)
     if (!(Open[band] & bit) || !(own[band] & bit))
         return false;
     // Closing the cell changes the open cells of every digit it could hold.
-    Unscanned |=
-        onlyCandidate ? static_cast<std::uint16_t>(1u << (digit - 1)) : DigitsAt(band, bit);
+    Unscanned |= onlyCandidate ? digitBit(digit) : DigitsAt(band, bit);
     for (int k = 0; k < 3; ++k)
         own[k] &= ~PeerMasks[cell][k];
     Placed[digit - 1][band] |= bit;
@@ -212,7 +211,7 @@ bool CCandidateGrid::PropagateUntilFilled(const Bands &cells)
 void CCandidateGrid::Exclude(int cell, int digit)
 {
     Positions[digit - 1][bandOf(cell)] &= ~bitOf(cell);
-    Unscanned |= static_cast<std::uint16_t>(1u << (digit - 1));
+    Unscanned |= digitBit(digit);
 }
 
 // Counts the candidates of all empty cells at once, bit-sliced: cells with none are a
@@ -258,7 +257,7 @@ int CCandidateGrid::PlaceHiddenSingles(bool &contradiction)
 {
     int placed = 0;
     for (int digit = 1; digit <= 9 && !contradiction; ++digit) {
-        const auto bit = static_cast<std::uint16_t>(1u << (digit - 1));
+        const auto bit = digitBit(digit);
         if (!(Unscanned & bit))
             continue;
         Unscanned &= ~bit;
@@ -342,7 +341,7 @@ bool CCandidateGrid::IsForced(int cell, int digit) const
 {
     const int band = bandOf(cell);
     const std::uint32_t bit = bitOf(cell);
-    if (GetCandidates(cell) == (1u << (digit - 1)))
+    if (GetCandidates(cell) == digitBit(digit))
         return true;
     const Bands &positions = Positions[digit - 1];
     const std::uint32_t open = positions[band] & Open[band];

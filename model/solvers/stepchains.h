@@ -80,7 +80,7 @@ public:
                 visit(potentialOf(candidateOf(peer, digit), false));
             });
             if (kind != ChainKind::X) {
-                for (unsigned d = CellMasks[cell] & ~(1u << (digit - 1)); d != 0; d &= d - 1)
+                for (unsigned d = CellMasks[cell] & ~digitBit(digit); d != 0; d &= d - 1)
                     visit(potentialOf(cell * 9 + std::countr_zero(d), false));
             }
             return;
@@ -153,7 +153,7 @@ public:
                     });
                 if (kind == ChainKind::X)
                     continue;
-                for (unsigned d = graph.Masks()[cell] & ~(1u << (digit - 1)); d != 0; d &= d - 1) {
+                for (unsigned d = graph.Masks()[cell] & ~digitBit(digit); d != 0; d &= d - 1) {
                     const int other = std::countr_zero(d);
                     if (!SeenOff[other].Has(cell))
                         reach(potentialOf(cell * 9 + other, false), from);

@@ -105,7 +105,7 @@ void CImplications::onTurnedOn(int cell, int digit, int potential)
     });
     if (Mode == Rules::OneDigit)
         return;
-    for (unsigned d = Initial->Masks[cell] & ~(1u << (digit - 1)); d != 0; d &= d - 1)
+    for (unsigned d = Initial->Masks[cell] & ~digitBit(digit); d != 0; d &= d - 1)
         derive(potentialOf(cell * 9 + std::countr_zero(d), false), parent, 1);
 }
 

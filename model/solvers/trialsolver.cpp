@@ -45,7 +45,7 @@ public:
                 continue;
             }
             for (int unit : BoardGeometry::UnitsOfCell[cell])
-                Units[unit] |= static_cast<std::uint16_t>(1u << (digits[cell] - 1));
+                Units[unit] |= digitBit(digits[cell]);
         }
     }
 
@@ -55,7 +55,7 @@ public:
     {
         UnitDigits units = Units;
         for (int unit : BoardGeometry::UnitsOfCell[cell])
-            units[unit] |= static_cast<std::uint16_t>(1u << (digit - 1));
+            units[unit] |= digitBit(digit);
         OpenCells open{};
         int openCount = 0;
         for (int i = 0; i < OpenCount; ++i) {
